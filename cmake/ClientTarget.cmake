@@ -1,7 +1,8 @@
 # Shared compile settings for every target of the project.
 function(client_target_settings target)
+    # -Wrestrict gives false positives inside libstdc++'s string code at -O2 with GCC 12.
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-        -Wno-missing-field-initializers)
+        -Wno-missing-field-initializers -Wno-restrict)
     if(CLIENT_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined
             -fno-sanitize-recover=all -fno-omit-frame-pointer)
