@@ -1,0 +1,115 @@
+// Reading server texts: one parse of a 1 KiB and a 16 KiB message into the message model and into
+// a typed payload, and one received text raised to fifteen listeners that each parse it (the goal:
+// at most twice the cost of one parse, because the listeners share the parse).
+#include "net/JsonHelper.h"
+#include "net/TextConstantsNet.h"
+
+#include "foundation/JsonDocumentCache.h"
+#include "foundation/JsonExtensions.h"
+#include "foundation/JsonFields.h"
+
+#include "engine/core/Event.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Item {
+    int Id = 0;
+    std::string Name;
+    int Count = 0;
+    float Weight = 0.0f;
+    bool Equipped = false;
+};
+
+void from_json(const nlohmann::json& json, Item& item)
+{
+    foundation::JsonFields::Read(json, "id", item.Id);
+    foundation::JsonFields::Read(json, "name", item.Name);
+    foundation::JsonFields::Read(json, "count", item.Count);
+    foundation::JsonFields::Read(json, "weight", item.Weight);
+    foundation::JsonFields::Read(json, "equipped", item.Equipped);
+}
+
+// A typed reply as the item screens read it.
+struct ItemReply : net::ServerMessage {
+    std::vector<Item> Items;
+};
+
+void from_json(const nlohmann::json& json, ItemReply& reply)
+{
+    from_json(json, static_cast<net::ServerMessage&>(reply));
+    foundation::JsonFields::Read(json, "items", reply.Items);
+}
+
+// A reply of about `bytes` bytes: the message members, two lines and a list of items.
+std::string ReplyText(std::size_t bytes)
+{
+    nlohmann::json reply = {
+        { TextConstants::MemberType, TextConstants::MessageTypeInventory },
+        { TextConstants::MemberStatus, TextConstants::StatusOk },
+        { TextConstants::MemberCode, "inventory" },
+        { TextConstants::MemberLines, { "Your inventory", "Items you carry" } },
+        { "items", nlohmann::json::array() },
+    };
+    for (int id = 0; reply.dump().size() < bytes; ++id) {
+        reply["items"].push_back({ { "id", id }, { "name", "Item number " + std::to_string(id) }, { "count", id % 7 },
+            { "weight", 0.5 + id }, { "equipped", id % 3 == 0 } });
+    }
+    return reply.dump();
+}
+
+void BM_ParseMessage(benchmark::State& state)
+{
+    const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        foundation::JsonDocumentCache::Clear(); // a new text each time, as from the server
+        auto message = net::JsonHelper::ParseMessage(text);
+        benchmark::DoNotOptimize(message);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseMessage)->Arg(1024)->Arg(16 * 1024);
+
+void BM_ParseTypedPayload(benchmark::State& state)
+{
+    const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        foundation::JsonDocumentCache::Clear();
+        auto reply = foundation::JsonExtensions::FromJson<ItemReply>(text);
+        benchmark::DoNotOptimize(reply);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseTypedPayload)->Arg(1024)->Arg(16 * 1024);
+
+// Fifteen listeners of the received-message event each parse the text; the one that handles
+// the type also reads its typed payload. Compare with BM_ParseTypedPayload of the same size.
+void BM_FifteenListeners(benchmark::State& state)
+{
+    const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
+    engine::Event<const std::string&> received;
+    std::size_t handled = 0;
+    for (int listener = 0; listener < 15; ++listener) {
+        const bool handlesInventory = listener == 9;
+        received.Add([&handled, handlesInventory](const std::string& message) {
+            const auto parsed = net::JsonHelper::ParseMessage(message);
+            if (!parsed || parsed->Type != TextConstants::MessageTypeInventory || !handlesInventory)
+                return;
+            const auto reply = foundation::JsonExtensions::FromJson<ItemReply>(message);
+            handled += reply ? reply->Items.size() : 0;
+        });
+    }
+    for (auto _ : state) {
+        foundation::JsonDocumentCache::Clear();
+        received.Raise(text);
+    }
+    benchmark::DoNotOptimize(handled);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_FifteenListeners)->Arg(1024)->Arg(16 * 1024);
+
+} // namespace

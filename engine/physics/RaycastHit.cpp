@@ -1,0 +1,16 @@
+#include "engine/physics/RaycastHit.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Transform* RaycastHit::transform() const
+{
+    if (rigidbody)
+        return &rigidbody->transform();
+    return collider ? &collider->transform() : nullptr;
+}
+
+} // namespace engine

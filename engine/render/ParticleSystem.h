@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+
+#include <vector>
+
+namespace engine {
+
+class MeshRenderer;
+class SkinnedMeshRenderer;
+
+enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+enum class ParticleSystemShapeType {
+    Sphere,
+    Hemisphere,
+    Cone,
+    Box,
+    Circle,
+    Edge,
+    Rectangle,
+    MeshRenderer,
+    SkinnedMeshRenderer,
+};
+
+// Emits particles. The render state keeps their count, not their positions: while playing, the
+// system emits rateOverTime particles a second (over its duration, or for ever when looping),
+// each living startLifetime seconds, never more than maxParticles at once. Time runs at
+// Time::deltaTime() * simulationSpeed in Update; a paused system stands still.
+//
+// Play, Stop, Pause, Clear and IsAlive act on the system and, by default, on every particle
+// system in its children (inactive ones included). A system with playOnAwake plays when its
+// object becomes active; deactivating it stops and clears it.
+class ParticleSystem : public Behaviour {
+public:
+    struct MainModule {
+        float duration = 5.0f;
+        bool loop = true;
+        float startLifetime = 5.0f;
+        float startSpeed = 5.0f;
+        float startSize = 1.0f;
+        Color startColor = Color::white();
+        float simulationSpeed = 1.0f;
+        bool playOnAwake = true;
+        int maxParticles = 1000;
+    };
+    struct EmissionModule {
+        bool enabled = true;
+        // Particles per second.
+        float rateOverTime = 10.0f;
+    };
+    struct ShapeModule {
+        bool enabled = true;
+        ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
+        float radius = 1.0f;
+        // Degrees, for the cone.
+        float angle = 25.0f;
+        // The surfaces that the MeshRenderer and SkinnedMeshRenderer shapes emit from.
+        Ref<MeshRenderer> meshRenderer;
+        Ref<SkinnedMeshRenderer> skinnedMeshRenderer;
+    };
+
+    ParticleSystem();
+    // Copies the modules; the copy starts stopped with no particles.
+    ParticleSystem(const ParticleSystem& other);
+    ~ParticleSystem() override;
+
+    MainModule& main() { return m_main; }
+    const MainModule& main() const { return m_main; }
+    EmissionModule& emission() { return m_emission; }
+    const EmissionModule& emission() const { return m_emission; }
+    ShapeModule& shape() { return m_shape; }
+    const ShapeModule& shape() const { return m_shape; }
+
+    // Starts a stopped system from time 0, or resumes a paused one.
+    void Play(bool withChildren = true);
+    // Ends emission; with StopEmitting the particles alive live out their lifetime.
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Pause(bool withChildren = true);
+    // Removes every particle.
+    void Clear(bool withChildren = true);
+    // Adds particles now (up to maxParticles).
+    void Emit(int count);
+
+    bool isPlaying() const { return m_state == State::Playing; }
+    bool isPaused() const { return m_state == State::Paused; }
+    bool isStopped() const { return m_state == State::Stopped; }
+    bool isEmitting() const;
+    // True while particles remain or the system will emit more: playing or paused, and looping
+    // or within its duration.
+    bool IsAlive(bool withChildren = true) const;
+    int particleCount() const;
+    // Seconds into the current cycle.
+    float time() const { return static_cast<float>(m_time); }
+
+private:
+    enum class State { Stopped, Playing, Paused };
+    struct Batch {
+        double diesAt;
+        int count;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    bool AliveSelf() const;
+    bool WithinDuration() const;
+    std::vector<ParticleSystem*> Targets(bool withChildren) const;
+
+    MainModule m_main;
+    EmissionModule m_emission;
+    ShapeModule m_shape;
+    State m_state = State::Stopped;
+    double m_time = 0.0;
+    // The particles' clock: runs whenever the system is not paused.
+    double m_clock = 0.0;
+    double m_pendingEmission = 0.0;
+    std::vector<Batch> m_batches;
+};
+
+} // namespace engine

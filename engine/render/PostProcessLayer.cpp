@@ -1,0 +1,13 @@
+#include "engine/render/PostProcessLayer.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+PostProcessLayer::PostProcessLayer() = default;
+
+PostProcessLayer::PostProcessLayer(const PostProcessLayer& other) = default;
+
+PostProcessLayer::~PostProcessLayer() = default;
+
+} // namespace engine

@@ -1,0 +1,18 @@
+#include "foundation/JsonExtensions.h"
+
+#include "foundation/JsonFields.h"
+
+namespace foundation {
+
+std::optional<std::string> JsonExtensions::Read(const nlohmann::json& document, void* out, Reader reader)
+{
+    try {
+        JsonFields::RequireObject(document);
+        reader(document, out);
+        return std::nullopt;
+    } catch (const std::exception& exception) {
+        return std::string(exception.what());
+    }
+}
+
+} // namespace foundation

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "net/ServerMessage.h"
+#include "net/TextConstantsNet.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace net {
+
+// Row records of the reply tables.
+struct WorldRow {
+    std::string Name;
+    std::string SecondText;
+    std::array<int, 4> Numbers {};
+    // The seventh value as it stands.
+    nlohmann::json Last;
+};
+
+struct ChatRow {
+    std::array<std::string, 7> Values;
+};
+
+struct PointRow {
+    float X = 0.0f;
+    float Y = 0.0f;
+    std::string Value;
+};
+
+// Replies that carry a table: an array of rows, each row an array of values. The table is kept
+// as it arrived (null when absent) and read row by row by the sequences of MessageRows.
+struct WorldListReply : ServerMessage {
+    nlohmann::json Table;
+};
+struct ChatListReply : ServerMessage {
+    nlohmann::json Table;
+};
+struct PointListReply : ServerMessage {
+    nlohmann::json Table;
+};
+
+void from_json(const nlohmann::json& json, WorldListReply& reply);
+void from_json(const nlohmann::json& json, ChatListReply& reply);
+void from_json(const nlohmann::json& json, PointListReply& reply);
+
+// A lazy, forward-only walk over the rows of one table: it reads nothing before the first
+// MoveNext, and each MoveNext makes the next row's record Current. A missing (null) table has no
+// rows. A row that does not fit (too few values, a null value where a text is needed, a number
+// that does not parse, a row or table that is not an array) ends the walk: MoveNext returns false
+// and Failed() tells the caller, who logs Error(); the rows handed out before stay handled.
+// The walk borrows the table: the reply must outlive it.
+template<typename Row>
+class RowSequence {
+public:
+    // Builds the record of one row (an array); returns false and sets the error when it does not fit.
+    using Builder = bool (*)(const nlohmann::json& row, Row& record, std::string& error);
+
+    RowSequence(const nlohmann::json& table, Builder builder)
+        : m_table(&table)
+        , m_builder(builder)
+    {
+    }
+
+    [[nodiscard]] bool MoveNext()
+    {
+        if (!m_table)
+            return false;
+        if (m_table->is_null())
+            return End();
+        if (!m_table->is_array())
+            return Fail(std::string(TextConstants::TableNotArray));
+        if (m_next >= m_table->size())
+            return End();
+        const nlohmann::json& row = (*m_table)[m_next];
+        Row record {};
+        std::string error;
+        if (!m_builder(row, record, error))
+            return Fail(std::move(error) + std::string(TextConstants::RowIndexLabel) + std::to_string(m_next));
+        m_current = std::move(record);
+        ++m_next;
+        return true;
+    }
+
+    const Row& Current() const { return m_current; }
+    bool Failed() const { return !m_error.empty(); }
+    const std::string& Error() const { return m_error; }
+
+private:
+    bool End()
+    {
+        m_table = nullptr;
+        return false;
+    }
+    bool Fail(std::string error)
+    {
+        m_error = std::move(error);
+        return End();
+    }
+
+    const nlohmann::json* m_table;
+    Builder m_builder;
+    std::size_t m_next = 0;
+    Row m_current {};
+    std::string m_error;
+};
+
+class MessageRows {
+public:
+    MessageRows() = delete;
+
+    // Rows of seven values: two texts, four integer texts, one value of any kind.
+    static RowSequence<WorldRow> ReadWorldRows(const WorldListReply& reply);
+    // Rows of seven texts.
+    static RowSequence<ChatRow> ReadChatRows(const ChatListReply& reply);
+    // Rows of three values: two numbers (as texts or numbers), one text.
+    static RowSequence<PointRow> ReadPointRows(const PointListReply& reply);
+    // The same for the table of any other reply whose rows are points.
+    static RowSequence<PointRow> ReadPointRows(const nlohmann::json& table);
+
+    // A walk borrows its table, so it is never made over a temporary.
+    static RowSequence<WorldRow> ReadWorldRows(const WorldListReply&&) = delete;
+    static RowSequence<ChatRow> ReadChatRows(const ChatListReply&&) = delete;
+    static RowSequence<PointRow> ReadPointRows(const PointListReply&&) = delete;
+    static RowSequence<PointRow> ReadPointRows(const nlohmann::json&&) = delete;
+};
+
+} // namespace net

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "net/requests/RequestEnvelope.h"
+
+#include <string>
+
+namespace net {
+
+// A command on a map cell.
+struct CellCommandPayload {
+    std::string Name { TextConstants::MessageTypeWorld6 };
+    int CellIndex = 0;
+    int SecondValue = 0;
+    bool Flag = false;
+};
+
+inline void to_json(JsonWriter& writer, const CellCommandPayload& payload)
+{
+    writer.Put(TextConstants::MemberSubCommand, payload.Name)
+        .Put(TextConstants::MemberCellIndex, payload.CellIndex)
+        .Put(TextConstants::MemberValue, payload.SecondValue)
+        .Put(TextConstants::MemberFlag, payload.Flag);
+}
+
+using CellCommandEnvelope = RequestEnvelope<CellCommandPayload>;
+
+} // namespace net

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "net/JsonWriter.h"
+#include "net/TextConstantsNet.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace net {
+
+// A unit command reply.
+struct UnitCommandRequest {
+    std::string Type { TextConstants::MessageTypeReply };
+    std::optional<std::array<float, 3>> Position;
+    int State = 0;
+    std::string Tag { TextConstants::RequestTag };
+};
+
+inline void to_json(JsonWriter& writer, const UnitCommandRequest& request)
+{
+    writer.Put(TextConstants::MemberType, request.Type)
+        .Put(TextConstants::MemberPosition, request.Position)
+        .Put(TextConstants::MemberState, request.State)
+        .Put(TextConstants::MemberTag, request.Tag);
+}
+
+} // namespace net

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "net/requests/TagOnlyRequest.h"
+
+namespace net {
+
+// Tells the server that the avatar idles.
+using WorldIdleRequest = TagOnlyRequest<TextConstants::WorldIdleType>;
+
+} // namespace net

@@ -1,0 +1,465 @@
+#include "foundation/GifDecoder.h"
+
+#include "engine/core/Log.h"
+#include "foundation/TextConstantsImages.h"
+#include "tests/foundation/GifTestEncoder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogType;
+using foundation::GifData;
+using foundation::GifDecoder;
+using giftest::Bytes;
+using giftest::GifWriter;
+namespace Text = TextConstants;
+
+const std::vector<giftest::Rgb> kFourColors { { 255, 0, 0 }, { 0, 255, 0 }, { 0, 0, 255 }, { 255, 255, 255 } };
+
+Bytes RandomIndices(std::size_t count, int bits, unsigned seed)
+{
+    std::mt19937 random(seed);
+    Bytes indices(count);
+    for (auto& index : indices)
+        index = static_cast<std::uint8_t>(random() & ((1u << bits) - 1));
+    return indices;
+}
+
+// A 2 x 2 image of four colours with one graphic control.
+Bytes SmallGif(std::string_view version = "89a")
+{
+    const Bytes indices { 0, 1, 2, 3 };
+    return GifWriter()
+        .Header(version)
+        .Screen(2, 2, kFourColors)
+        .Control({ .disposal = 1, .delay = 7 })
+        .Image({ .width = 2, .height = 2 }, indices)
+        .Trailer()
+        .bytes();
+}
+
+TEST(GifDecoderParse, ReadsEveryHeaderFieldAndBlock)
+{
+    Bytes bytes = GifWriter()
+                      .Header()
+                      .Screen(300, 2, kFourColors, 3)
+                      .Loop(Bytes { 1, 5, 0 })
+                      .Comment("made by hand")
+                      .Control({ .disposal = 2, .delay = 250, .transparent = true, .transparentIndex = 3 })
+                      .Image({ .left = 1, .top = 1, .width = 1, .height = 1, .interlace = true,
+                                 .localTable = { { 1, 2, 3 }, { 4, 5, 6 } }, .minimumCodeSize = 2 },
+                          Bytes { 1 })
+                      .Trailer()
+                      .bytes();
+    GifData gif;
+    ASSERT_TRUE(GifDecoder::Parse(bytes, gif, false));
+
+    EXPECT_EQ(gif.Signature(), "GIF");
+    EXPECT_EQ(gif.Version(), "89a");
+    EXPECT_EQ(gif.logicalScreenWidth, 300);
+    EXPECT_EQ(gif.logicalScreenHeight, 2);
+    EXPECT_TRUE(gif.globalColorTableFlag);
+    EXPECT_EQ(gif.colorResolution, 8);
+    EXPECT_EQ(gif.sizeOfGlobalColorTable, 4);
+    EXPECT_EQ(gif.backgroundColorIndex, 3);
+    ASSERT_EQ(gif.globalColorTable.size(), 4u);
+    EXPECT_EQ(gif.globalColorTable[2], (foundation::GifColor { 0, 0, 255 }));
+    EXPECT_EQ(gif.applicationExtension.Identifier(), "NETSCAPE");
+    EXPECT_EQ(gif.applicationExtension.AuthenticationCode(), "2.0");
+    EXPECT_EQ(gif.applicationExtension.LoopCount(), 5);
+    ASSERT_EQ(gif.comments.size(), 1u);
+    EXPECT_EQ(gif.comments[0].dataBlocks.at(0).size, 12);
+
+    ASSERT_EQ(gif.graphicControls.size(), 1u);
+    const auto& control = gif.graphicControls[0];
+    EXPECT_EQ(control.disposalMethod, 2);
+    EXPECT_EQ(control.delayTime, 250);
+    EXPECT_TRUE(control.transparentColorFlag);
+    EXPECT_EQ(control.transparentColorIndex, 3);
+
+    ASSERT_EQ(gif.imageBlocks.size(), 1u);
+    const auto& image = gif.imageBlocks[0];
+    EXPECT_EQ(image.left, 1);
+    EXPECT_EQ(image.top, 1);
+    EXPECT_TRUE(image.interlaceFlag);
+    EXPECT_EQ(image.sizeOfLocalColorTable, 2);
+    EXPECT_EQ(image.localColorTable.at(1), (foundation::GifColor { 4, 5, 6 }));
+    EXPECT_EQ(image.lzwMinimumCodeSize, 2);
+    EXPECT_EQ(gif.trailer, 0x3B);
+}
+
+TEST(GifDecoderParse, BothVersionsReadAlikeAndOthersFail)
+{
+    GifData gif87;
+    GifData gif89;
+    ASSERT_TRUE(GifDecoder::Parse(SmallGif("87a"), gif87, false));
+    ASSERT_TRUE(GifDecoder::Parse(SmallGif("89a"), gif89, false));
+    EXPECT_EQ(gif87.imageBlocks.size(), gif89.imageBlocks.size());
+    EXPECT_EQ(GifDecoder::GetDecodedData(gif87.imageBlocks.at(0)), GifDecoder::GetDecodedData(gif89.imageBlocks.at(0)));
+
+    struct Case {
+        const char* why;
+        Bytes bytes;
+        std::string_view error;
+    };
+    Bytes wrongSignature = SmallGif();
+    wrongSignature[2] = 'X';
+    const Case cases[] = {
+        { "version 88a does not exist", SmallGif("88a"), Text::GifVersionError },
+        { "version 89b does not exist", SmallGif("89b"), Text::GifVersionError },
+        { "GIX is not the signature", wrongSignature, Text::GifSignatureError },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        LogCapture log;
+        GifData gif;
+        EXPECT_FALSE(GifDecoder::Parse(c.bytes, gif, false));
+        EXPECT_TRUE(log.Contains(LogType::Error, c.error));
+        EXPECT_TRUE(log.Contains(LogType::Error, Text::GifHeaderFailedError));
+    }
+}
+
+TEST(GifDecoderParse, HeaderAndTrailerOnlyIsAFileWithoutImages)
+{
+    Bytes bytes = GifWriter().Header().Screen(4, 4, {}).Trailer().bytes();
+    bytes.insert(bytes.end(), { 0xDE, 0xAD, 0x21 }); // bytes after the trailer are never read
+    GifData gif;
+    ASSERT_TRUE(GifDecoder::Parse(bytes, gif, false));
+    EXPECT_TRUE(gif.imageBlocks.empty());
+    EXPECT_TRUE(gif.globalColorTable.empty());
+    EXPECT_EQ(gif.trailer, 0x3B);
+}
+
+// Every one of these once read past the end of its bytes.
+TEST(GifDecoderParse, DamagedFilesFailWithALoggedError)
+{
+    const Bytes whole = SmallGif();
+    // Offsets in SmallGif: 13-byte header, 12-byte global table, 8-byte control at 25, image at 33.
+    auto cut = [&](std::size_t size) { return Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)); };
+    struct Case {
+        const char* why;
+        Bytes bytes;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        { "empty", {}, Text::GifEmptyDataError },
+        { "header of 12 bytes", cut(12), Text::GifHeaderTooShortError },
+        { "header of 3 bytes", { 'G', 'I', 'F' }, Text::GifHeaderTooShortError },
+        { "global table cut after two of four colours", cut(13 + 6), Text::GifColorTableCutError },
+        { "no block after the header", cut(25), Text::GifDataEndsEarlyError },
+        { "extension introducer without a label", cut(26), Text::GifDataEndsEarlyError },
+        { "graphic control cut", cut(30), Text::GifDataEndsEarlyError },
+        { "image descriptor cut", cut(38), Text::GifDataEndsEarlyError },
+        { "image data cut inside a sub-block", cut(whole.size() - 4), Text::GifDataEndsEarlyError },
+        { "no trailer", cut(whole.size() - 1), Text::GifDataEndsEarlyError },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        LogCapture log;
+        GifData gif;
+        EXPECT_FALSE(GifDecoder::Parse(c.bytes, gif, false));
+        EXPECT_TRUE(log.Contains(LogType::Error, c.error));
+    }
+}
+
+TEST(GifDecoderParse, UnknownBlockStopsTheParser)
+{
+    for (const Bytes& block : { Bytes { 0x00 }, Bytes { 0x21, 0x02 } }) {
+        SCOPED_TRACE(int(block.back()));
+        Bytes bytes = GifWriter().Header().Screen(1, 1, {}).Raw(block).Trailer().bytes();
+        LogCapture log;
+        GifData gif;
+        EXPECT_FALSE(GifDecoder::Parse(bytes, gif, false));
+        EXPECT_TRUE(log.Contains(LogType::Error, Text::GifBlockStallError));
+        EXPECT_TRUE(log.Contains(LogType::Error, Text::GifBlocksFailedError));
+    }
+}
+
+TEST(GifDecoderParse, SecondApplicationExtensionAppendsToTheFirst)
+{
+    Bytes bytes = GifWriter().Header().Screen(1, 1, {}).Loop(Bytes { 1, 9, 0 }).Loop(Bytes { 1, 3, 0 }).Trailer().bytes();
+    GifData gif;
+    ASSERT_TRUE(GifDecoder::Parse(bytes, gif, false));
+    EXPECT_EQ(gif.applicationExtension.dataBlocks.size(), 2u);
+    EXPECT_EQ(gif.applicationExtension.LoopCount(), 9);
+}
+
+TEST(GifDecoderParse, DebugDumpSummarisesTheFile)
+{
+    Bytes bytes = GifWriter()
+                      .Header()
+                      .Screen(3, 2, {})
+                      .Control({ .delay = 10 })
+                      .Control({ .delay = 20 })
+                      .Trailer()
+                      .bytes();
+    LogCapture log;
+    GifData gif;
+    ASSERT_TRUE(GifDecoder::Parse(bytes, gif, true));
+    const auto lines = log.Messages(LogType::Info);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), Text::GifParseStartLog);
+    EXPECT_EQ(lines.back(), Text::GifParseEndLog);
+    EXPECT_TRUE(log.Contains(LogType::Info, std::string(Text::GifDumpSizeLabel) + "3 x 2"));
+    EXPECT_TRUE(log.Contains(LogType::Info, std::string(Text::GifDumpDelaysLabel) + " 10 20"));
+}
+
+TEST(GifDecoderControls, DisposalBitsAboveThreeReadAsZero)
+{
+    for (int bits = 0; bits < 8; ++bits) {
+        SCOPED_TRACE(bits);
+        Bytes bytes = GifWriter().Header().Screen(1, 1, {}).Control({ .disposal = bits }).Trailer().bytes();
+        GifData gif;
+        ASSERT_TRUE(GifDecoder::Parse(bytes, gif, false));
+        EXPECT_EQ(GifDecoder::GetDisposalMethod(gif.graphicControls.at(0)), bits <= 3 ? bits : 0);
+    }
+    EXPECT_EQ(GifDecoder::GetDisposalMethod(std::nullopt), 2);
+}
+
+TEST(GifDecoderControls, DelayAndTransparencyDefaults)
+{
+    foundation::GifGraphicControl control;
+    EXPECT_FLOAT_EQ(GifDecoder::GetDelaySeconds(std::nullopt), 1.0f / 60.0f);
+    control.delayTime = 0;
+    EXPECT_FLOAT_EQ(GifDecoder::GetDelaySeconds(control), 0.1f);
+    control.delayTime = 250;
+    EXPECT_FLOAT_EQ(GifDecoder::GetDelaySeconds(control), 2.5f);
+
+    EXPECT_EQ(GifDecoder::GetTransparentIndex(std::nullopt), -1);
+    control.transparentColorIndex = 7;
+    EXPECT_EQ(GifDecoder::GetTransparentIndex(control), -1);
+    control.transparentColorFlag = true;
+    EXPECT_EQ(GifDecoder::GetTransparentIndex(control), 7);
+}
+
+TEST(GifDecoderControls, ControlsAreMatchedToImagesByCount)
+{
+    // Image 0 has no control of its own; the one written before image 1 is counted as image 0's.
+    Bytes bytes = GifWriter()
+                      .Header()
+                      .Screen(1, 1, kFourColors)
+                      .Image({ .width = 1, .height = 1 }, Bytes { 0 })
+                      .Control({ .delay = 250 })
+                      .Image({ .width = 1, .height = 1 }, Bytes { 1 })
+                      .Trailer()
+                      .bytes();
+    GifData gif;
+    ASSERT_TRUE(GifDecoder::Parse(bytes, gif, false));
+    EXPECT_FLOAT_EQ(GifDecoder::GetDelaySeconds(GifDecoder::GetGraphicControl(gif, 0)), 2.5f);
+    EXPECT_FALSE(GifDecoder::GetGraphicControl(gif, 1).has_value());
+    EXPECT_FLOAT_EQ(GifDecoder::GetDelaySeconds(GifDecoder::GetGraphicControl(gif, 1)), 1.0f / 60.0f);
+}
+
+TEST(GifDecoderColors, BackgroundTakesAlphaZeroWhenItIsTheTransparentIndex)
+{
+    GifData gif;
+    gif.globalColorTable = { { 10, 20, 30 }, { 40, 50, 60 } };
+    gif.backgroundColorIndex = 1;
+    foundation::GifImageBlock image;
+
+    auto opaque = GifDecoder::GetColorTable(gif, image, 0);
+    ASSERT_TRUE(opaque);
+    EXPECT_EQ(opaque->background, (engine::Color32 { 40, 50, 60, 255 }));
+    EXPECT_EQ(opaque->colors[0].a, 0);
+
+    auto transparent = GifDecoder::GetColorTable(gif, image, 1);
+    ASSERT_TRUE(transparent);
+    EXPECT_EQ(transparent->background, (engine::Color32 { 40, 50, 60, 0 }));
+
+    image.localColorTable = { { 1, 1, 1 }, { 2, 2, 2 } };
+    EXPECT_EQ(GifDecoder::GetColorTable(gif, image, -1)->table, &image.localColorTable);
+
+    GifData noTable;
+    auto black = GifDecoder::GetColorTable(noTable, foundation::GifImageBlock {}, -1);
+    ASSERT_TRUE(black);
+    EXPECT_EQ(black->table, nullptr);
+    EXPECT_EQ(black->background, (engine::Color32 { 0, 0, 0, 255 }));
+}
+
+TEST(GifDecoderColors, BackgroundIndexBeyondTheTableFails)
+{
+    GifData gif;
+    gif.globalColorTable = { { 10, 20, 30 }, { 40, 50, 60 } };
+    gif.backgroundColorIndex = 2; // the first index past a table of two
+    LogCapture log;
+    EXPECT_FALSE(GifDecoder::GetColorTable(gif, foundation::GifImageBlock {}, -1));
+    EXPECT_TRUE(log.Contains(LogType::Error, Text::GifBackgroundIndexError));
+}
+
+TEST(GifDecoderLzw, RoundTripsWhatAnEncoderWrites)
+{
+    struct Case {
+        const char* name;
+        int minimumCodeSize;
+        Bytes indices;
+    };
+    Bytes runs;
+    for (int i = 0; i < 40000; ++i)
+        runs.push_back(static_cast<std::uint8_t>((i / 37) % 16));
+    const Case cases[] = {
+        { "two bits, a few", 2, RandomIndices(10, 2, 1) },
+        { "two bits, fills the table many times", 2, RandomIndices(100000, 2, 2) },
+        { "four bits of runs, long sequences", 4, runs },
+        { "eight bits, fills the table many times", 8, RandomIndices(200000, 8, 3) },
+        { "a single colour", 8, Bytes(70000, 200) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        auto decoded = GifDecoder::DecodeLzw(giftest::Lzw(c.indices, c.minimumCodeSize), c.minimumCodeSize, c.indices.size());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(*decoded, c.indices);
+        EXPECT_EQ(log.Count(LogType::Warning), 0u);
+    }
+}
+
+TEST(GifDecoderLzw, CodeSizeTwoWidensToFourBitsAtEightEntries)
+{
+    giftest::BitWriter bits;
+    bits.Write(4, 3); // clear code: 2^2; entries 0-5, 3-bit codes
+    bits.Write(0, 3); // {0}; the first code adds nothing
+    bits.Write(1, 3); // {1}; entry 6 = {0, 1}
+    bits.Write(2, 3); // {2}; entry 7 = {1, 2}: 8 entries, codes are 4 bits from here
+    bits.Write(6, 4); // {0, 1}; entry 8 = {2, 0}
+    bits.Write(5, 4); // end code
+    LogCapture log;
+    auto decoded = GifDecoder::DecodeLzw(bits.bytes(), 2, 10);
+    // The end code comes before 10 indices: the rest stays 0 and a warning says so.
+    EXPECT_EQ(decoded, (Bytes { 0, 1, 2, 0, 1, 0, 0, 0, 0, 0 }));
+    EXPECT_TRUE(log.Contains(LogType::Warning, Text::GifLzwEarlyEndWarning));
+}
+
+TEST(GifDecoderLzw, OutputStopsAtTheNeededSizeOrWhereTheDataEnds)
+{
+    const Bytes indices(20, 3); // long repeated sequences, so a code's sequence gets cut
+    const Bytes data = giftest::Lzw(indices, 2);
+    EXPECT_EQ(GifDecoder::DecodeLzw(data, 2, 7), Bytes(7, 3));
+    EXPECT_EQ(GifDecoder::DecodeLzw(data, 2, 0), Bytes {});
+    // Cut the data in half: what was decoded stays, the rest is 0.
+    Bytes half(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(data.size() / 2));
+    auto decoded = GifDecoder::DecodeLzw(half, 2, 20);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->front(), 3);
+    EXPECT_EQ(decoded->back(), 0);
+}
+
+// Codes past the table once indexed past the decoder's arrays.
+TEST(GifDecoderLzw, CodesBeyondTheTable)
+{
+    {
+        giftest::BitWriter bits;
+        bits.Write(4, 3); // clear code
+        bits.Write(2, 3); // {2}
+        bits.Write(7, 3); // beyond the 6 entries: entry 6 = the previous sequence plus its first element
+        bits.Write(7, 3); // beyond again: entry 7 = entry 6 {2, 2} plus 2
+        EXPECT_EQ(GifDecoder::DecodeLzw(bits.bytes(), 2, 5), (Bytes { 2, 2, 2, 2, 2 }));
+    }
+    {
+        giftest::BitWriter bits;
+        bits.Write(4, 3); // clear code
+        bits.Write(7, 3); // beyond the table with no previous sequence: skipped with a warning
+        bits.Write(1, 3); // {1}
+        LogCapture log;
+        EXPECT_EQ(GifDecoder::DecodeLzw(bits.bytes(), 2, 2), (Bytes { 1, 0 }));
+        EXPECT_TRUE(log.Contains(LogType::Warning, Text::GifLzwBadCodeWarning));
+    }
+}
+
+TEST(GifDecoderLzw, FullTableIsResetWhenNoClearCodeFollows)
+{
+    const Bytes indices = RandomIndices(20000, 2, 4);
+    giftest::LzwEncoder encoder(2);
+    const std::size_t covered = encoder.Encode(indices, false);
+    ASSERT_LT(covered, indices.size()); // the table filled
+    const std::size_t lastLength = encoder.lastCodeLength;
+    ASSERT_GT(lastLength, 1u); // a table entry, not a literal, must survive the reset
+    // The decoder starts over with 3-bit codes and keeps the previous sequence: the first literal
+    // makes entry 6 = previous + literal. Enough literals follow to overwrite most of the old table.
+    Bytes literals;
+    std::uint32_t count = 6;
+    int size = 3;
+    for (int i = 0; i < 3000; ++i) {
+        literals.push_back(static_cast<std::uint8_t>(i % 4));
+        encoder.WriteRaw(literals.back(), size);
+        ++count;
+        if (size < 12 && count >= (1u << size))
+            ++size;
+    }
+    encoder.WriteRaw(6, size); // the sequence from before the reset, then the first literal
+    const Bytes data = encoder.Finish(false);
+
+    Bytes expected(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(covered));
+    const Bytes previous(expected.end() - static_cast<std::ptrdiff_t>(lastLength), expected.end());
+    expected.insert(expected.end(), literals.begin(), literals.end());
+    expected.insert(expected.end(), previous.begin(), previous.end());
+    expected.push_back(literals.front());
+    EXPECT_EQ(GifDecoder::DecodeLzw(data, 2, expected.size()), expected);
+}
+
+TEST(GifDecoderLzw, MinimumCodeSizesTheTableCannotHoldFail)
+{
+    LogCapture log;
+    EXPECT_FALSE(GifDecoder::DecodeLzw(Bytes { 0, 0 }, 12, 4));
+    EXPECT_FALSE(GifDecoder::DecodeLzw(Bytes { 0, 0 }, -1, 4));
+    EXPECT_TRUE(log.Contains(LogType::Error, Text::GifLzwMinimumCodeSizeError));
+    EXPECT_TRUE(GifDecoder::DecodeLzw(Bytes { 0, 0 }, 11, 4));
+}
+
+TEST(GifDecoderInterlace, SixteenRowsComeInFourPasses)
+{
+    Bytes transmitted(16);
+    for (std::size_t i = 0; i < transmitted.size(); ++i)
+        transmitted[i] = static_cast<std::uint8_t>(i); // row k of the data holds k
+    // Image row r holds the number of the transmitted row that lands there.
+    const Bytes expected { 0, 8, 4, 9, 2, 10, 5, 11, 1, 12, 6, 13, 3, 14, 7, 15 };
+    EXPECT_EQ(GifDecoder::Deinterlace(transmitted, 1), expected);
+
+    // Whole rows move: width 2.
+    Bytes wide;
+    for (std::uint8_t row : transmitted)
+        wide.insert(wide.end(), { row, row });
+    const Bytes result = GifDecoder::Deinterlace(wide, 2);
+    for (std::size_t row = 0; row < 16; ++row) {
+        EXPECT_EQ(result[row * 2], expected[row]);
+        EXPECT_EQ(result[row * 2 + 1], expected[row]);
+    }
+}
+
+TEST(GifDecoderInterlace, ImageDataOfAnInterlacedImageIsInRowOrder)
+{
+    Bytes rows(5 * 3);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = static_cast<std::uint8_t>(i / 3);
+    // Transmission order of 5 rows: 0 / 4 / 2 / 1, 3.
+    Bytes transmitted;
+    for (std::uint8_t row : { 0, 4, 2, 1, 3 })
+        transmitted.insert(transmitted.end(), 3, row);
+    GifData gif;
+    ASSERT_TRUE(GifDecoder::Parse(GifWriter()
+                                      .Header()
+                                      .Screen(3, 5, {})
+                                      .Image({ .width = 3, .height = 5, .interlace = true, .minimumCodeSize = 3 }, transmitted)
+                                      .Trailer()
+                                      .bytes(),
+        gif, false));
+    EXPECT_EQ(GifDecoder::GetDecodedData(gif.imageBlocks.at(0)), rows);
+}
+
+TEST(GifDecoderImages, OversizedImageIsRefusedBeforeDecoding)
+{
+    foundation::GifImageBlock image;
+    image.width = 65535;
+    image.height = 65535;
+    image.lzwMinimumCodeSize = 2;
+    LogCapture log;
+    EXPECT_FALSE(GifDecoder::GetDecodedData(image));
+    EXPECT_TRUE(log.Contains(LogType::Error, Text::GifImageTooLargeError));
+}
+
+} // namespace
