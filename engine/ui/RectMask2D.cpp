@@ -1,0 +1,14 @@
+#include "engine/ui/RectMask2D.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+
+bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const
+{
+    const auto* rect = dynamic_cast<const RectTransform*>(&transform());
+    return !rect || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera);
+}
+
+} // namespace engine

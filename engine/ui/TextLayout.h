@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/TextInfo.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class ITextMetrics;
+
+// Text with its rich-text tags taken out: the characters to lay out, each with the link it
+// belongs to. Tags take no room; <br> is a line break, a <sprite...> tag is one character
+// (U+FFFC) and <noparse> keeps what follows literally up to </noparse>. A '<' that opens no
+// known tag is an ordinary character.
+struct ParsedText {
+    std::u32string characters;
+    std::vector<int> links;
+    std::vector<std::string> linkIds;
+};
+
+struct TextLayoutSettings {
+    float fontSize = 36.0f;
+    bool wordWrapping = true;
+    TextAlignmentOptions alignment = TextAlignmentOptions::TopLeft;
+    TextOverflowModes overflow = TextOverflowModes::Overflow;
+    // The rectangle in local space; wrapping follows its width when that is above 0.
+    Rect rect;
+};
+
+// Lays text out in lines: greedy word wrap at spaces, a word wider than a line broken between
+// characters, trailing spaces taking no width.
+class TextLayout {
+public:
+    static ParsedText Parse(std::string_view text, bool richText);
+    static TextInfo Layout(const ParsedText& text, const TextLayoutSettings& settings, const ITextMetrics& metrics);
+    // The widest line and the height of all lines, wrapped at `wrapWidth` (0 or less: only at
+    // line breaks).
+    static Vector2 Measure(const ParsedText& text, float fontSize, float wrapWidth, const ITextMetrics& metrics);
+};
+
+} // namespace engine
