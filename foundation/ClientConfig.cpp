@@ -1,0 +1,61 @@
+#include "foundation/ClientConfig.h"
+
+#include "foundation/JsonFields.h"
+#include "foundation/TextConstantsSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace foundation {
+
+namespace {
+
+std::optional<ClientConfig>& CurrentConfig()
+{
+    static std::optional<ClientConfig> config;
+    return config;
+}
+
+} // namespace
+
+void from_json(const nlohmann::json& json, ClientConfig& config)
+{
+    JsonFields::Read(json, TextConstants::ConfigServerAddressMember, config.serverAddress);
+    JsonFields::Read(json, TextConstants::ConfigScramblingKeyMember, config.scramblingKeyText);
+    JsonFields::Read(json, TextConstants::ConfigDefaultStoredVersionMember, config.defaultStoredVersion);
+    JsonFields::Read(json, TextConstants::ConfigSilenceBattleGateMember, config.silenceBattleGate);
+    JsonFields::Read(json, TextConstants::ConfigHideScreenButton2Member, config.hideScreenButton2);
+    JsonFields::Read(json, TextConstants::ConfigHideScreenButton3Member, config.hideScreenButton3);
+    JsonFields::Read(json, TextConstants::ConfigHideSecondActionButtonMember, config.hideSecondActionButton);
+    JsonFields::Read(json, TextConstants::ConfigHideMapButtonMember, config.hideMapButton);
+}
+
+void to_json(nlohmann::json& json, const ClientConfig& config)
+{
+    json[TextConstants::ConfigServerAddressMember] = config.serverAddress;
+    json[TextConstants::ConfigScramblingKeyMember] = config.scramblingKeyText;
+    json[TextConstants::ConfigDefaultStoredVersionMember] = config.defaultStoredVersion;
+    json[TextConstants::ConfigSilenceBattleGateMember] = config.silenceBattleGate;
+    json[TextConstants::ConfigHideScreenButton2Member] = config.hideScreenButton2;
+    json[TextConstants::ConfigHideScreenButton3Member] = config.hideScreenButton3;
+    json[TextConstants::ConfigHideSecondActionButtonMember] = config.hideSecondActionButton;
+    json[TextConstants::ConfigHideMapButtonMember] = config.hideMapButton;
+}
+
+const ClientConfig* ClientConfig::Current()
+{
+    return CurrentConfig() ? &*CurrentConfig() : nullptr;
+}
+
+void ClientConfig::SetCurrent(ClientConfig config)
+{
+    CurrentConfig() = std::move(config);
+}
+
+void ClientConfig::ClearCurrentForTests()
+{
+    CurrentConfig().reset();
+}
+
+} // namespace foundation

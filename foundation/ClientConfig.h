@@ -1,0 +1,37 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
+namespace foundation {
+
+// The client configuration, read once at start from a JSON text asset. The server connection and
+// the message scrambling read it when they are built, so it is loaded before them.
+struct ClientConfig {
+    // The WebSocket address of the game server.
+    std::string serverAddress;
+    // Its UTF-8 form is the default scrambling key of every connection.
+    std::string scramblingKeyText;
+    // The version the stored version gate answers with while the preferences hold none.
+    std::string defaultStoredVersion;
+    // When set, the battle request gate ignores every message.
+    bool silenceBattleGate = false;
+    // When set, each hides one button of the world HUD.
+    bool hideScreenButton2 = false;
+    bool hideScreenButton3 = false;
+    bool hideSecondActionButton = false;
+    bool hideMapButton = false;
+
+    // The loaded record; null until ConfigTableLoader has run.
+    static const ClientConfig* Current();
+    static void SetCurrent(ClientConfig config);
+    static void ClearCurrentForTests();
+};
+
+// Read with JsonExtensions::FromJson: members the text leaves out keep their defaults, a member
+// of the wrong type fails the read.
+void from_json(const nlohmann::json& json, ClientConfig& config);
+void to_json(nlohmann::json& json, const ClientConfig& config);
+
+} // namespace foundation

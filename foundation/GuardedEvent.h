@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "foundation/TextConstantsLogging.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace foundation {
+
+// An engine::Event whose listeners cannot stop one another: a listener that throws is logged as
+// an engine error, and the listeners after it are still called. Main thread only, like Event.
+template<typename... Args>
+class GuardedEvent {
+public:
+    using Handler = typename engine::Event<Args...>::Handler;
+
+    // The name is written into the log line of a listener that throws; it must outlive the event
+    // (a text constant).
+    explicit GuardedEvent(std::string_view name)
+        : m_name(name)
+    {
+    }
+
+    engine::EventToken Add(Handler handler)
+    {
+        return m_event.Add([name = m_name, handler = std::move(handler)](Args... args) {
+            try {
+                handler(std::forward<Args>(args)...);
+            } catch (const std::exception& exception) {
+                LogThrow(name, exception.what());
+            } catch (...) {
+                LogThrow(name, TextConstants::ListenerThrewUnknown);
+            }
+        });
+    }
+
+    bool Remove(engine::EventToken token) { return m_event.Remove(token); }
+    void Clear() { m_event.Clear(); }
+    size_t Count() const { return m_event.Count(); }
+    bool Empty() const { return m_event.Empty(); }
+
+    void Raise(Args... args) { m_event.Raise(std::forward<Args>(args)...); }
+
+private:
+    static void LogThrow(std::string_view name, std::string_view what)
+    {
+        std::string line(TextConstants::ListenerThrewLog);
+        line += name;
+        line += ": ";
+        line += what;
+        engine::Debug::LogError(line);
+    }
+
+    std::string_view m_name;
+    engine::Event<Args...> m_event;
+};
+
+} // namespace foundation

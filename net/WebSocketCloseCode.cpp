@@ -1,0 +1,87 @@
+#include "net/WebSocketCloseCode.h"
+
+#include "foundation/Utf8Text.h"
+#include "net/TextConstantsConnection.h"
+
+namespace net {
+
+namespace {
+
+const char* MemberName(WebSocketCloseCode code)
+{
+    switch (code) {
+    case WebSocketCloseCode::NormalClosure:
+        return "NormalClosure";
+    case WebSocketCloseCode::GoingAway:
+        return "GoingAway";
+    case WebSocketCloseCode::ProtocolError:
+        return "ProtocolError";
+    case WebSocketCloseCode::UnsupportedData:
+        return "UnsupportedData";
+    case WebSocketCloseCode::Undefined:
+        return "Undefined";
+    case WebSocketCloseCode::NoStatusReceived:
+        return "NoStatusReceived";
+    case WebSocketCloseCode::AbnormalClosure:
+        return "AbnormalClosure";
+    case WebSocketCloseCode::InvalidPayloadData:
+        return "InvalidPayloadData";
+    case WebSocketCloseCode::PolicyViolation:
+        return "PolicyViolation";
+    case WebSocketCloseCode::MessageTooBig:
+        return "MessageTooBig";
+    case WebSocketCloseCode::MandatoryExtension:
+        return "MandatoryExtension";
+    case WebSocketCloseCode::InternalServerError:
+        return "InternalServerError";
+    case WebSocketCloseCode::ServiceRestart:
+        return "ServiceRestart";
+    case WebSocketCloseCode::TryAgainLater:
+        return "TryAgainLater";
+    case WebSocketCloseCode::BadGateway:
+        return "BadGateway";
+    case WebSocketCloseCode::TlsHandshakeFailure:
+        return "TlsHandshakeFailure";
+    }
+    return nullptr;
+}
+
+// Ordinal, ignoring the case of ASCII letters.
+bool ContainsIgnoringCase(std::string_view text, std::string_view fragment)
+{
+    if (fragment.empty())
+        return true;
+    for (std::size_t start = 0; start + fragment.size() <= text.size(); ++start) {
+        if (foundation::Utf8Text::EqualsIgnoreCase(text.substr(start, fragment.size()), fragment))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool WebSocketCloseCodes::IsMember(int code)
+{
+    return MemberName(static_cast<WebSocketCloseCode>(code)) != nullptr;
+}
+
+WebSocketCloseCode WebSocketCloseCodes::Parse(int code)
+{
+    return IsMember(code) ? static_cast<WebSocketCloseCode>(code) : WebSocketCloseCode::Undefined;
+}
+
+std::string WebSocketCloseCodes::Name(WebSocketCloseCode code)
+{
+    const char* name = MemberName(code);
+    return name ? std::string(name) : std::to_string(static_cast<int>(code));
+}
+
+WebSocketCloseCode WebSocketCloseCodes::FromFailure(const engine::WebSocketResult& failure)
+{
+    if (failure.error == engine::WebSocketError::TlsFailure
+        || ContainsIgnoringCase(failure.errorText, TextConstants::TlsFailureMarker))
+        return WebSocketCloseCode::TlsHandshakeFailure;
+    return WebSocketCloseCode::AbnormalClosure;
+}
+
+} // namespace net

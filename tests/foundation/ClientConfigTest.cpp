@@ -1,0 +1,108 @@
+#include "foundation/ClientConfig.h"
+#include "foundation/ConfigTableLoader.h"
+
+#include "engine/core/Log.h"
+#include "foundation/JsonExtensions.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using foundation::ClientConfig;
+using foundation::ConfigTableLoader;
+
+// Text assets by resource path.
+class FakeTextAssets final : public foundation::ITextAssetLoader {
+public:
+    std::map<std::string, std::string, std::less<>> assets;
+
+    std::optional<std::string> LoadText(std::string_view resourcePath) override
+    {
+        const auto asset = assets.find(resourcePath);
+        return asset != assets.end() ? std::optional(asset->second) : std::nullopt;
+    }
+};
+
+class ClientConfigTest : public ::testing::Test {
+protected:
+    ~ClientConfigTest() override { ClientConfig::ClearCurrentForTests(); }
+
+    engine::LogCapture m_log;
+};
+
+TEST_F(ClientConfigTest, LoadsEveryMemberFromTheTextAsset)
+{
+    FakeTextAssets assets;
+    assets.assets["config/client_config"] = R"({
+        "serverAddress": "wss://game.example:4443/ws", "scramblingKeyText": "k\u00e9y",
+        "defaultStoredVersion": "1.4", "silenceBattleGate": true, "hideScreenButton2": true,
+        "hideScreenButton3": false, "hideSecondActionButton": true, "hideMapButton": true,
+        "unknownMember": 3 })";
+    EXPECT_EQ(ClientConfig::Current(), nullptr);
+
+    ConfigTableLoader::Load(assets);
+
+    const ClientConfig* config = ClientConfig::Current();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->serverAddress, "wss://game.example:4443/ws");
+    EXPECT_EQ(config->scramblingKeyText, "k\xC3\xA9y");
+    EXPECT_EQ(config->defaultStoredVersion, "1.4");
+    EXPECT_TRUE(config->silenceBattleGate);
+    EXPECT_TRUE(config->hideScreenButton2);
+    EXPECT_FALSE(config->hideScreenButton3);
+    EXPECT_TRUE(config->hideSecondActionButton);
+    EXPECT_TRUE(config->hideMapButton);
+    EXPECT_EQ(m_log.Count(engine::LogType::Error), 0u);
+}
+
+TEST_F(ClientConfigTest, MembersLeftOutKeepTheirDefaults)
+{
+    ConfigTableLoader::LoadText(R"({"serverAddress": "ws://127.0.0.1:1/"})");
+    ASSERT_NE(ClientConfig::Current(), nullptr);
+    EXPECT_EQ(ClientConfig::Current()->serverAddress, "ws://127.0.0.1:1/");
+    EXPECT_EQ(ClientConfig::Current()->scramblingKeyText, "");
+    EXPECT_FALSE(ClientConfig::Current()->hideMapButton);
+}
+
+TEST_F(ClientConfigTest, AMissingOrBadRecordGivesTheDefaultsAndAnError)
+{
+    struct Case {
+        const char* why;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"no asset", std::nullopt},
+        {"empty text", ""},
+        {"not JSON", "{serverAddress: ws://x}"},
+        {"cut off", R"({"serverAddress": "ws://x")"},
+        {"an array, not an object", R"(["ws://x"])"},
+        {"null", "null"},
+        {"address of the wrong type", R"({"serverAddress": 5})"},
+        {"option of the wrong type", R"({"serverAddress": "ws://x", "hideMapButton": "yes"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ClientConfig::SetCurrent(ClientConfig{"ws://old", "old key", "9", true, true, true, true, true});
+        m_log.Clear();
+
+        ConfigTableLoader::LoadText(c.text);
+
+        ASSERT_NE(ClientConfig::Current(), nullptr);
+        EXPECT_EQ(nlohmann::json(*ClientConfig::Current()), nlohmann::json(ClientConfig{}));
+        EXPECT_EQ(m_log.Count(engine::LogType::Error), 1u);
+    }
+}
+
+TEST_F(ClientConfigTest, RecordRoundTripsThroughItsJson)
+{
+    const ClientConfig written{"ws://a", "key", "2.0", true, false, true, false, true};
+    const auto read = foundation::JsonExtensions::FromJson<ClientConfig>(nlohmann::json(written).dump());
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(nlohmann::json(*read), nlohmann::json(written));
+}
+
+} // namespace
