@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "net/INoticePopup.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Button;
+class RectTransform;
+class Text;
+}
+
+namespace ui {
+
+// The scene's one short notice: a message with optional extra lines, shown for 3 seconds of the
+// frame timer, hidden earlier by its close button. Each notice is logged to the in-memory log
+// (the message with the message tag, each appended line with the line tag) and reported as an
+// analytics event. It is the protocol layer's net::INoticePopup.
+class NoticePopup : public engine::Behaviour, public net::INoticePopup {
+public:
+    static constexpr float ShowSeconds = 3.0f;
+
+    // The background, whose height is fitted to the text once the text is laid out.
+    engine::Ref<engine::RectTransform> Frame;
+    engine::Ref<engine::Text> MessageText;
+    engine::Ref<engine::Button> CloseButton;
+    // Runs the fitting routine; must be active when Show is called.
+    engine::Ref<engine::Behaviour> CoroutineHost;
+
+    // Shows the message for ShowSeconds. Each extra line is appended after a separator unless it
+    // is blank or the text built so far already contains it (ignoring letter case). A notice shown
+    // while another is up replaces it and starts the 3 seconds again.
+    void Show(std::string_view message, std::span<const std::string> extraLines);
+    void Show(std::string_view message) override { Show(message, {}); }
+    void Hide();
+    void SetVisible(bool visible);
+
+    float RemainingTime() const { return m_remainingTime; }
+
+    void Start() override;
+    // Counts down on the frame timer while shown; the time stands still while hidden.
+    void Update() override;
+
+private:
+    engine::Routine FitFrame();
+
+    float m_remainingTime = 0.0f;
+};
+
+} // namespace ui

@@ -1,0 +1,240 @@
+#include "ui/ShellPrefabs.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CreateUIObject.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/CountdownText.h"
+#include "ui/DialogButtonView.h"
+#include "ui/DialogWindow.h"
+#include "ui/LoadingStatusView.h"
+#include "ui/NoticePopup.h"
+#include "ui/TextBlockRow.h"
+#include "ui/TextConstantsUi.h"
+#include "ui/TimedFillBar.h"
+
+#include <string>
+
+namespace ui {
+
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+std::string Name(std::string_view name) { return std::string(name); }
+
+RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
+
+GameObject& PrefabRoot(std::string_view name)
+{
+    GameObject& root = GameObject::CreatePrefab(Name(name));
+    root.AddComponent<RectTransform>();
+    root.SetLayer(engine::kUILayer);
+    return root;
+}
+
+GameObject& Child(GameObject& parent, std::string_view name) { return engine::CreateUIObject(Name(name), &parent.transform()); }
+
+// Fills the parent, less `inset` on every side.
+RectTransform& Stretch(GameObject& object, float inset = 0.0f)
+{
+    RectTransform& rect = RectOf(object);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+// A fixed size, its pivot at `anchor` of the parent, `offset` from there.
+RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {})
+{
+    RectTransform& rect = RectOf(object);
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(offset);
+    return rect;
+}
+
+engine::Text& AddText(GameObject& object, float fontSize, engine::TextAlignmentOptions alignment)
+{
+    auto& text = object.AddComponent<engine::Text>();
+    text.SetFontSize(fontSize);
+    text.SetAlignment(alignment);
+    // Labels do not stop the pointer: clicks reach the widget behind them.
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+struct FillWithLabel {
+    engine::Image& fill;
+    engine::Text& label;
+};
+
+// An empty fill image and a centred label over it, both filling the root.
+FillWithLabel AddFillWithLabel(GameObject& root, engine::Image::FillMethod method, std::string_view fillName,
+    std::string_view labelName, float fontSize)
+{
+    GameObject& fillObject = Child(root, fillName);
+    Stretch(fillObject);
+    auto& fill = fillObject.AddComponent<engine::Image>();
+    fill.SetType(engine::Image::Type::Filled);
+    fill.SetFillMethod(method);
+    fill.SetFillAmount(0.0f);
+    fill.SetRaycastTarget(false);
+
+    GameObject& labelObject = Child(root, labelName);
+    Stretch(labelObject);
+    return {fill, AddText(labelObject, fontSize, engine::TextAlignmentOptions::Center)};
+}
+
+// A button with a centred label; returns the label.
+engine::Text& AddButton(GameObject& object, float fontSize)
+{
+    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Button>();
+    GameObject& label = Child(object, TextConstants::LabelName);
+    Stretch(label);
+    return AddText(label, fontSize, engine::TextAlignmentOptions::Center);
+}
+
+constexpr engine::Color kBackdropColor {0.0f, 0.0f, 0.0f, 0.5f};
+constexpr Vector2 kDialogSize {640.0f, 320.0f};
+constexpr Vector2 kNoticeSize {600.0f, 100.0f};
+
+} // namespace
+
+GameObject& ShellPrefabs::BuildDialogWindow()
+{
+    GameObject& root = PrefabRoot(TextConstants::DialogPrefabName);
+    root.AddComponent<engine::Canvas>().SetSortingOrder(DialogSortingOrder);
+    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<engine::GraphicRaycaster>();
+    auto& window = root.AddComponent<ui::DialogWindow>();
+
+    GameObject& backdrop = Child(root, TextConstants::DialogBackdropName);
+    Stretch(backdrop);
+    backdrop.AddComponent<engine::Image>().SetColor(kBackdropColor);
+
+    GameObject& frame = Child(root, TextConstants::DialogFrameName);
+    Place(frame, {0.5f, 0.5f}, kDialogSize);
+    frame.AddComponent<engine::Image>();
+
+    GameObject& message = Child(frame, TextConstants::DialogMessageName);
+    RectTransform& messageRect = Stretch(message, 20.0f);
+    messageRect.SetOffsetMin({20.0f, 100.0f});
+    window.MessageText = &AddText(message, 24.0f, engine::TextAlignmentOptions::Center);
+
+    GameObject& buttons = Child(frame, TextConstants::DialogButtonsName);
+    RectTransform& buttonsRect = RectOf(buttons);
+    buttonsRect.SetAnchorMin({0.0f, 0.0f});
+    buttonsRect.SetAnchorMax({1.0f, 0.0f});
+    buttonsRect.SetPivot({0.5f, 0.0f});
+    buttonsRect.SetSizeDelta({-40.0f, 60.0f});
+    buttonsRect.SetAnchoredPosition({0.0f, 20.0f});
+    auto& layout = buttons.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(10.0f);
+    layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    window.ButtonContainer = &buttons.transform();
+
+    GameObject& templates = Child(root, TextConstants::DialogTemplatesName);
+    templates.SetActive(false);
+    GameObject& buttonTemplate = Child(templates, TextConstants::DialogButtonTemplateName);
+    Place(buttonTemplate, {0.5f, 0.5f}, {160.0f, 60.0f});
+    auto& view = buttonTemplate.AddComponent<DialogButtonView>();
+    view.LabelText = &AddButton(buttonTemplate, 22.0f);
+    window.ButtonTemplate = &view;
+    return root;
+}
+
+GameObject& ShellPrefabs::BuildNoticePopup()
+{
+    GameObject& root = PrefabRoot(TextConstants::NoticePrefabName);
+    Place(root, {0.5f, 1.0f}, kNoticeSize, {0.0f, -20.0f});
+    auto& popup = root.AddComponent<ui::NoticePopup>();
+
+    GameObject& frame = Child(root, TextConstants::NoticeFrameName);
+    RectTransform& frameRect = Place(frame, {0.5f, 1.0f}, kNoticeSize);
+    frame.AddComponent<engine::Image>();
+    popup.Frame = &frameRect;
+
+    GameObject& message = Child(frame, TextConstants::NoticeMessageName);
+    RectTransform& messageRect = Stretch(message, 10.0f);
+    messageRect.SetOffsetMax({-60.0f, -10.0f});
+    popup.MessageText = &AddText(message, 22.0f, engine::TextAlignmentOptions::Top);
+
+    GameObject& close = Child(frame, TextConstants::NoticeCloseName);
+    Place(close, {1.0f, 1.0f}, {40.0f, 40.0f}, {-10.0f, -10.0f});
+    AddButton(close, 22.0f).SetText(Name(TextConstants::NoticeCloseLabel));
+    popup.CloseButton = close.GetComponent<engine::Button>();
+
+    popup.CoroutineHost = &popup;
+    root.SetActive(false);
+    return root;
+}
+
+GameObject& ShellPrefabs::BuildTimedFillBar()
+{
+    GameObject& root = PrefabRoot(TextConstants::FillBarPrefabName);
+    Place(root, {0.5f, 0.0f}, {600.0f, 60.0f}, {0.0f, 80.0f});
+    auto& bar = root.AddComponent<ui::TimedFillBar>();
+    const FillWithLabel parts = AddFillWithLabel(root, engine::Image::FillMethod::Horizontal,
+        TextConstants::FillBarFillName, TextConstants::FillBarCaptionName, 22.0f);
+    bar.Fill = &parts.fill;
+    bar.Caption = &parts.label;
+    return root;
+}
+
+GameObject& ShellPrefabs::BuildCountdownText()
+{
+    GameObject& root = PrefabRoot(TextConstants::CountdownPrefabName);
+    Place(root, {0.5f, 0.5f}, {80.0f, 80.0f});
+    auto& countdown = root.AddComponent<ui::CountdownText>();
+    const FillWithLabel parts = AddFillWithLabel(root, engine::Image::FillMethod::Radial360,
+        TextConstants::CountdownFillName, TextConstants::LabelName, 32.0f);
+    countdown.FillImage = &parts.fill;
+    countdown.Label = &parts.label;
+    return root;
+}
+
+GameObject& ShellPrefabs::BuildLoadingStatusView()
+{
+    GameObject& root = PrefabRoot(TextConstants::LoadingPrefabName);
+    Stretch(root);
+    auto& view = root.AddComponent<ui::LoadingStatusView>();
+
+    GameObject& status = Child(root, TextConstants::LoadingStatusName);
+    Place(status, {0.5f, 0.0f}, {700.0f, 40.0f}, {0.0f, 40.0f});
+    status.SetActive(false);
+    view.StatusObject = &status;
+    view.StatusLabel = &AddText(status, 22.0f, engine::TextAlignmentOptions::Center);
+    return root;
+}
+
+GameObject& ShellPrefabs::BuildTextBlockRow()
+{
+    GameObject& root = PrefabRoot(TextConstants::TextRowPrefabName);
+    RectTransform& rect = RectOf(root);
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, ui::TextBlockRow::DefaultPadding});
+    auto& row = root.AddComponent<ui::TextBlockRow>();
+
+    GameObject& body = Child(root, TextConstants::TextRowBodyName);
+    Stretch(body);
+    row.Body = &AddText(body, 22.0f, engine::TextAlignmentOptions::TopLeft);
+    return root;
+}
+
+} // namespace ui
