@@ -396,7 +396,8 @@ void CopyFrame(GifCanvas& canvas, const GifFrame& frame)
     if (!frame.texture)
         return;
     auto raw = frame.texture->GetRawTextureData();
-    if (raw.size() != canvas.pixels.size() * 4)
+    // A canvas without pixels has no buffer, and memcpy takes no null pointer even for 0 bytes.
+    if (raw.empty() || raw.size() != canvas.pixels.size() * 4)
         return;
     std::memcpy(canvas.pixels.data(), raw.data(), raw.size());
     canvas.filled = true;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/TextConstantsImages.h"
 #include "tests/foundation/GifTestEncoder.h"
+#include "tests/fuzz/GifFrameComposer.h"
 
 #include <gtest/gtest.h>
 
@@ -460,6 +461,38 @@ TEST(GifDecoderImages, OversizedImageIsRefusedBeforeDecoding)
     LogCapture log;
     EXPECT_FALSE(GifDecoder::GetDecodedData(image));
     EXPECT_TRUE(log.Contains(LogType::Error, Text::GifImageTooLargeError));
+}
+
+// Inputs the fuzzer found undefined behaviour in, each composed the way the frame routine does.
+TEST(GifDecoderFuzzFindings, ComposeCleanly)
+{
+    struct Case {
+        const char* why;
+        Bytes bytes;
+        std::size_t frames;
+    };
+    const Case cases[] = {
+        { "a zero-width screen's empty frame was copied by disposal 1",
+            {
+                'G', 'I', 'F', '8', '9', 'a',                   // signature, version
+                0x00, 0x00, 0x04, 0x00,                         // logical screen 0 x 4
+                0x65, 0x64, 0x00,                               // no global table, background 100, aspect
+                0x21, 0xF9, 0x04, 0x04, 0x05, 0x00, 0x00, 0x00, // control: disposal 1, delay 5
+                0x2C, 0x00, 0x00, 0x00, 0x00, 0x04, 0x00, 0x04, 0x00, 0x00, // image 4 x 4 at (0, 0)
+                0x02, 0x00,                                     // code size 2, no data
+                0x2C, 0x00, 0x00, 0x01, 0x00, 0x03, 0x00, 0x08, 0x00, 0x34, // image 3 x 8 at (0, 1)
+                0x05, 0x00,                                     // code size 5, no data
+                0x3B,                                           // trailer
+            },
+            2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        LogCapture log;
+        GifData gif;
+        ASSERT_TRUE(GifDecoder::Parse(c.bytes, gif, false));
+        EXPECT_EQ(giftest::ComposeFrames(gif).size(), c.frames);
+    }
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+// Arbitrary bytes through the GIF parser, the LZW decoder and the frame composition.
+
+#include "engine/core/Log.h"
+#include "foundation/GifDecoder.h"
+#include "tests/fuzz/GifFrameComposer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace {
+
+using foundation::GifData;
+using foundation::GifDecoder;
+
+// Larger pictures cost time and memory without reaching other code: images above this are not
+// decoded, and files whose frames add up to more are decoded but not composed.
+constexpr std::size_t kPixelBudget = std::size_t { 1 } << 22;
+
+bool WithinBudget(const GifData& gif)
+{
+    const std::size_t screen = std::size_t { gif.logicalScreenWidth } * gif.logicalScreenHeight;
+    if (screen * gif.imageBlocks.size() > kPixelBudget)
+        return false;
+    for (const auto& block : gif.imageBlocks) {
+        if (std::size_t { block.width } * block.height > kPixelBudget)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Every bad input logs; a sink keeps standard error quiet and the runs fast.
+    engine::Debug::AddSink([](engine::LogType, std::string_view) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    GifData gif;
+    if (!GifDecoder::Parse(std::span(data, size), gif, true))
+        return 0;
+    if (WithinBudget(gif)) {
+        giftest::ComposeFrames(gif);
+        return 0;
+    }
+    for (const auto& block : gif.imageBlocks) {
+        if (std::size_t { block.width } * block.height <= kPixelBudget)
+            (void)GifDecoder::GetDecodedData(block);
+    }
+    return 0;
+}
