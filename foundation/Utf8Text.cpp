@@ -1,5 +1,7 @@
 #include "foundation/Utf8Text.h"
 
+#include "engine/ui/Utf8.h"
+
 namespace foundation {
 
 namespace {
@@ -32,46 +34,8 @@ bool IsPairedLower(char32_t c, char32_t first, char32_t last, bool lowerIsOdd)
 
 char32_t Utf8Text::Next(std::string_view text, std::size_t& index)
 {
-    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byteAt(index);
-    const auto malformed = [&] {
-        ++index;
-        return static_cast<char32_t>(0xDC00 | lead);
-    };
-    if (lead < 0x80) {
-        ++index;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return malformed();
-    }
-    if (text.size() - index < length)
-        return malformed();
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char byte = byteAt(index + i);
-        if (!IsContinuation(byte))
-            return malformed();
-        value = (value << 6) | (byte & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return malformed();
-    index += length;
-    return value;
+    const auto lead = static_cast<unsigned char>(text[index]);
+    return engine::Utf8::Next(text, index).value_or(static_cast<char32_t>(0xDC00 | lead));
 }
 
 std::size_t Utf8Text::Length(std::string_view text)

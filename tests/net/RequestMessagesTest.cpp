@@ -100,30 +100,30 @@ TEST(RequestMessages, EveryRecordWritesItsMembersInOrder)
         { "ChatHistoryRequest", Text<ChatHistoryRequest>(), R"({"type":"chatHistory"})" },
         { "SimpleWorldRequest", Text<SimpleWorldRequest>(), R"({"type":"worldSimple"})" },
         { "MenuCommandRequest", Text<MenuCommandRequest>([](auto& r) { r.Command = "open"; }),
-            R"({"type":"command","command":"open","tag":"c1"})" },
+            R"({"type":"gridCommand","command":"open","tag":"c1"})" },
         { "MenuCommandStatusRequest", Text<MenuCommandStatusRequest>([](auto& r) { r.Command = "open"; }),
-            R"({"type":"command","command":"open","status":"ok","tag":"c1"})" },
+            R"({"type":"gridCommand","command":"open","status":"ok","tag":"c1"})" },
         { "MenuValueRequest", Text<MenuValueRequest>([](auto& r) {
               r.MenuId = "m1";
               r.Value = 250;
           }),
-            R"({"type":"command","menu":"m1","status":"ok","value":250,"tag":"c1"})" },
+            R"({"type":"gridCommand","menu":"m1","status":"ok","value":250,"tag":"c1"})" },
         { "MenuConfirmRequest", Text<MenuConfirmRequest>([](auto& r) {
               r.MenuId = "m1";
               r.Answer = std::string(TextConstants::StatusDeclined);
           }),
-            R"({"type":"command","menu":"m1","answer":"declined","tag":"c1"})" },
+            R"({"type":"gridCommand","menu":"m1","answer":"declined","tag":"c1"})" },
         { "MenuPairRequest", Text<MenuPairRequest>([](auto& r) {
               r.MenuId = "m1";
               r.CellX = "3";
               r.CellY = "-4";
           }),
-            R"({"type":"command","menu":"m1","x":"3","y":"-4","tag":"c1"})" },
+            R"({"type":"gridCommand","menu":"m1","x":"3","y":"-4","tag":"c1"})" },
         { "MenuSelectRequest", Text<MenuSelectRequest>([](auto& r) {
               r.MenuId = "m1";
               r.Selection = "sword";
           }),
-            R"({"type":"command","menu":"m1","selection":"sword","tag":"c1"})" },
+            R"({"type":"gridCommand","menu":"m1","selection":"sword","tag":"c1"})" },
         { "WorldButtonRequest", Text<WorldButtonRequest>(), R"({"type":"worldMenu","tag":"c1"})" },
         { "ItemListRequest", Text<ItemListRequest>([](auto& r) { r.Page = "2"; }),
             R"({"type":"itemList","page":"2","tag":"c1"})" },
@@ -209,7 +209,7 @@ TEST(RequestMessages, TextsAreEscapedAndKeptValidUtf8)
         r.MenuId = "say \"hi\"\n\xC3\xA9";
         r.Selection = "bad \xFF byte";
     });
-    EXPECT_EQ(text, "{\"type\":\"command\",\"menu\":\"say \\\"hi\\\"\\n\xC3\xA9\",\"selection\":\"bad \xEF\xBF\xBD byte\",\"tag\":\"c1\"}");
+    EXPECT_EQ(text, "{\"type\":\"gridCommand\",\"menu\":\"say \\\"hi\\\"\\n\xC3\xA9\",\"selection\":\"bad \xEF\xBF\xBD byte\",\"tag\":\"c1\"}");
 }
 
 TEST(TurnRequest, AKeyThatNamesNoSlotChangesNothing)

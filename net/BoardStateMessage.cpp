@@ -1,0 +1,15 @@
+#include "net/BoardStateMessage.h"
+
+#include "net/TextConstantsNet.h"
+
+#include "foundation/JsonFields.h"
+
+namespace net {
+
+void from_json(const nlohmann::json& json, BoardStateMessage& message)
+{
+    from_json(json, static_cast<ServerMessage&>(message));
+    foundation::JsonFields::Read(json, TextConstants::MemberBattleId, message.BattleId);
+}
+
+} // namespace net

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "net/ConnectionSettings.h"
+#include "net/IDialogService.h"
+#include "net/LoginReply.h"
+#include "net/requests/LoginRequest.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "foundation/ArgumentTuple.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace foundation {
+class TextSubstitutionTable;
+}
+
+namespace net {
+
+class IConnectionScreen;
+class IDialogService;
+class IPlayerStartState;
+class IScreenNavigator;
+class ServerConnection;
+struct ServerMessage;
+
+// Handles the server's reply to the login request; the world controller passes it every reply.
+//
+// A failed login ends in exactly one dialog of the flow, or keeps a running wait: the queue codes
+// open a wait dialog that counts the seconds (in real time) and sends the login again every 5 s
+// until a good reply, another failure or the world ends the wait. A good reply is applied in
+// order: the minimum version check (with the update dialog when the server's version is newer),
+// the start records, the running battle's state request, the server's version and key, and the
+// acknowledgement, which therefore already goes out under the server's key when one was set.
+// While a dialog of the flow is up, the connection screen is shown behind it. Main thread only.
+class ConnectionFlowController {
+public:
+    // Why the login waits: the queue codes, or the retry button; it picks the wait label.
+    enum class WaitReason { Queue, Retry };
+
+    ConnectionFlowController(ServerConnection& connection, IScreenNavigator& screens,
+        IConnectionScreen& connectionScreen, IPlayerStartState& playerState, IDialogService& dialogs,
+        foundation::ArgumentTuple addressChoice, const foundation::TextSubstitutionTable& textLookup,
+        ConnectionSettings settings, engine::Ref<engine::Behaviour> coroutineHost);
+    // Stops the countdown: the routine refers to the controller.
+    ~ConnectionFlowController();
+    ConnectionFlowController(const ConnectionFlowController&) = delete;
+    ConnectionFlowController& operator=(const ConnectionFlowController&) = delete;
+
+    // Acts on replies of the login type only; `login` is the request that the world sent (the
+    // flow keeps its own copy to send again).
+    void OnLoginReply(const ServerMessage& reply, std::string_view text, const LoginRequest& login);
+    // Ends a wait and closes the flow's dialog.
+    void HideWaitDialog() { Reset(); }
+    // Opens the wait dialog (closing the flow's other dialog) and starts the countdown unless it
+    // runs already.
+    void ShowWaitDialog(const LoginRequest& login, WaitReason reason);
+    // True when the reply failed and has been shown.
+    bool HandleFailure(const ServerMessage& reply, const LoginRequest& login);
+
+    // A wait dialog is up.
+    bool IsWaiting() const { return m_waiting; }
+
+    // The codes that put the login in the queue (trimmed, ignoring case).
+    static bool IsQueueCode(std::string_view code);
+    // "head", then the reply's text and each line not already in the result, separated by
+    // TextConstants::TextSeparator.
+    static std::string ComposeText(std::string_view head, const ServerMessage& reply);
+
+private:
+    bool TryUpdateRequiredDialog(const ServerMessage& reply);
+    bool TryAccountDialog(const ServerMessage& reply, const LoginRequest& login);
+    bool TryDetailDialog(const ServerMessage& reply);
+    void ShowErrorDialog(const std::string& text);
+    void ShowDialog(const engine::Ref<engine::Component>& window);
+    void CloseDialog();
+    bool CheckMinimumVersion(const LoginReply& reply);
+    std::string BuildFailureText(const ServerMessage& reply) const;
+    static bool IsQueueReply(const ServerMessage& reply);
+    std::string FormatWaitText() const;
+    void Reset();
+    void ApplyProfile(const LoginReply& reply);
+    void ApplyStartPlacement(const LoginReply& reply);
+    void ApplyExtraPlacement(const LoginReply& reply);
+    void RequestActiveBattle(const LoginReply& reply);
+    void ApplyVersionAndKey(const LoginReply& reply);
+    void RetryLogin(LoginRequest login);
+    void GoBack();
+    void ShowConnectionScreen();
+    std::string DownloadAddress() const;
+    engine::Ref<engine::Component> Show(std::string_view message, std::vector<foundation::DialogChoice> buttons);
+    void SendLogin(const LoginRequest& login);
+    engine::Routine Countdown();
+    void StopCountdown();
+
+    ServerConnection& m_connection;
+    IScreenNavigator& m_screens;
+    IConnectionScreen& m_connectionScreen;
+    IPlayerStartState& m_playerState;
+    IDialogService& m_dialogs;
+    foundation::ArgumentTuple m_addressChoice;
+    const foundation::TextSubstitutionTable& m_textLookup;
+    ConnectionSettings m_settings;
+    engine::Ref<engine::Behaviour> m_coroutineHost;
+    bool m_waiting = false;
+    bool m_retryWait = false;
+    engine::Ref<engine::Component> m_openDialog;
+    engine::Coroutine m_countdown;
+    int m_waitSeconds = 0;
+    std::optional<LoginRequest> m_pendingLogin;
+};
+
+} // namespace net

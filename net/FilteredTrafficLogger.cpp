@@ -1,0 +1,75 @@
+#include "net/FilteredTrafficLogger.h"
+
+#include "net/JsonHelper.h"
+#include "net/MessageText.h"
+#include "net/ServerConnection.h"
+#include "net/TextConstantsGate.h"
+#include "net/TextMatch.h"
+
+#include "engine/core/Log.h"
+#include "foundation/CompositeFormat.h"
+
+#include <array>
+#include <utility>
+
+namespace net {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> Keywords { TextConstants::FilterKeyword1, TextConstants::BattleTextMarker3,
+    TextConstants::FilterKeyword3, TextConstants::FilterKeyword4, TextConstants::FilterKeyword5,
+    TextConstants::FilterKeyword6 };
+
+} // namespace
+
+FilteredTrafficLogger::FilteredTrafficLogger(ServerConnection& connection)
+    : m_connection(connection)
+{
+}
+
+FilteredTrafficLogger::~FilteredTrafficLogger() { Dispose(); }
+
+void FilteredTrafficLogger::Initialize()
+{
+    m_sentToken = m_connection.Sent.Add([this](const std::string& text) { OnSent(text); });
+    m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+}
+
+void FilteredTrafficLogger::Dispose()
+{
+    m_connection.Sent.Remove(std::exchange(m_sentToken, 0));
+    m_connection.MessageReceived.Remove(std::exchange(m_messageToken, 0));
+}
+
+bool FilteredTrafficLogger::IsInteresting(std::string_view text)
+{
+    return TextMatch::ContainsAnyIgnoreCase(text, Keywords);
+}
+
+void FilteredTrafficLogger::OnSent(const std::string& text)
+{
+    if (IsInteresting(text))
+        engine::Debug::Log(std::string(TextConstants::FilterSentPrefix) + text);
+}
+
+void FilteredTrafficLogger::OnMessage(const std::string& text)
+{
+    if (!IsInteresting(text))
+        return;
+    const auto message = JsonHelper::ParseMessage(text);
+    const std::string head = message
+        ? foundation::CompositeFormat::Format(TextConstants::FilterHeadFormat,
+              { message->Type,
+                  ServerMessage::IsOk(*message) ? TextConstants::TrafficTrueText : TextConstants::TrafficFalseText })
+        : std::string(TextConstants::FilterHeadUnreadable);
+    if (message && !ServerMessage::IsOk(*message) && MessageText::HasText(&*message)) {
+        engine::Debug::LogError(std::string(TextConstants::FilterErrorPrefix) + head
+            + std::string(TextConstants::FilterErrorMiddle) + MessageText::Text(&*message, nullptr)
+            + std::string(TextConstants::TextSeparator) + text);
+        return;
+    }
+    engine::Debug::Log(std::string(TextConstants::FilterMessagePrefix) + head
+        + std::string(TextConstants::FilterMessageMiddle) + text);
+}
+
+} // namespace net

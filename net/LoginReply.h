@@ -1,0 +1,44 @@
+#pragma once
+
+#include "net/Placement.h"
+#include "net/ServerMessage.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace net {
+
+// The profile values of a good login reply.
+struct LoginProfile {
+    int ValueA = 0;
+    // TextConstants::ProfileVariantValue marks the variant profile.
+    std::string Variant;
+    int ValueB = 0;
+};
+
+// The server's reply to the login request.
+struct LoginReply : ServerMessage {
+    // The server's version, also the minimum client version.
+    std::string ServerVersion;
+    // Copied unchanged into the profile record: the JSON text of the value, empty when absent.
+    std::string ProfileKey;
+    // The battle that is still running: the JSON text of the value (a text as it stands), empty
+    // when there is none.
+    std::string ActiveBattle;
+    // A placement index and three coordinates, as texts.
+    std::vector<std::string> StartPoint;
+    // Two decimal numbers, as texts.
+    std::vector<std::string> ProfileNumbers;
+    // The server's scrambling key text.
+    std::string ServerKey;
+    std::optional<LoginProfile> Profile;
+    std::optional<Placement> ExtraPlacement;
+};
+
+void from_json(const nlohmann::json& json, LoginProfile& profile);
+void from_json(const nlohmann::json& json, LoginReply& reply);
+
+} // namespace net

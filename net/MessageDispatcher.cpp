@@ -1,0 +1,83 @@
+#include "net/MessageDispatcher.h"
+
+#include "net/BattleRequestGate.h"
+#include "net/ErrorNoticePresenter.h"
+#include "net/JsonHelper.h"
+#include "net/MessageText.h"
+#include "net/ServerConnection.h"
+#include "net/TextConstantsGate.h"
+#include "net/TextMatch.h"
+
+#include "engine/core/Log.h"
+#include "foundation/DebugLogBuffer.h"
+
+#include <array>
+
+namespace net {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> BattleMarkers { TextConstants::MessageTypeTurn,
+    TextConstants::MessageTypeCellAction, TextConstants::MessageTypeCommand, TextConstants::ExitMarker,
+    TextConstants::MessageMarker, TextConstants::MessageTypeBattleState };
+
+constexpr std::array<std::string_view, 5> BattleTextMarkers { TextConstants::BattleTextMarker1,
+    TextConstants::BattleTextMarker2, TextConstants::BattleTextMarker3, TextConstants::BattleTextMarker4,
+    TextConstants::BattleTextMarker5 };
+
+} // namespace
+
+MessageDispatcher::MessageDispatcher(ServerConnection& connection,
+    const foundation::TextSubstitutionTable& textLookup, ErrorNoticePresenter& noticePresenter, BattleRequestGate* gate)
+    : m_connection(connection)
+    , m_textLookup(textLookup)
+    , m_noticePresenter(noticePresenter)
+    , m_gate(gate)
+{
+    m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+}
+
+MessageDispatcher::~MessageDispatcher() { m_connection.MessageReceived.Remove(m_messageToken); }
+
+void MessageDispatcher::OnMessage(const std::string& text)
+{
+    const auto parsed = JsonHelper::ParseMessage(text);
+    if (!parsed) {
+        engine::Debug::LogWarning(std::string(TextConstants::DispatcherUnreadableLog) + parsed.Error());
+        return;
+    }
+    const ServerMessage& message = *parsed;
+    if (ServerMessage::IsOk(message) || !MessageText::HasText(&message))
+        return;
+
+    const bool battle = IsBattleMessage(message, text);
+    foundation::DebugLogBuffer::Append(foundation::DebugLogTag::Message, text);
+    if (battle) {
+        if (!IsGateReply(message) && m_gate)
+            m_gate->ShowError(message, text);
+        return;
+    }
+    engine::Debug::LogError(MessageText::Describe(&message, text, &m_textLookup));
+    // The connection flow shows every failed login reply in a dialog of its own.
+    if (message.Type == TextConstants::LoginType)
+        return;
+    (void)m_noticePresenter.Present(message, text);
+}
+
+bool MessageDispatcher::IsBattleMessage(const ServerMessage& message, std::string_view text)
+{
+    return ContainsBattleMarker(message.Type) || ContainsBattleMarker(message.Kind)
+        || TextMatch::ContainsAnyIgnoreCase(text, BattleTextMarkers);
+}
+
+bool MessageDispatcher::ContainsBattleMarker(std::string_view value)
+{
+    return TextMatch::ContainsAnyIgnoreCase(value, BattleMarkers);
+}
+
+bool MessageDispatcher::IsGateReply(const ServerMessage& message)
+{
+    return BattleRequestGate::ReportsOwnFailure(message);
+}
+
+} // namespace net

@@ -1,0 +1,264 @@
+#include "net/ConnectionFlowController.h"
+
+#include "net/JsonHelper.h"
+#include "net/TextConstantsGate.h"
+#include "net/requests/ConfigAckRequest.h"
+
+#include "engine/core/GameObject.h"
+#include "foundation/TextConstantsFoundation.h"
+
+#include "tests/net/LoopbackWorld.h"
+#include "tests/net/RoutingStack.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using net::ScreenRole;
+
+class Host : public engine::Behaviour { };
+
+// The connection flow as the world controller drives it: every received text goes to
+// OnLoginReply with the login that was sent. The dispatcher listens too, so that a failed login
+// reply is seen to reach the player in one way only.
+class ConnectionFlowLoopbackTest : public nettest::LoopbackWorld {
+protected:
+    ConnectionFlowLoopbackTest()
+        : host(engine::GameObject::Create("host").AddComponent<Host>())
+    {
+        net::ConnectionSettings settings;
+        settings.DefaultStartX = 11.0f;
+        settings.DefaultStartY = 12.0f;
+        settings.DefaultStartZ = 13.0f;
+        settings.Address1 = "https://one.example/";
+        settings.Address2 = "https://two.example/";
+        settings.Address5 = "https://five.example/";
+        flow = std::make_unique<net::ConnectionFlowController>(*connection, screens, connectionScreen, playerState,
+            dialogs, foundation::ArgumentTuple {2}, routing.lookup, settings, engine::Ref<engine::Behaviour>(host));
+        connection->MessageReceived.Add([this](const std::string& text) {
+            ++received;
+            if (auto message = net::JsonHelper::ParseMessage(text))
+                flow->OnLoginReply(*message, text, login);
+        });
+        engine::Application::SetUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        login.UserName = "ann";
+        login.Password = "secret";
+    }
+    ~ConnectionFlowLoopbackTest() override { flow.reset(); }
+
+    // Connects, sends the login and pumps until the server's reply to it has been handled.
+    void LogIn(const std::string& reply)
+    {
+        server.On("login").Reply(reply);
+        ConnectAndWait();
+        connection->Send(net::JsonHelper::Serialize(login));
+        ASSERT_TRUE(Pump([this] { return received >= 1; }));
+    }
+
+    std::vector<nlohmann::json> ServerJson(std::size_t count)
+    {
+        std::vector<nlohmann::json> texts;
+        for (const auto& text : ServerTexts(count))
+            texts.push_back(nlohmann::json::parse(text));
+        return texts;
+    }
+
+    // The failed reply reached the player as exactly one dialog of the flow.
+    void ExpectOnlyTheFlowsDialog()
+    {
+        EXPECT_EQ(dialogs.OpenDialogs().size(), 1u);
+        EXPECT_TRUE(notices.shown.empty());
+        EXPECT_EQ(screens.current, ScreenRole::Connection);
+    }
+
+    Host& host;
+    nettest::RoutingStack routing { *connection };
+    nettest::FakeScreens& screens = routing.screens;
+    nettest::FakeDialogs& dialogs = routing.dialogs;
+    nettest::FakeNotices& notices = routing.notices;
+    nettest::FakeConnectionScreen connectionScreen;
+    nettest::FakePlayerState playerState;
+    std::unique_ptr<net::ConnectionFlowController> flow;
+    net::LoginRequest login;
+    int received = 0;
+    std::vector<std::string> opened;
+};
+
+TEST_F(ConnectionFlowLoopbackTest, UpdateRequiredCodeOffersQuitAndTheChosenDownloadAddress)
+{
+    LogIn(R"({"type":"login","status":"declined","code":"update_required"})");
+
+    ExpectOnlyTheFlowsDialog();
+    const auto dialog = dialogs.Last();
+    EXPECT_EQ(dialog.message, TextConstants::SubstitutionText1);
+    EXPECT_EQ(dialog.Labels(), (std::vector<std::string>{"Quit", "Update"}));
+    dialog.Click(1);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://two.example/"}));
+    dialog.Click(0);
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(ConnectionFlowLoopbackTest, AccountFailureWithALinkHasBackLinkAndRetryInThatOrder)
+{
+    LogIn(R"({"type":"login","status":"declined","code":"account_locked","text":"Locked.",
+        "extra2":"Support","extra3":"https://help.example/locked"})");
+
+    ExpectOnlyTheFlowsDialog();
+    const auto dialog = dialogs.Last();
+    EXPECT_EQ(dialog.message, std::string(TextConstants::SubstitutionText3) + " Locked.");
+    EXPECT_EQ(dialog.Labels(), (std::vector<std::string>{"Back", "Open Support", "Retry"}));
+    dialog.Click(1);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://help.example/locked"}));
+    dialog.Click(0);
+    EXPECT_EQ(screens.backs, 1);
+}
+
+TEST_F(ConnectionFlowLoopbackTest, RetrySendsTheLoginAtOnceWithTheFlagAndWaitsWithTheRetryLabel)
+{
+    LogIn(R"({"type":"login","status":"declined","code":"account_locked"})");
+    ASSERT_EQ(dialogs.Last().Labels(), (std::vector<std::string>{"Back", "Retry"}));
+
+    dialogs.Last().Click(1);
+
+    const auto sent = ServerJson(2);
+    EXPECT_EQ(sent[1]["retry"], 1);
+    EXPECT_EQ(sent[1]["user"], "ann");
+    EXPECT_TRUE(flow->IsWaiting());
+    const auto open = dialogs.OpenDialogs();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].message, "Trying again: 0 min 0 s");
+    EXPECT_TRUE(open[0].buttons.empty());
+}
+
+TEST_F(ConnectionFlowLoopbackTest, DetailFailureShowsTheErrorDialogWhoseOkShowsTheFallbackScreen)
+{
+    LogIn(R"({"type":"login","status":"declined","extra1":"Removed by a moderator.","text":"Removed by a moderator.",
+        "lines":["Come back tomorrow.",""," "]})");
+
+    ExpectOnlyTheFlowsDialog();
+    EXPECT_EQ(dialogs.Last().message, "Removed by a moderator. Come back tomorrow.");
+    EXPECT_EQ(dialogs.Last().Labels(), (std::vector<std::string>{"OK"}));
+    dialogs.Last().Click(0);
+    EXPECT_EQ(screens.current, ScreenRole::Fallback);
+}
+
+TEST_F(ConnectionFlowLoopbackTest, OtherFailuresShowTheLookedUpCodeAndTheTextWithABackButton)
+{
+    LogIn(R"({"type":"login","status":"declined","code":"maintenance","text":"Back at noon."})");
+
+    ExpectOnlyTheFlowsDialog();
+    EXPECT_EQ(dialogs.Last().message, std::string(TextConstants::SubstitutionText2) + " Back at noon.");
+    EXPECT_EQ(dialogs.Last().Labels(), (std::vector<std::string>{"Back"}));
+
+    // The connection screen closes the dialog through the action the flow gave it.
+    connectionScreen.RunClose();
+    EXPECT_TRUE(dialogs.OpenDialogs().empty());
+}
+
+TEST_F(ConnectionFlowLoopbackTest, QueueWaitCountsInRealTimeAndSendsTheLoginAgainEveryFiveSeconds)
+{
+    login.RetryFlag = 1;
+    LogIn(R"({"type":"login","status":"declined","code":" QUEUE "})");
+
+    ExpectOnlyTheFlowsDialog();
+    EXPECT_EQ(dialogs.Last().message, "Waiting in the queue: 0 min 0 s");
+    EXPECT_FALSE(connectionScreen.action) << "the wait dialog has no close path of its own";
+
+    StepSeconds(10);
+    const auto sent = ServerJson(3);
+    ASSERT_EQ(sent.size(), 3u) << "two resends in ten seconds";
+    EXPECT_FALSE(sent[1].contains("retry"));
+    EXPECT_FALSE(sent[2].contains("retry"));
+    ASSERT_TRUE(Pump([this] { return received >= 3; }));
+    EXPECT_EQ(dialogs.dialogs.size(), 1u) << "a queue reply during the wait restarts nothing";
+
+    StepSeconds(55);
+    EXPECT_EQ(dialogs.Last().message, "Waiting in the queue: 1 min 5 s");
+    // Every resend (at 5, 10, ..., 65 s) has had its queue reply before the next failure comes.
+    ASSERT_EQ(ServerTexts(14).size(), 14u);
+    ASSERT_TRUE(Pump([this] { return received >= 14; }));
+
+    server.Latest()->Send(R"({"type":"login","status":"declined","code":"weird"})");
+    ASSERT_TRUE(Pump([this] { return !flow->IsWaiting(); }));
+    const auto open = dialogs.OpenDialogs();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].message, "weird");
+    EXPECT_EQ(open[0].Labels(), (std::vector<std::string>{"OK"}));
+    const std::size_t texts = server.ReceivedTexts().size();
+    StepSeconds(6);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(server.ReceivedTexts().size(), texts) << "the countdown stopped";
+}
+
+TEST_F(ConnectionFlowLoopbackTest, GoodReplyAppliesTheStartRecordsRequestsTheBattleAndAcknowledges)
+{
+    LogIn(R"({"type":"login","status":"ok","version":"","profileKey":{"k":7},"activeBattle":"b42",
+        "start":["3","0","0","140"],"numbers":["1.5","-2"],"profile":{"valueA":4,"variant":"b","valueB":9},
+        "placement":{"index":2,"x":1.5,"y":2,"z":3}})");
+
+    EXPECT_TRUE(dialogs.dialogs.empty()) << "an empty server version skips the version check";
+    EXPECT_EQ(screens.current, ScreenRole::Next);
+    EXPECT_EQ(playerState.profile, (net::ProfileState {R"({"k":7})", 4, true, 9, 1.5f, -2.0f, 0}));
+    EXPECT_EQ(playerState.start, (net::Placement {3, 11.0f, 12.0f, 13.0f})) << "the no-position marker";
+    EXPECT_EQ(playerState.extra, (net::Placement {2, 1.5f, 2.0f, 3.0f}));
+    const auto sent = ServerJson(3);
+    EXPECT_EQ(sent[1]["type"], "battleState");
+    EXPECT_EQ(sent[1]["value"], "b42");
+    EXPECT_EQ(sent[2]["type"], "configAck");
+}
+
+TEST_F(ConnectionFlowLoopbackTest, ServerKeyOfAnOlderServerScramblesTheAcknowledgement)
+{
+    server.On("login")
+        .Reply(R"({"type":"login","status":"ok","version":"1.0","key":"next-key","start":["1","5","6","140.5"]})")
+        .SwitchKey("next-key");
+    server.On("configAck").Reply(R"({"type":"welcome","status":"ok"})");
+    ConnectAndWait();
+    connection->Send(net::JsonHelper::Serialize(login));
+
+    ASSERT_TRUE(Pump([this] { return received >= 2; })) << "the server's reply under the new key is readable";
+    EXPECT_EQ(playerState.start, (net::Placement {1, 5.0f, 6.0f, 140.5f}));
+    const auto raw = server.ReceivedRaw();
+    ASSERT_EQ(raw.size(), 2u);
+    const std::string ack = net::JsonHelper::Serialize(net::ConfigAckRequest {});
+    std::vector<std::uint8_t> ackBytes(ack.begin(), ack.end());
+    support::Scramble(ackBytes, "next-key");
+    EXPECT_EQ(raw[1].data, ackBytes) << "the first message under the server's key is the acknowledgement";
+    EXPECT_FALSE(playerState.profile) << "no profile in the reply: nothing applied";
+}
+
+TEST_F(ConnectionFlowLoopbackTest, NewerServerVersionShowsTheUpdateDialogAndStillAppliesTheReply)
+{
+    LogIn(R"({"type":"login","status":"ok","version":"1.10","start":["1","5","6","7"]})");
+
+    EXPECT_EQ(screens.current, ScreenRole::Connection);
+    const auto dialog = dialogs.Last();
+    EXPECT_EQ(dialog.message, TextConstants::UpdateAvailableText);
+    EXPECT_EQ(dialog.Labels(), (std::vector<std::string>{"Later", "Update"}));
+    EXPECT_TRUE(playerState.start);
+    EXPECT_EQ(ServerJson(2)[1]["type"], "configAck");
+    EXPECT_FALSE(connection->IsAwaitingKey());
+
+    dialog.Click(1);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://two.example/"}));
+    EXPECT_NE(screens.current, ScreenRole::Next);
+    dialog.Click(0);
+    EXPECT_EQ(screens.current, ScreenRole::Next);
+}
+
+TEST_F(ConnectionFlowLoopbackTest, RepliesOfOtherTypesAreIgnored)
+{
+    LogIn(R"({"type":"inventory","status":"ok","version":"9"})");
+    EXPECT_TRUE(dialogs.dialogs.empty());
+    EXPECT_TRUE(screens.shown.empty());
+    EXPECT_EQ(ServerTexts(1).size(), 1u);
+}
+
+} // namespace
