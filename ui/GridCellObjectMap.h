@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/GridPlacementMap.h"
+#include "ui/ICellObjectMap.h"
+
+namespace ui {
+
+// A grid placement map seen as an ICellObjectMap; the map must outlive the view.
+template<foundation::PlacedComponent T>
+class GridCellObjectMap final : public ICellObjectMap {
+public:
+    explicit GridCellObjectMap(foundation::GridPlacementMap<T>& map)
+        : m_map(map)
+    {
+    }
+
+    bool Holds(int cell) const override { return m_map.Get(cell) != nullptr; }
+    bool Remove(int cell) override { return m_map.Remove(cell); }
+
+private:
+    foundation::GridPlacementMap<T>& m_map;
+};
+
+} // namespace ui

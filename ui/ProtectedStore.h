@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// The per-user protected store for secrets the player asks the client to remember (the login
+// password and code): a JSON file that only its owner may read (mode 0600) in a directory only
+// its owner may enter (mode 0700), under the persistent data path. Secrets never go into the
+// preferences, and neither the store nor its errors ever log a value. Main thread only.
+class ProtectedStore {
+public:
+    ProtectedStore() = delete;
+
+    static std::filesystem::path FilePath();
+
+    // The stored value, or nothing when there is none or the store cannot be read (logged).
+    [[nodiscard]] static std::optional<std::string> Get(std::string_view key);
+    // False, with a logged error, when the store could not be written; the old store stays then.
+    [[nodiscard]] static bool Set(std::string_view key, std::string_view value);
+    // Removes the key; the file goes when its last key goes. False, with a logged error, when the
+    // store could not be written.
+    [[nodiscard]] static bool Delete(std::string_view key);
+};
+
+} // namespace ui
