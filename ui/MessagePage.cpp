@@ -1,0 +1,22 @@
+#include "ui/MessagePage.h"
+
+#include "foundation/JsonFields.h"
+#include "ui/TextConstantsReplyPanels.h"
+
+namespace ui {
+
+using foundation::JsonFields;
+
+void from_json(const nlohmann::json& json, MessagePage& page)
+{
+    JsonFields::Read(json, TextConstants::PageTitleMember, page.Title);
+    JsonFields::Read(json, TextConstants::PageTextMember, page.Text);
+    JsonFields::Read(json, TextConstants::PageOptionsMember, page.Options);
+}
+
+void from_json(const nlohmann::json& json, MessagePageReply& reply)
+{
+    JsonFields::Read(json, TextConstants::MessagePageMember, reply.Page);
+}
+
+} // namespace ui

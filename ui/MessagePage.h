@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// The page that the message panel shows, read from the reply's TextConstants::MessagePageMember.
+// Each option is kept as it came: MessagePanel::Fill expects an array whose element 0 is the
+// value sent back and element 1 the label, and stops at the first option that is not.
+struct MessagePage {
+    std::string Title;
+    std::string Text;
+    std::vector<nlohmann::json> Options;
+};
+
+// The reply that carries a page; a reply without the page member gives an empty page.
+struct MessagePageReply {
+    MessagePage Page;
+};
+
+void from_json(const nlohmann::json& json, MessagePage& page);
+void from_json(const nlohmann::json& json, MessagePageReply& reply);
+
+} // namespace ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class RectTransform;
+}
+
+namespace foundation {
+class IByteDownloader;
+class IRemoteImageLoader;
+}
+
+namespace net {
+class ServerConnection;
+}
+
+namespace ui {
+
+class IScreen;
+class ReplyRow;
+class ScreenSwitcher;
+
+// A list that the server sends: a good reply of type TextConstants::MessageTypeReply whose kind
+// starts with TextConstants::ReplyListKindPrefix switches to the panel's screen and replaces the
+// rows, one per entry, stacked from the top of the content 50 apart with 50 above the first and
+// 100 below the last. The panel listens whether its screen is shown or not; the back button shows
+// the switcher's previous screen. Main thread only.
+class ReplyListPanel : public engine::Behaviour {
+public:
+    static constexpr float RowSpacing = 50.0f;
+
+    ReplyListPanel() = default;
+    // A copy takes the wiring, not the services, the rows or the state.
+    ReplyListPanel(const ReplyListPanel& other);
+
+    // Cloned under Content once per entry.
+    engine::Ref<ReplyRow> RowTemplate;
+    engine::Ref<engine::RectTransform> Content;
+    engine::Ref<engine::Button> BackButton;
+
+    // Keeps the services (which outlive the panel), subscribes to the connection's received
+    // messages for good and wires the back button. Call it once.
+    void Construct(ScreenSwitcher& switcher, net::ServerConnection& connection, IScreen& ownScreen,
+        foundation::IByteDownloader& downloader, foundation::IRemoteImageLoader& imageLoader);
+
+    // Acts on a good reply list and ignores every other text; an unreadable list is a logged error.
+    void OnServerMessage(const std::string& text);
+
+    const std::vector<engine::Ref<ReplyRow>>& Rows() const { return m_rows; }
+
+private:
+    // Starts the icon download of a row of the current rebuild; a later rebuild drops the result.
+    void LoadIcon(const engine::Ref<ReplyRow>& row, const std::string& url);
+
+    ScreenSwitcher* m_switcher = nullptr;
+    IScreen* m_ownScreen = nullptr;
+    foundation::IByteDownloader* m_downloader = nullptr;
+    foundation::IRemoteImageLoader* m_imageLoader = nullptr;
+    std::vector<engine::Ref<ReplyRow>> m_rows;
+    int m_rebuildCount = 0;
+};
+
+} // namespace ui
