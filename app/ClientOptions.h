@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace app {
+
+// The client executable's command line.
+struct ClientOptions {
+    // The configuration record (a JSON text); none leaves the configuration unloaded.
+    std::optional<std::filesystem::path> configPath;
+    std::optional<std::filesystem::path> dataPath;
+    std::optional<std::filesystem::path> persistentDataPath;
+    bool headless = false;
+    // Run this many frames, then quit; none runs in real time until the client quits.
+    std::optional<int> frames;
+
+    // Null with the reason in `error` for an unknown option, a missing value or a bad frame count.
+    static std::optional<ClientOptions> Parse(std::span<const char* const> arguments, std::string& error);
+};
+
+} // namespace app

@@ -1,0 +1,39 @@
+#include "app/SceneInstallers.h"
+
+#include "app/TextConstantsApp.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "foundation/ContainerPrefabInstantiator.h"
+#include "foundation/ContentAddresses.h"
+#include "foundation/ContentDownloader.h"
+#include "foundation/ContentPrefabSource.h"
+#include "foundation/DeferredPrefabSpawner.h"
+#include "foundation/DiskSpaceInfo.h"
+#include "foundation/IPrefabInstantiator.h"
+#include "foundation/IPrefabSource.h"
+
+namespace app {
+
+void ContentDownloaderInstaller::InstallBindings(engine::Container& container)
+{
+    // The downloader's own dependencies are bound first: it is injected right here.
+    container.BindInstance(m_addresses).AsSingle();
+    container.Bind<foundation::DiskSpaceInfo>().AsSingle();
+    if (!m_prefab) {
+        engine::Debug::LogError(TextConstants::ContentDownloaderPrefabMissing);
+        return;
+    }
+    container.RegisterInjectable<foundation::ContentDownloader>();
+    auto& downloader = container.InstantiatePrefabForComponent<foundation::ContentDownloader>(*m_prefab);
+    container.BindInstance(downloader).AsSingle();
+}
+
+void PrefabSpawnerInstaller::InstallBindings(engine::Container& container)
+{
+    container.Bind<foundation::IPrefabSource>().To<foundation::ContentPrefabSource>().AsSingle();
+    container.Bind<foundation::IPrefabInstantiator>().To<foundation::ContainerPrefabInstantiator>().AsSingle();
+    container.Bind<foundation::DeferredPrefabSpawner>().AsSingle();
+}
+
+} // namespace app

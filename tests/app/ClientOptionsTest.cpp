@@ -1,0 +1,50 @@
+#include "app/ClientOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::optional<app::ClientOptions> Parse(std::vector<const char*> arguments, std::string& error)
+{
+    return app::ClientOptions::Parse(arguments, error);
+}
+
+TEST(ClientOptionsTest, ReadsEveryOption)
+{
+    std::string error;
+    const auto options = Parse({"--config", "c.json", "--data-path", "data", "--persistent-data-path", "save",
+                                   "--headless", "--frames", "3"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->configPath, std::filesystem::path("c.json"));
+    EXPECT_EQ(options->dataPath, std::filesystem::path("data"));
+    EXPECT_EQ(options->persistentDataPath, std::filesystem::path("save"));
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->frames, 3);
+
+    const auto defaults = Parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->configPath || defaults->frames || defaults->headless);
+}
+
+TEST(ClientOptionsTest, RejectsBadCommandLines)
+{
+    const std::vector<std::vector<const char*>> cases = {
+        {"--bogus"},
+        {"--config"},
+        {"--frames", "-1"},
+        {"--frames", "3x"},
+        {"--frames", ""},
+        {"--frames", "99999999999999999999"},
+        {"c.json"},
+    };
+    for (const auto& arguments : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(arguments, error)) << arguments.front();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+// Runs the built client with the arguments (quoted by the caller); its exit code.
+int RunClient(const std::string& arguments, const std::filesystem::path& output)
+{
+    const std::string command = std::string("'") + GAME_CLIENT_PATH + "' " + arguments + " > '" + output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST(GameClientTest, RunsHeadlessFramesAndLogsToTheFileLog)
+{
+    support::TempDirectory save;
+    const auto output = save.path() / "out.txt";
+    const auto config = save.path() / "config.json";
+    std::ofstream(config) << R"({"serverAddress": "ws://127.0.0.1:9/"})";
+    const int code = RunClient("--headless --frames 3 --persistent-data-path '" + save.path().string() + "' --config '"
+            + config.string() + "'",
+        output);
+    const std::string printed = ReadAll(output);
+    EXPECT_EQ(code, 0) << printed;
+    EXPECT_NE(printed.find("frames: 3"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("error"), std::string::npos) << printed;
+
+    bool fileLogged = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(save.path())) {
+        const bool ours = entry.path() != output && entry.path() != config;
+        if (ours && entry.is_regular_file() && ReadAll(entry.path()).find("frames: 3") != std::string::npos)
+            fileLogged = true;
+    }
+    EXPECT_TRUE(fileLogged);
+}
+
+TEST(GameClientTest, BadCommandLineOrConfigurationFailsCleanly)
+{
+    support::TempDirectory save;
+    const auto output = save.path() / "out.txt";
+    EXPECT_EQ(RunClient("--frames", output), 2);
+    EXPECT_NE(ReadAll(output).find("usage:"), std::string::npos);
+    EXPECT_EQ(RunClient("--headless --frames 1 --persistent-data-path '" + save.path().string() + "' --config '"
+                  + (save.path() / "missing.json").string() + "'",
+                  output),
+        1);
+    EXPECT_NE(ReadAll(output).find("configuration record"), std::string::npos);
+}
+
+} // namespace
