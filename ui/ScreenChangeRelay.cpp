@@ -1,0 +1,17 @@
+#include "ui/ScreenChangeRelay.h"
+
+#include "ui/ScreenSwitcher.h"
+
+namespace ui {
+
+ScreenChangeRelay::ScreenChangeRelay(ScreenSwitcher& switcher, WorldScreenTest isWorldScreen)
+    : m_switcher(switcher)
+    , m_isWorldScreen(std::move(isWorldScreen))
+{
+    m_token = m_switcher.ScreenChanged.Add(
+        [this](IScreen* screen) { m_changed.Raise(screen && m_isWorldScreen && m_isWorldScreen(screen)); });
+}
+
+ScreenChangeRelay::~ScreenChangeRelay() { m_switcher.ScreenChanged.Remove(m_token); }
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#include "ui/ViewPreferences.h"
+
+#include "engine/io/PlayerPrefs.h"
+#include "ui/TextConstantsSettings.h"
+
+#include <string_view>
+
+namespace ui {
+
+namespace {
+
+bool Stored(std::string_view key) { return engine::PlayerPrefs::GetInt(key, 0) == 1; }
+
+void Store(std::string_view key, bool on)
+{
+    if (Stored(key) == on)
+        return;
+    engine::PlayerPrefs::SetInt(key, on ? 1 : 0);
+    engine::PlayerPrefs::Save();
+    ViewPreferences::Changed().Raise();
+}
+
+} // namespace
+
+bool ViewPreferences::CameraFlagA() { return Stored(TextConstants::ViewPrefKeyA); }
+bool ViewPreferences::CameraFlagB() { return Stored(TextConstants::ViewPrefKeyB); }
+void ViewPreferences::SetCameraFlagA(bool on) { Store(TextConstants::ViewPrefKeyA, on); }
+void ViewPreferences::SetCameraFlagB(bool on) { Store(TextConstants::ViewPrefKeyB, on); }
+
+engine::Event<>& ViewPreferences::Changed()
+{
+    static engine::Event<> changed;
+    return changed;
+}
+
+} // namespace ui
