@@ -1,5 +1,7 @@
 #include "ui/PanelPrefabs.h"
 
+#include "ui/PrefabParts.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CreateUIObject.h"
@@ -56,13 +58,7 @@ public:
 
     static RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {})
     {
-        auto& rect = static_cast<RectTransform&>(object.transform());
-        rect.SetAnchorMin(anchor);
-        rect.SetAnchorMax(anchor);
-        rect.SetPivot(anchor);
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(offset);
-        return rect;
+        return PrefabParts::Place(object, anchor, size, offset);
     }
 
     // A label that fills its parent and lets the pointer through to the widget behind it.

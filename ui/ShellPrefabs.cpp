@@ -1,5 +1,7 @@
 #include "ui/ShellPrefabs.h"
 
+#include "ui/PrefabParts.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -57,13 +59,7 @@ RectTransform& Stretch(GameObject& object, float inset = 0.0f)
 // A fixed size, its pivot at `anchor` of the parent, `offset` from there.
 RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {})
 {
-    RectTransform& rect = RectOf(object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(offset);
-    return rect;
+    return PrefabParts::Place(object, anchor, size, offset);
 }
 
 engine::Text& AddText(GameObject& object, float fontSize, engine::TextAlignmentOptions alignment)
