@@ -2,44 +2,25 @@
 
 #include "engine/core/Log.h"
 #include "engine/web/WebRequest.h"
+#include "foundation/DisposeAtEnd.h"
 #include "foundation/IByteCache.h"
 #include "foundation/TextConstantsImages.h"
+#include "foundation/WebLink.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace foundation {
 
 namespace {
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size()
-        && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
-bool IsWebAddress(std::string_view url)
-{
-    return StartsWithIgnoringCase(url, TextConstants::RemoteImageHttpScheme) || StartsWithIgnoringCase(url, TextConstants::RemoteImageHttpsScheme);
-}
-
-// Lets go of the request however the routine ends, also when it is stopped or a callback throws.
-struct DisposeAtEnd {
-    std::shared_ptr<engine::WebRequest> request;
-    ~DisposeAtEnd() { request->Dispose(); }
-};
-
 engine::Routine DownloadRoutine(std::string url, IByteDownloader::Done done, std::weak_ptr<IByteCache*> cache)
 {
-    DisposeAtEnd request { engine::WebRequest::Get(url) };
-    co_await request.request->SendWebRequest();
+    DisposeAtEnd request(engine::WebRequest::Get(url));
+    co_await request->SendWebRequest();
 
     SharedBytes bytes;
-    const auto& data = request.request->downloadHandler().data();
-    if (request.request->result() == engine::WebRequest::Result::Success && !data.empty()) {
+    const auto& data = request->downloadHandler().data();
+    if (request->result() == engine::WebRequest::Result::Success && !data.empty()) {
         bytes = std::make_shared<const std::vector<std::uint8_t>>(data);
         if (auto alive = cache.lock())
             (*alive)->Add(url, bytes);
@@ -68,7 +49,7 @@ void ByteDownloader::Get(std::string url, Done done)
             done(std::move(cached));
         return;
     }
-    if (!IsWebAddress(url)) {
+    if (!WebLink::IsWebAddress(url)) {
         engine::Debug::LogError(std::string(TextConstants::RemoteImageSchemeError) + url);
         if (done)
             done(nullptr);

@@ -58,7 +58,5 @@ inline constexpr std::string_view GifDumpAuthCodeLabel = "GIF application authen
 // Remote images.
 inline constexpr std::string_view RemoteImageSchemeError = "Remote image address is neither http nor https: ";
 inline constexpr std::string_view RemoteImageHostInactiveError = "Remote image loading needs an active host behaviour";
-inline constexpr std::string_view RemoteImageHttpScheme = "http://";
-inline constexpr std::string_view RemoteImageHttpsScheme = "https://";
 
 } // namespace TextConstants

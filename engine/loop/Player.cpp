@@ -70,27 +70,25 @@ Player& Player::Current()
 
 Player* Player::TryCurrent() { return g_current; }
 
+// A hook token holds the phase in its low bits and the phase event's own token above them.
+constexpr int kPhaseBits = 2;
+
 int Player::AddHook(FramePhase phase, Hook hook)
 {
-    int token = m_nextHookToken++;
-    m_hooks.push_back({token, phase, std::move(hook)});
-    return token;
+    const auto index = static_cast<int>(phase);
+    const EventToken token = m_hooks[static_cast<size_t>(index)].Add(
+        [hook = std::move(hook)] { Guarded("frame hook", hook); });
+    return static_cast<int>(token << kPhaseBits) | index;
 }
 
 void Player::RemoveHook(int token)
 {
-    std::erase_if(m_hooks, [token](const HookEntry& entry) { return entry.token == token; });
+    const auto index = static_cast<size_t>(token & ((1 << kPhaseBits) - 1));
+    if (index < m_hooks.size())
+        m_hooks[index].Remove(static_cast<EventToken>(token >> kPhaseBits));
 }
 
-void Player::RunHooks(FramePhase phase)
-{
-    // A hook may add or remove hooks: walk a snapshot.
-    auto hooks = m_hooks;
-    for (auto& entry : hooks) {
-        if (entry.phase == phase)
-            Guarded("frame hook", entry.hook);
-    }
-}
+void Player::RunHooks(FramePhase phase) { m_hooks[static_cast<size_t>(phase)].Raise(); }
 
 void Player::StepFrames(int frames, float realDeltaSeconds)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/loop/Time.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -88,11 +90,6 @@ private:
         Ref<Object> object;
         double atTime;
     };
-    struct HookEntry {
-        int token;
-        FramePhase phase;
-        Hook hook;
-    };
 
     TimeState m_time;
     std::unique_ptr<SceneManager> m_scenes;
@@ -102,8 +99,8 @@ private:
     bool m_behavioursDirty = false;
     std::vector<Ref<Behaviour>> m_pendingStarts;
     std::vector<PendingDestroy> m_pendingDestroy;
-    std::vector<HookEntry> m_hooks;
-    int m_nextHookToken = 1;
+    // One event per phase: it already copes with hooks added or removed while it is raised.
+    std::array<Event<>, 3> m_hooks;
     bool m_inFrame = false;
     std::chrono::steady_clock::time_point m_startedAt;
 };
