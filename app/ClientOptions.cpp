@@ -17,7 +17,8 @@ std::optional<ClientOptions> ClientOptions::Parse(std::span<const char* const> a
             continue;
         }
         const bool takesValue
-            = name == "--config" || name == "--data-path" || name == "--persistent-data-path" || name == "--frames";
+            = name == "--config" || name == "--data-path" || name == "--persistent-data-path" || name == "--frames"
+            || name == "--script";
         if (!takesValue) {
             error = std::string(TextConstants::OptionUnknown) + std::string(name);
             return std::nullopt;
@@ -33,6 +34,8 @@ std::optional<ClientOptions> ClientOptions::Parse(std::span<const char* const> a
             options.dataPath = std::filesystem::path(value);
         } else if (name == "--persistent-data-path") {
             options.persistentDataPath = std::filesystem::path(value);
+        } else if (name == "--script") {
+            options.scriptPath = std::filesystem::path(value);
         } else {
             int frames = 0;
             const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), frames);

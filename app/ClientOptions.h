@@ -13,7 +13,11 @@ struct ClientOptions {
     std::optional<std::filesystem::path> configPath;
     std::optional<std::filesystem::path> dataPath;
     std::optional<std::filesystem::path> persistentDataPath;
+    // No player at the keyboard: the run ends when the script quits or fails, after --frames, or
+    // at an interrupt.
     bool headless = false;
+    // The input script played through the engine's input (InputScript).
+    std::optional<std::filesystem::path> scriptPath;
     // Run this many frames, then quit; none runs in real time until the client quits.
     std::optional<int> frames;
 

@@ -5,22 +5,70 @@
 #include "app/SceneReferenceInstaller.h"
 #include "app/SettingsAssetInstaller.h"
 #include "app/TextConstantsApp.h"
+#include "app/WorldObjectRegistryInstaller.h"
+#include "app/WorldSceneReferencesInstaller.h"
+#include "board/CameraLayerSwitcher.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/di/SceneContext.h"
+#include "engine/render/AudioMixer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CreateUIObject.h"
+#include "engine/ui/EventSystem.h"
+#include "foundation/GraphicsQualitySetting.h"
+#include "foundation/SoundVolumeSetting.h"
+#include "world/WorldPrefabs.h"
 
 #include <memory>
 #include <string>
 
 namespace app {
 
+namespace {
+
+// A scene object that waits for its services: the scene wiring injects and switches it on.
+template<typename T>
+T& CreateHost(std::string name)
+{
+    engine::GameObject& host = engine::GameObject::Create(std::move(name));
+    host.SetActive(false);
+    return host.AddComponent<T>();
+}
+
+} // namespace
+
 int AddClientScene(engine::SceneManager& scenes, SceneAssets& assets, GameInstaller::Fields fields)
 {
     return scenes.AddBuildScene(std::string(TextConstants::ClientSceneName), [&assets, fields](engine::Scene& scene) {
-        scene.SetContext(std::make_unique<engine::SceneContext>(std::make_unique<GameInstaller>(fields),
-            std::make_unique<SettingsAssetInstaller>(assets.dialogSettings),
-            std::make_unique<SceneReferenceInstaller>(assets.noticePopupPrefab),
+        // The scene's own objects, as a saved scene would hold them.
+        engine::GameObject& canvas = engine::CreateCanvasObject(std::string(TextConstants::InterfaceCanvasName));
+        engine::GameObject::Create(std::string(TextConstants::EventSystemName)).AddComponent<engine::EventSystem>();
+        const world::WorldSceneObjects world = world::WorldPrefabs::CreateSceneObjects();
+
+        GameInstaller::Fields main = fields;
+        main.cameraRigPrefab = assets.cameraRigPrefab;
+        main.worldPrefabA = assets.worldPrefabA;
+        main.worldPrefabB = assets.worldPrefabB;
+        main.clockHost = world.clockHost.get();
+        main.dayNightHost = world.dayNightHost.get();
+        main.graphicsQualityHost = &CreateHost<foundation::GraphicsQualitySetting>("GraphicsQuality");
+        auto& volume = CreateHost<foundation::SoundVolumeSetting>("SoundVolume");
+        volume.Mixer = assets.audioMixer;
+        main.soundVolumeHost = &volume;
+        main.messageHandlerPrefab = assets.messageHandlerPrefab;
+        main.boardViewPrefab = assets.boardViewPrefab;
+        if (main.useBoardScene && main.boardControllerPrefab && !main.boardCameraHost)
+            main.boardCameraHost = &engine::GameObject::Create("BoardCamera").AddComponent<board::CameraLayerSwitcher>();
+        main.interfaceRoot = &canvas.transform();
+
+        scene.SetContext(std::make_unique<engine::SceneContext>(std::make_unique<GameInstaller>(main),
+            std::make_unique<SettingsAssetInstaller>(assets),
+            std::make_unique<SceneReferenceInstaller>(assets, &canvas.transform()),
             std::make_unique<ContentDownloaderInstaller>(assets.contentDownloaderPrefab, assets.contentAddresses),
-            std::make_unique<PrefabSpawnerInstaller>()));
+            std::make_unique<PrefabSpawnerInstaller>(),
+            std::make_unique<WorldSceneReferencesInstaller>(world.references),
+            std::make_unique<WorldObjectRegistryInstaller>(WorldObjectRegistryInstaller::Fields {
+                assets.unitCataloguePrefab, assets.effectCataloguePrefab})));
     });
 }
 

@@ -1,33 +1,60 @@
 #include "app/GameInstaller.h"
 
+#include "app/ClientSceneWiring.h"
 #include "app/CoroutineHost.h"
 #include "app/ModeFlag.h"
+#include "app/ScreenBindings.h"
 #include "app/TextConstantsApp.h"
+#include "app/WorldCoreBindings.h"
+#include "app/WorldObjectBindings.h"
+#include "battle/BoardView2D.h"
+#include "board/BattleOptions.h"
+#include "board/BoardController.h"
+#include "board/CameraLayerSwitcher.h"
+#include "chat/ChatService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/io/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
+#include "foundation/ArgumentTuple.h"
 #include "foundation/ByteCache.h"
 #include "foundation/ByteDownloader.h"
 #include "foundation/ClientConfig.h"
+#include "foundation/ContentDownloader.h"
+#include "foundation/GraphicsQualitySetting.h"
 #include "foundation/IDialogPresenter.h"
 #include "foundation/ILogSink.h"
+#include "foundation/IScreenChanges.h"
 #include "foundation/LaunchOptions.h"
 #include "foundation/RemoteImageLoader.h"
+#include "foundation/SoundVolumeSetting.h"
 #include "foundation/TextSubstitutionTable.h"
 #include "net/BattleRequestGate.h"
 #include "net/CommandMenuEvents.h"
+#include "net/ConnectionFlowController.h"
+#include "net/ConnectionSettings.h"
 #include "net/ErrorNoticePresenter.h"
 #include "net/FilteredTrafficLogger.h"
+#include "net/IDialogService.h"
 #include "net/INoticePopup.h"
-#include "net/IScreenNavigator.h"
 #include "net/MessageDispatcher.h"
 #include "net/PlayerSession.h"
 #include "net/ServerConnection.h"
 #include "net/TrafficLogger.h"
+#include "ui/CallbackPanelScreen.h"
+#include "ui/ContentMapPictures.h"
+#include "ui/IChatService.h"
+#include "ui/IInputShortcuts.h"
+#include "ui/IMapPictureSource.h"
+#include "ui/InputShortcutService.h"
+#include "ui/MatchPanelScreen.h"
+#include "ui/ScreenChangeRelay.h"
 #include "ui/ScreenNavigator.h"
 #include "ui/ScreenSwitcher.h"
+#include "ui/WorldPanelScreen.h"
+#include "world/UnitCommandController.h"
 
 #include <memory>
 
@@ -40,7 +67,8 @@ void GameInstaller::InstallBindings(Container& container)
     engine::QualitySettings::SetVSyncCount(0);
     engine::Application::SetTargetFrameRate(60);
     BindServices(container);
-    BindLaunchOptions(container, ChooseBoard());
+    BindLaunchOptions(container, BindOptionalInstance(container));
+    BindShellServices(container);
     BindScreens(container);
 }
 
@@ -51,7 +79,40 @@ void GameInstaller::BindServices(Container& container)
     container.BindInterfacesAndSelfTo<net::ServerConnection>()
         .FromMethod([](Container& c) { return std::make_unique<net::ServerConnection>(c.Resolve<foundation::ILogSink>()); })
         .AsSingle();
+    BindMapCellObjectFactory(container);
+    BindWorldObjectSpawners(container);
+    BindCharacterViewFactory(container);
+    BindWorldObjectViewFactory(container);
+    BindTimedEffectFactory(container);
+    BindMapCellGrid(container);
+    BindServerMessageHandler(container, m_fields.messageHandlerPrefab);
+    BindPlacementMaps(container);
     container.Bind<ModeFlag>().AsSingle();
+    BindUnitCommandController(container);
+    BindCameraRig(container, m_fields.cameraRigPrefab);
+    BindWorldPrefabComponents(container, m_fields.worldPrefabA, m_fields.worldPrefabB);
+    BindWorldClock(container, m_fields.clockHost);
+    BindDayNightCycle(container, m_fields.dayNightHost);
+    container.Bind<foundation::GraphicsQualitySetting>()
+        .FromComponentOn(m_fields.graphicsQualityHost ? &m_fields.graphicsQualityHost->gameObject() : nullptr)
+        .AsSingle();
+    container.Bind<foundation::SoundVolumeSetting>()
+        .FromComponentOn(m_fields.soundVolumeHost ? &m_fields.soundVolumeHost->gameObject() : nullptr)
+        .AsSingle();
+    container.Bind<net::ConnectionFlowController>()
+        .FromMethod([](Container& c) {
+            return std::make_unique<net::ConnectionFlowController>(c.Resolve<net::ServerConnection>(),
+                c.Resolve<net::IScreenNavigator>(), c.Resolve<ui::CallbackPanelScreen>(),
+                c.Resolve<world::UnitCommandController>(), c.Resolve<net::IDialogService>(),
+                c.Resolve<foundation::ArgumentTuple>(), c.Resolve<foundation::TextSubstitutionTable>(),
+                c.Resolve<net::ConnectionSettings>(), engine::Ref<engine::Behaviour>(&c.Resolve<CoroutineHost>()));
+        })
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<chat::ChatService, ui::IChatService>()
+        .FromMethod([](Container& c) {
+            return std::make_unique<chat::ChatService>(c.Resolve<net::ServerConnection>(), c.Resolve<net::PlayerSession>());
+        })
+        .AsSingle();
     container.Bind<foundation::TextSubstitutionTable>().AsSingle();
     container.Bind<net::MessageDispatcher>()
         .FromMethod([](Container& c) {
@@ -59,7 +120,9 @@ void GameInstaller::BindServices(Container& container)
                 c.Resolve<foundation::TextSubstitutionTable>(), c.Resolve<net::ErrorNoticePresenter>(),
                 c.TryResolve<net::BattleRequestGate>());
         })
-        .AsSingle();
+        .AsSingle()
+        // Nothing asks for it: it listens to the connection from the start.
+        .NonLazy();
     container.Bind<net::ErrorNoticePresenter>()
         .FromMethod([](Container& c) {
             return std::make_unique<net::ErrorNoticePresenter>(c.Resolve<net::INoticePopup>(),
@@ -79,8 +142,7 @@ void GameInstaller::BindServices(Container& container)
         })
         .AsSingle();
     container.Bind<foundation::IByteCache>().To<foundation::ByteCache>().AsSingle();
-    container.Bind<net::CommandMenuEvents>().AsSingle();
-    container.Bind<net::PlayerSession>().AsSingle();
+    BindViewGrid(container);
     container.Bind<net::BattleRequestGate>()
         .FromMethod([](Container& c) {
             return std::make_unique<net::BattleRequestGate>(c.Resolve<net::ServerConnection>(),
@@ -99,16 +161,34 @@ void GameInstaller::BindServices(Container& container)
                 c.Resolve<net::PlayerSession>());
         })
         .AsSingle();
+    // World clicks come from the world screen and the battle screen.
+    container.BindInterfacesAndSelfTo<ui::InputShortcutService, ui::IInputShortcuts>()
+        .FromMethod([](Container& c) {
+            return std::make_unique<ui::InputShortcutService>(
+                c.Resolve<ui::ScreenSwitcher>(), c.Resolve<ui::WorldPanelScreen>(), c.Resolve<ui::MatchPanelScreen>());
+        })
+        .AsSingle();
 }
 
-bool GameInstaller::ChooseBoard() const
+bool GameInstaller::BindOptionalInstance(Container& container)
 {
-    if (!m_fields.useBoardScene)
-        return false;
-    if (m_fields.boardControllerPrefab)
+    if (m_fields.useBoardScene && m_fields.boardControllerPrefab) {
+        container.BindInterfacesAndSelfTo<board::BoardController, ui::IBoardView, ui::IBoardResetHook>()
+            .FromComponentInNewPrefab(m_fields.boardControllerPrefab)
+            .AsSingle();
         return true;
-    engine::Debug::LogError(TextConstants::BoardPrefabMissing);
+    }
+    if (m_fields.useBoardScene)
+        engine::Debug::LogError(TextConstants::BoardPrefabMissing);
+    BindFallbackBoardView(container);
     return false;
+}
+
+void GameInstaller::BindFallbackBoardView(Container& container)
+{
+    container.BindInterfacesAndSelfTo<battle::BoardView2D, ui::IBoardView>()
+        .FromComponentInNewPrefab(m_fields.boardViewPrefab, m_fields.interfaceRoot)
+        .AsSingle();
 }
 
 void GameInstaller::BindLaunchOptions(Container& container, bool boardScene)
@@ -122,16 +202,49 @@ void GameInstaller::BindLaunchOptions(Container& container, bool boardScene)
     container.Bind<foundation::LaunchOptions>()
         .FromMethod([flags](Container&) { return std::make_unique<foundation::LaunchOptions>(flags); })
         .AsSingle();
+    if (m_fields.boardCameraHost) {
+        container.BindInterfacesAndSelfTo<board::CameraLayerSwitcher>()
+            .FromComponentOn(&m_fields.boardCameraHost->gameObject())
+            .AsSingle();
+    }
+}
+
+void GameInstaller::BindShellServices(Container& container)
+{
+    container.Bind<net::CommandMenuEvents>().AsSingle();
+    container.Bind<net::PlayerSession>().AsSingle();
+    container.Bind<foundation::ArgumentTuple>().AsSingle();
+    container.BindInterfacesAndSelfTo<board::BattleOptions, ui::IBattleOptions>().AsSingle();
+    container.Bind<ui::IMapPictureSource>()
+        .FromMethod([](Container& c) -> std::unique_ptr<ui::IMapPictureSource> {
+            return std::make_unique<ui::ContentMapPictures>(c.Resolve<foundation::ContentDownloader>());
+        })
+        .AsSingle();
+    container.Bind<foundation::IScreenChanges>()
+        .FromMethod([](Container& c) -> std::unique_ptr<foundation::IScreenChanges> {
+            return std::make_unique<ui::ScreenChangeRelay>(
+                c.Resolve<ui::ScreenSwitcher>(), ui::ScreenChangeRelay::ScreensOfType<ui::WorldPanelScreen>());
+        })
+        .AsSingle();
 }
 
 void GameInstaller::BindScreens(Container& container)
 {
     container.Bind<ui::ScreenSwitcher>().AsSingle();
-    container.Bind<net::IScreenNavigator>()
-        .FromMethod([](Container& c) -> std::unique_ptr<net::IScreenNavigator> {
-            return std::make_unique<ui::ScreenNavigator>(c.Resolve<ui::ScreenSwitcher>());
-        })
+    container.Bind<ui::ScreenNavigator>()
+        .FromMethod([](Container& c) { return std::make_unique<ui::ScreenNavigator>(c.Resolve<ui::ScreenSwitcher>()); })
         .AsSingle();
+    container.Bind<net::IScreenNavigator>()
+        .FromMethodRef([](Container& c) -> net::IScreenNavigator& { return c.Resolve<ui::ScreenNavigator>(); })
+        .AsSingle();
+    // Links the panels and screens before the world controller shows the first screen.
+    container.BindInterfacesAndSelfTo<ClientSceneWiring>()
+        .FromMethod([hosts = std::vector<engine::Ref<engine::Component>> {m_fields.graphicsQualityHost,
+                         m_fields.soundVolumeHost}](Container& c) { return std::make_unique<ClientSceneWiring>(c, hosts); })
+        .AsSingle();
+    BindPanelScreens(container);
+    BindWorldPath(container);
+    BindWorldController(container);
 }
 
 } // namespace app

@@ -1,19 +1,71 @@
 #include "app/SceneAssets.h"
 
+#include "app/TextConstantsApp.h"
+#include "battle/BoardView2D.h"
+#include "battle/MatchScreen.h"
+#include "board/BoardController.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/AudioMixer.h"
+#include "foundation/ClientConfig.h"
 #include "foundation/ContentDownloader.h"
+#include "foundation/TextConstantsQuality.h"
+#include "items/InventoryScreen.h"
+#include "ui/GameParametersPanel.h"
+#include "ui/GraphicsSettingsPanel.h"
+#include "ui/PanelPrefabs.h"
+#include "ui/RecordDetailPanel.h"
+#include "ui/ReplyPanelPrefabs.h"
+#include "ui/ScrollListPanel.h"
+#include "ui/ServerPanel.h"
 #include "ui/ShellPrefabs.h"
+#include "ui/TextPanel.h"
+#include "ui/WorldActionPanel.h"
+#include "ui/WorldHud.h"
+#include "world/WorldObjectPrefabs.h"
+#include "world/WorldPrefabs.h"
 
 namespace app {
 
 SceneAssets SceneAssets::Build()
 {
     SceneAssets assets;
+    assets.cameraRigPrefab = &world::WorldPrefabs::BuildCameraRig();
+    assets.worldPrefabA = &world::WorldPrefabs::BuildWorldPrefabA();
+    assets.worldPrefabB = &world::WorldPrefabs::BuildWorldPrefabB();
+    assets.messageHandlerPrefab = &world::WorldObjectPrefabs::MessageHandler();
+    assets.boardViewPrefab = &battle::BoardView2D::CreatePrefab();
+    assets.boardControllerPrefab = &board::BoardController::CreatePrefab();
+
+    Panels& panels = assets.panels;
+    panels.login = &ui::PanelPrefabs::BuildLoginScreen();
+    panels.map = &ui::PanelPrefabs::BuildMapPanel();
+    panels.chatScreen = &ui::PanelPrefabs::BuildChatScreenPanel();
+    panels.chat = &ui::PanelPrefabs::BuildChatPanel();
+    panels.hud = &ui::WorldHud::CreatePrefab();
+    panels.parameters = &ui::GameParametersPanel::CreatePrefab();
+    panels.inventory = &items::InventoryScreen::CreatePrefab();
+    panels.match = &battle::MatchScreen::CreatePrefab();
+    panels.graphics = &ui::GraphicsSettingsPanel::CreatePrefab();
+    panels.replies = &ui::ReplyPanelPrefabs::BuildReplyListPanel();
+    panels.messages = &ui::ReplyPanelPrefabs::BuildMessagePanel();
+    panels.server = &ui::ServerPanel::CreatePrefab();
+    panels.scrollList = &ui::ScrollListPanel::CreatePrefab();
+    panels.action = &ui::WorldActionPanel::CreatePrefab();
+    panels.text = &ui::TextPanel::CreatePrefab();
+    panels.detail = &ui::RecordDetailPanel::CreatePrefab();
+    panels.loading = &ui::ShellPrefabs::BuildLoadingStatusView();
+    panels.fillBar = &ui::ShellPrefabs::BuildTimedFillBar();
     assets.noticePopupPrefab = &ui::ShellPrefabs::BuildNoticePopup();
+
+    assets.contentDownloaderPrefab = &foundation::ContentDownloader::CreatePrefab();
+    assets.unitCataloguePrefab = &world::WorldObjectPrefabs::UnitCatalogue({});
+    assets.effectCataloguePrefab = &world::WorldObjectPrefabs::EffectCatalogue({});
+
+    assets.audioMixer = std::make_shared<engine::AudioMixer>(std::string(TextConstants::ClientMixerName));
+    assets.audioMixer->ExposeParameter(std::string(TextConstants::VolumeMixerParameter), 0.0f);
+
     assets.dialogSettings.DialogPrefab = &ui::ShellPrefabs::BuildDialogWindow();
-    engine::GameObject& downloader = engine::GameObject::CreatePrefab("ContentDownloader");
-    downloader.AddComponent<foundation::ContentDownloader>();
-    assets.contentDownloaderPrefab = &downloader;
+    assets.contentAddresses = foundation::ContentAddresses::FromConfig(foundation::ClientConfig::Current());
     return assets;
 }
 

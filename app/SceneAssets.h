@@ -2,9 +2,16 @@
 
 #include "engine/core/Ref.h"
 #include "foundation/ContentAddresses.h"
+#include "net/ConnectionSettings.h"
 #include "ui/DialogSettings.h"
+#include "ui/LabelTextureCatalog.h"
+#include "ui/PanelRequestSettings.h"
+#include "ui/WorldSettings.h"
+
+#include <memory>
 
 namespace engine {
+class AudioMixer;
 class GameObject;
 }
 
@@ -13,9 +20,51 @@ namespace app {
 // What the client scene's installers hold: the prefabs built in code and the settings assets.
 // Made once per process, before the first scene load; the prefabs live in the prefab scene.
 struct SceneAssets {
+    // The main installer's prefabs.
+    engine::Ref<engine::GameObject> cameraRigPrefab;
+    engine::Ref<engine::GameObject> worldPrefabA;
+    engine::Ref<engine::GameObject> worldPrefabB;
+    engine::Ref<engine::GameObject> messageHandlerPrefab;
+    engine::Ref<engine::GameObject> boardViewPrefab;
+    engine::Ref<engine::GameObject> boardControllerPrefab;
+
+    // The eighteen interface panels, in the scene reference installer's order, and the notice.
+    struct Panels {
+        engine::Ref<engine::GameObject> login;
+        engine::Ref<engine::GameObject> map;
+        engine::Ref<engine::GameObject> chatScreen;
+        engine::Ref<engine::GameObject> chat;
+        engine::Ref<engine::GameObject> hud;
+        engine::Ref<engine::GameObject> parameters;
+        engine::Ref<engine::GameObject> inventory;
+        engine::Ref<engine::GameObject> match;
+        engine::Ref<engine::GameObject> graphics;
+        engine::Ref<engine::GameObject> replies;
+        engine::Ref<engine::GameObject> messages;
+        engine::Ref<engine::GameObject> server;
+        engine::Ref<engine::GameObject> scrollList;
+        engine::Ref<engine::GameObject> action;
+        engine::Ref<engine::GameObject> text;
+        engine::Ref<engine::GameObject> detail;
+        engine::Ref<engine::GameObject> loading;
+        engine::Ref<engine::GameObject> fillBar;
+    } panels;
     engine::Ref<engine::GameObject> noticePopupPrefab;
+
     engine::Ref<engine::GameObject> contentDownloaderPrefab;
+    engine::Ref<engine::GameObject> unitCataloguePrefab;
+    engine::Ref<engine::GameObject> effectCataloguePrefab;
+
+    // The client's audio mixer, with the master volume exposed.
+    std::shared_ptr<engine::AudioMixer> audioMixer;
+
+    // The settings assets.
+    ui::WorldSettings worldSettings;
+    ui::LabelTextureCatalog labelTextures;
     ui::DialogSettings dialogSettings;
+    ui::PanelRequestSettings panelRequests;
+    net::ConnectionSettings connectionSettings;
+    // From the configuration record when one is loaded.
     foundation::ContentAddresses contentAddresses;
 
     // Builds every prefab of the client scene.

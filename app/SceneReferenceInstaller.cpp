@@ -1,28 +1,119 @@
 #include "app/SceneReferenceInstaller.h"
 
+#include "app/SceneAssets.h"
+#include "battle/MatchScreen.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
+#include "engine/di/ResolveError.h"
+#include "engine/render/Camera.h"
+#include "foundation/GraphicsQualitySetting.h"
+#include "foundation/IByteDownloader.h"
 #include "foundation/IDialogPresenter.h"
+#include "foundation/IRemoteImageLoader.h"
+#include "foundation/LaunchOptions.h"
+#include "foundation/SoundVolumeSetting.h"
+#include "items/InventoryScreen.h"
+#include "net/BattleRequestGate.h"
 #include "net/IDialogService.h"
 #include "net/INoticePopup.h"
+#include "net/ServerConnection.h"
+#include "ui/ChatPanel.h"
+#include "ui/ChatScreenPanel.h"
 #include "ui/DialogService.h"
 #include "ui/DialogSettings.h"
 #include "ui/DialogWindowFactory.h"
+#include "ui/GameParametersPanel.h"
+#include "ui/GraphicsSettingsPanel.h"
+#include "ui/ICameraRig.h"
+#include "ui/IChatService.h"
+#include "ui/IChatWindow.h"
+#include "ui/IDayNightCycle.h"
+#include "ui/IMapPictureSource.h"
+#include "ui/IScreen.h"
+#include "ui/IUnitCommandController.h"
+#include "ui/IWeatherController.h"
+#include "ui/IWorldClock.h"
+#include "ui/IWorldMapData.h"
+#include "ui/LoadingStatusView.h"
+#include "ui/LoginScreen.h"
+#include "ui/MapPanel.h"
+#include "ui/MessagePanel.h"
 #include "ui/NoticePopup.h"
+#include "ui/PanelRequestSettings.h"
+#include "ui/RecordDetailPanel.h"
+#include "ui/ReplyListPanel.h"
+#include "ui/ScreenSwitcher.h"
+#include "ui/ScrollListPanel.h"
+#include "ui/ServerPanel.h"
+#include "ui/TextPanel.h"
+#include "ui/TimedFillBar.h"
+#include "ui/WorldActionPanel.h"
+#include "ui/WorldHud.h"
 
 namespace app {
 
-void SceneReferenceInstaller::InstallBindings(engine::Container& container)
+namespace {
+
+using engine::Container;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+
+template<typename Panel, typename... Interfaces>
+void BindPanel(Container& container, const Ref<GameObject>& prefab, const Ref<Transform>& canvas)
 {
-    container.BindInterfacesAndSelfTo<ui::NoticePopup, net::INoticePopup>()
-        .FromComponentInNewPrefab(m_noticePopupPrefab)
+    container.BindInterfacesAndSelfTo<Panel, Interfaces...>().FromComponentInNewPrefab(prefab, canvas).AsSingle();
+}
+
+// A panel whose services include a screen that holds the panel: it is made without them, and the
+// scene wiring gives them once the screen exists.
+template<typename Panel>
+void BindPanelWiredLater(Container& container, const Ref<GameObject>& prefab, const Ref<Transform>& canvas)
+{
+    container.Bind<Panel>()
+        .FromMethodRef([prefab, canvas](Container& c) -> Panel& {
+            if (!prefab || !canvas)
+                throw engine::ResolveError("the prefab or the canvas of a wired panel is missing");
+            auto* panel = c.InstantiatePrefab(*prefab, canvas.get()).template GetComponent<Panel>();
+            if (!panel)
+                throw engine::ResolveError("prefab '" + prefab->name() + "' has no panel of the bound type");
+            return *panel;
+        })
         .AsSingle();
+}
+
+} // namespace
+
+void SceneReferenceInstaller::InstallBindings(Container& container)
+{
+    const SceneAssets::Panels& panels = m_assets.panels;
+    BindPanel<ui::LoginScreen>(container, panels.login, m_canvas);
+    BindPanelWiredLater<ui::MapPanel>(container, panels.map, m_canvas);
+    BindPanel<ui::ChatScreenPanel>(container, panels.chatScreen, m_canvas);
+    BindPanel<ui::ChatPanel>(container, panels.chat, m_canvas);
+    BindPanel<ui::WorldHud>(container, panels.hud, m_canvas);
+    BindPanel<ui::GameParametersPanel>(container, panels.parameters, m_canvas);
+    BindPanel<items::InventoryScreen, ui::IInventoryScreen>(container, panels.inventory, m_canvas);
+    BindPanel<battle::MatchScreen, ui::IMatchScreen>(container, panels.match, m_canvas);
+    BindPanel<ui::GraphicsSettingsPanel>(container, panels.graphics, m_canvas);
+    BindPanelWiredLater<ui::ReplyListPanel>(container, panels.replies, m_canvas);
+    BindPanelWiredLater<ui::MessagePanel>(container, panels.messages, m_canvas);
+    BindPanel<ui::ServerPanel, ui::IServerPanel>(container, panels.server, m_canvas);
+    BindPanel<ui::ScrollListPanel, ui::IScrollListPanel>(container, panels.scrollList, m_canvas);
+    BindPanel<ui::WorldActionPanel>(container, panels.action, m_canvas);
+    BindPanel<ui::TextPanel>(container, panels.text, m_canvas);
+    BindPanel<ui::RecordDetailPanel>(container, panels.detail, m_canvas);
+    BindPanel<ui::LoadingStatusView>(container, panels.loading, m_canvas);
+    BindPanel<ui::TimedFillBar>(container, panels.fillBar, m_canvas);
+
+    BindPanel<ui::NoticePopup, net::INoticePopup>(container, m_assets.noticePopupPrefab, m_canvas);
     container.BindFactory<ui::DialogService>().FromFactory<ui::DialogWindowFactory>().AsSingle();
     // The foundation and the protocol layer ask for the dialogs through their own interfaces.
     container.Bind<foundation::IDialogPresenter>()
-        .FromMethodRef([](engine::Container& c) -> foundation::IDialogPresenter& { return c.Resolve<ui::DialogService>(); })
+        .FromMethodRef([](Container& c) -> foundation::IDialogPresenter& { return c.Resolve<ui::DialogService>(); })
         .AsSingle();
     container.Bind<net::IDialogService>()
-        .FromMethodRef([](engine::Container& c) -> net::IDialogService& { return c.Resolve<ui::DialogService>(); })
+        .FromMethodRef([](Container& c) -> net::IDialogService& { return c.Resolve<ui::DialogService>(); })
         .AsSingle();
 }
 

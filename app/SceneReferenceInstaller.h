@@ -4,23 +4,28 @@
 #include "engine/di/Installer.h"
 
 namespace engine {
-class GameObject;
+class Transform;
 }
 
 namespace app {
 
-// Binds the interface panels made from prefabs and the dialog factory.
+struct SceneAssets;
+
+// Binds the eighteen interface panels, each made from its prefab under the interface canvas, the
+// notice popup, and the dialog factory.
 class SceneReferenceInstaller final : public engine::Installer {
 public:
-    explicit SceneReferenceInstaller(engine::Ref<engine::GameObject> noticePopupPrefab)
-        : m_noticePopupPrefab(std::move(noticePopupPrefab))
+    SceneReferenceInstaller(const SceneAssets& assets, engine::Ref<engine::Transform> canvas)
+        : m_assets(assets)
+        , m_canvas(std::move(canvas))
     {
     }
 
     void InstallBindings(engine::Container& container) override;
 
 private:
-    engine::Ref<engine::GameObject> m_noticePopupPrefab;
+    const SceneAssets& m_assets;
+    engine::Ref<engine::Transform> m_canvas;
 };
 
 } // namespace app

@@ -2,24 +2,24 @@
 
 #include "engine/di/Installer.h"
 
-namespace ui {
-struct DialogSettings;
-}
-
 namespace app {
 
-// Binds the settings assets by instance; they outlive the scene's container.
+struct SceneAssets;
+
+// Binds the settings assets by instance, in order: the world settings, the label textures, the
+// dialog settings and the panel requests; then the connection flow's settings. They outlive the
+// scene's container.
 class SettingsAssetInstaller final : public engine::Installer {
 public:
-    explicit SettingsAssetInstaller(ui::DialogSettings& dialogSettings)
-        : m_dialogSettings(dialogSettings)
+    explicit SettingsAssetInstaller(SceneAssets& assets)
+        : m_assets(assets)
     {
     }
 
     void InstallBindings(engine::Container& container) override;
 
 private:
-    ui::DialogSettings& m_dialogSettings;
+    SceneAssets& m_assets;
 };
 
 } // namespace app

@@ -29,6 +29,8 @@ void from_json(const nlohmann::json& json, ClientConfig& config)
     JsonFields::Read(json, TextConstants::ConfigHideScreenButton3Member, config.hideScreenButton3);
     JsonFields::Read(json, TextConstants::ConfigHideSecondActionButtonMember, config.hideSecondActionButton);
     JsonFields::Read(json, TextConstants::ConfigHideMapButtonMember, config.hideMapButton);
+    JsonFields::Read(json, TextConstants::ConfigContentBaseUrlMember, config.contentBaseUrl);
+    JsonFields::Read(json, TextConstants::ConfigManifestUrlMember, config.manifestUrl);
 }
 
 void to_json(nlohmann::json& json, const ClientConfig& config)
@@ -41,6 +43,8 @@ void to_json(nlohmann::json& json, const ClientConfig& config)
     json[TextConstants::ConfigHideScreenButton3Member] = config.hideScreenButton3;
     json[TextConstants::ConfigHideSecondActionButtonMember] = config.hideSecondActionButton;
     json[TextConstants::ConfigHideMapButtonMember] = config.hideMapButton;
+    json[TextConstants::ConfigContentBaseUrlMember] = config.contentBaseUrl;
+    json[TextConstants::ConfigManifestUrlMember] = config.manifestUrl;
 }
 
 const ClientConfig* ClientConfig::Current()

@@ -22,6 +22,10 @@ struct ClientConfig {
     bool hideScreenButton3 = false;
     bool hideSecondActionButton = false;
     bool hideMapButton = false;
+    // Where the content bundles and their manifest are fetched from; empty keeps the built-in
+    // addresses of a local content server.
+    std::string contentBaseUrl;
+    std::string manifestUrl;
 
     // The loaded record; null until ConfigTableLoader has run.
     static const ClientConfig* Current();

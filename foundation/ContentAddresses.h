@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ClientConfig.h"
 #include "foundation/TextConstantsContent.h"
 
 #include <string>
@@ -12,6 +13,17 @@ struct ContentAddresses {
     // Every bundle's URL is this followed by the bundle's name.
     std::string contentBaseUrl { TextConstants::ContentBaseUrl };
     std::string manifestUrl { TextConstants::ManifestUrl };
+
+    // The record's addresses where it names them, the defaults elsewhere (and without a record).
+    static ContentAddresses FromConfig(const ClientConfig* config)
+    {
+        ContentAddresses addresses;
+        if (config && !config->contentBaseUrl.empty())
+            addresses.contentBaseUrl = config->contentBaseUrl;
+        if (config && !config->manifestUrl.empty())
+            addresses.manifestUrl = config->manifestUrl;
+        return addresses;
+    }
 };
 
 } // namespace foundation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/IConnectionScreen.h"
 #include "ui/PanelSetScreen.h"
 
 #include <functional>
@@ -9,7 +10,8 @@
 namespace ui {
 
 // Nothing shown, like the blank screen; leaving runs the pending exit action once, if one was set.
-class CallbackPanelScreen final : public PanelSetScreen {
+// It stands behind the connection flow's dialogs: the flow's close action is its exit action.
+class CallbackPanelScreen final : public PanelSetScreen, public net::IConnectionScreen {
 public:
     CallbackPanelScreen(ChatScreenPanel& chat, MapPanel& map, engine::Component& panel1, LoginScreen& login,
         IInventoryScreen& inventory, engine::Component& panel2, IMatchScreen& match, IBoardView& board,
@@ -22,6 +24,7 @@ public:
 
     // Run once by the next Exit; a later Exit without a new action does nothing.
     void SetExitAction(std::function<void()> action) { m_exitAction = std::move(action); }
+    void SetCloseAction(std::function<void()> action) override { SetExitAction(std::move(action)); }
 
     void Exit() override
     {

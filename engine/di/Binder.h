@@ -2,6 +2,8 @@
 
 #include "engine/di/Container.h"
 
+#include <optional>
+
 namespace engine {
 
 // Returned by Container::Bind and its relatives; each call refines the one binding it made.
@@ -17,12 +19,18 @@ public:
         , m_binding(binding)
     {
         m_binding.concrete = &typeid(Concrete);
-        if constexpr (!kConstructible)
+        if constexpr (!kConstructible) {
             m_binding.create = nullptr;
-        else if constexpr (kComponent)
-            FromNewComponentOnNewGameObject();
-        else
+        } else if constexpr (kComponent) {
+            // Registered for injection only when this default is what makes the object: a binding
+            // that names another source may want the component left to its own wiring.
+            m_binding.create = [](Container& container) {
+                container.template RegisterInjectable<Concrete>();
+                return detail::Borrow<Anchor>(container.InstantiateComponentOnNewGameObject<Concrete>());
+            };
+        } else {
             FromNew();
+        }
     }
 
     template<typename U>
@@ -71,16 +79,21 @@ public:
         return *this;
     }
 
-    // Instantiates the prefab with injection; the object is the first Concrete in the new tree.
-    // A prefab destroyed (or never assigned) by then is a resolution error.
-    Binder& FromComponentInNewPrefab(Ref<const GameObject> prefab)
+    // Instantiates the prefab with injection (under the parent when one is given, as interface
+    // panels go under their canvas); the object is the first Concrete in the new tree. A prefab or
+    // a given parent destroyed (or never assigned) by then is a resolution error.
+    Binder& FromComponentInNewPrefab(Ref<const GameObject> prefab, std::optional<Ref<Transform>> parent = {})
         requires kComponent
     {
         m_container.template RegisterInjectable<Concrete>();
-        m_binding.create = [prefab](Container& container) {
+        m_binding.create = [prefab, parent](Container& container) {
+            const std::string type = detail::TypeName(typeid(Concrete));
             if (!prefab)
-                container.Fail("the prefab for " + detail::TypeName(typeid(Concrete)) + " is missing" + container.Chain());
-            return detail::Borrow<Anchor>(container.InstantiatePrefabForComponent<Concrete>(*prefab));
+                container.Fail("the prefab for " + type + " is missing" + container.Chain());
+            if (parent && !*parent)
+                container.Fail("the parent for " + type + " is missing" + container.Chain());
+            Transform* under = parent ? parent->get() : nullptr;
+            return detail::Borrow<Anchor>(container.InstantiatePrefabForComponent<Concrete>(*prefab, under));
         };
         return *this;
     }

@@ -15,7 +15,7 @@ TEST(ClientOptionsTest, ReadsEveryOption)
 {
     std::string error;
     const auto options = Parse({"--config", "c.json", "--data-path", "data", "--persistent-data-path", "save",
-                                   "--headless", "--frames", "3"},
+                                   "--headless", "--frames", "3", "--script", "run.script"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->configPath, std::filesystem::path("c.json"));
@@ -23,6 +23,7 @@ TEST(ClientOptionsTest, ReadsEveryOption)
     EXPECT_EQ(options->persistentDataPath, std::filesystem::path("save"));
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 3);
+    EXPECT_EQ(options->scriptPath, std::filesystem::path("run.script"));
 
     const auto defaults = Parse({}, error);
     ASSERT_TRUE(defaults);
@@ -34,6 +35,7 @@ TEST(ClientOptionsTest, RejectsBadCommandLines)
     const std::vector<std::vector<const char*>> cases = {
         {"--bogus"},
         {"--config"},
+        {"--script"},
         {"--frames", "-1"},
         {"--frames", "3x"},
         {"--frames", ""},

@@ -3,29 +3,45 @@
 #include "app/ModeFlag.h"
 #include "app/SceneAssets.h"
 #include "app/TextConstantsApp.h"
+#include "battle/BoardView2D.h"
+#include "battle/MatchScreen.h"
+#include "board/BattleOptions.h"
+#include "board/BoardController.h"
+#include "board/CameraLayerSwitcher.h"
+#include "chat/ChatService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "engine/io/Application.h"
 #include "engine/loop/Player.h"
+#include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
+#include "foundation/ArgumentTuple.h"
 #include "foundation/ByteCache.h"
 #include "foundation/ClientConfig.h"
 #include "foundation/ContentAddresses.h"
 #include "foundation/ContentDownloader.h"
 #include "foundation/DeferredPrefabSpawner.h"
 #include "foundation/DiskSpaceInfo.h"
+#include "foundation/GraphicsQualitySetting.h"
 #include "foundation/IByteDownloader.h"
 #include "foundation/IDialogPresenter.h"
+#include "foundation/IGroundProbe.h"
 #include "foundation/ILogSink.h"
 #include "foundation/IPrefabInstantiator.h"
 #include "foundation/IPrefabSource.h"
 #include "foundation/IRemoteImageLoader.h"
+#include "foundation/IViewGrid.h"
 #include "foundation/LaunchOptions.h"
+#include "foundation/SoundVolumeSetting.h"
 #include "foundation/TextSubstitutionTable.h"
+#include "foundation/TypeHandlerRegistry.h"
+#include "items/InventoryScreen.h"
 #include "net/BattleRequestGate.h"
 #include "net/CommandMenuEvents.h"
+#include "net/ConnectionFlowController.h"
+#include "net/ConnectionSettings.h"
 #include "net/ErrorNoticePresenter.h"
 #include "net/FilteredTrafficLogger.h"
 #include "net/IDialogService.h"
@@ -34,12 +50,88 @@
 #include "net/MessageDispatcher.h"
 #include "net/PlayerSession.h"
 #include "net/ServerConnection.h"
+#include "net/ServerMessageHandler.h"
 #include "net/TrafficLogger.h"
+#include "tests/support/FakeGameServer.h"
 #include "tests/support/ScopedPersistentData.h"
+#include "ui/BlankPanelScreen.h"
+#include "ui/CallbackPanelScreen.h"
+#include "ui/ChatPanel.h"
+#include "ui/ChatPanelScreen.h"
+#include "ui/ChatScreenPanel.h"
 #include "ui/DialogService.h"
 #include "ui/DialogSettings.h"
+#include "ui/ExclusivePanelScreen1.h"
+#include "ui/ExclusivePanelScreen2.h"
+#include "ui/ExclusivePanelScreen3.h"
+#include "ui/ExclusivePanelScreen4.h"
+#include "ui/ExclusivePanelScreen5.h"
+#include "ui/ExclusivePanelScreen6.h"
+#include "ui/GameParametersPanel.h"
+#include "ui/GraphicsSettingsPanel.h"
+#include "ui/IBoardView.h"
+#include "ui/IChatService.h"
+#include "ui/IChatWindow.h"
+#include "ui/IInputShortcuts.h"
+#include "ui/InputShortcutService.h"
+#include "ui/InventoryPanelScreen.h"
+#include "ui/LabelTextureCatalog.h"
+#include "ui/LoadingStatusView.h"
+#include "ui/LoginPanelScreen.h"
+#include "ui/LoginScreen.h"
+#include "ui/MapPanel.h"
+#include "ui/MapPanelScreen.h"
+#include "ui/MatchPanelScreen.h"
+#include "ui/MessagePanel.h"
 #include "ui/NoticePopup.h"
+#include "ui/PairOverlayScreen.h"
+#include "ui/PanelRequestSettings.h"
+#include "ui/PanelScreenToggle.h"
+#include "ui/RecordDetailPanel.h"
+#include "ui/ReplyListPanel.h"
 #include "ui/ScreenSwitcher.h"
+#include "ui/ScrollListPanel.h"
+#include "ui/ServerPanel.h"
+#include "ui/ServerPanelScreen.h"
+#include "ui/SingleOverlayScreen.h"
+#include "ui/SwapPanelScreen.h"
+#include "ui/TextPanel.h"
+#include "ui/TimedFillBar.h"
+#include "ui/WorldActionPanel.h"
+#include "ui/WorldHud.h"
+#include "ui/WorldPanelScreen.h"
+#include "ui/WorldSettings.h"
+#include "world/AreaFollower.h"
+#include "world/CameraRig.h"
+#include "world/CellPathFollower.h"
+#include "world/CharacterViewFactory.h"
+#include "world/ClockLight.h"
+#include "world/DayNightCycle.h"
+#include "world/IWorldObjectViewFactory.h"
+#include "world/IWorldPath.h"
+#include "world/MapCellGrid.h"
+#include "world/MapCellObjectFactory.h"
+#include "world/MinimapCamera.h"
+#include "world/ModeGauge.h"
+#include "world/ModePanel.h"
+#include "world/SkyDomeFollower.h"
+#include "world/TargetMarker.h"
+#include "world/TextConstantsWorld.h"
+#include "world/TimedEffectCatalogue.h"
+#include "world/TimedEffectFactory.h"
+#include "world/ToggleSpawner.h"
+#include "world/UnitCommandController.h"
+#include "world/UnitPrefabCatalog.h"
+#include "world/WeatherController.h"
+#include "world/WorldClock.h"
+#include "world/WorldController.h"
+#include "world/WorldInput.h"
+#include "world/WorldObjectH.h"
+#include "world/WorldObjectK.h"
+#include "world/WorldObjectM.h"
+#include "world/WorldObjectS.h"
+#include "world/WorldObjectW.h"
+#include "world/WorldRoutineHost.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +139,16 @@
 
 namespace {
 
+// The client scene against a fake game server on loopback, so that the world controller's
+// connection at start succeeds; the content addresses lead nowhere, and the first frames end
+// before a fetch could fail.
 class ClientSceneTest : public ::testing::Test {
 protected:
     ClientSceneTest()
     {
         foundation::ClientConfig config;
-        config.serverAddress = "ws://127.0.0.1:9/";
+        config.serverAddress = server.Url();
+        config.scramblingKeyText = server.KeyText();
         foundation::ClientConfig::SetCurrent(config);
     }
     ~ClientSceneTest() override { foundation::ClientConfig::ClearCurrentForTests(); }
@@ -60,7 +156,6 @@ protected:
     // Loads the client scene with the given installer fields; the log capture sees the installers.
     engine::Container& Load(app::GameInstaller::Fields fields = {})
     {
-        // Nothing listens on this port, and the first frames end before a fetch could fail.
         assets.contentAddresses.manifestUrl = "http://127.0.0.1:9/manifest";
         assets.contentAddresses.contentBaseUrl = "http://127.0.0.1:9/";
         const int index = app::AddClientScene(player.scenes(), assets, fields);
@@ -71,6 +166,9 @@ protected:
         return *container;
     }
 
+    std::string Errors() const { return ::testing::PrintToString(log.Messages(engine::LogType::Error)); }
+
+    support::FakeGameServer server;
     support::ScopedPersistentData data;
     engine::LogCapture log;
     engine::Player player;
@@ -96,32 +194,72 @@ TEST_F(ClientSceneTest, EveryBindingResolvesAndFramesRunWithoutErrors)
 
     EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
-    ExpectResolvable<foundation::ILogSink, net::ServerConnection, app::ModeFlag, foundation::TextSubstitutionTable,
-        net::MessageDispatcher, net::ErrorNoticePresenter, app::CoroutineHost, foundation::IByteDownloader,
-        foundation::IRemoteImageLoader, foundation::IByteCache, net::CommandMenuEvents, net::PlayerSession,
-        net::BattleRequestGate, net::FilteredTrafficLogger, net::TrafficLogger, foundation::LaunchOptions,
-        ui::ScreenSwitcher, net::IScreenNavigator, ui::DialogSettings, ui::NoticePopup, net::INoticePopup,
-        ui::DialogService, foundation::IDialogPresenter, net::IDialogService, foundation::ContentAddresses,
-        foundation::DiskSpaceInfo, foundation::ContentDownloader, foundation::IPrefabSource,
-        foundation::IPrefabInstantiator, foundation::DeferredPrefabSpawner>(container);
+    // The main installer's table A, row by row.
+    ExpectResolvable<foundation::ILogSink, net::ServerConnection, world::MapCellObjectFactory,
+        world::WorldObjectKSpawner, world::WorldObjectSSpawner, world::WorldObjectWSpawner, world::WorldObjectHSpawner,
+        world::WorldObjectMSpawner, world::CharacterViewFactory, world::IWorldObjectViewFactory,
+        world::TimedEffectFactory, world::MapCellGrid, net::ServerMessageHandler, world::WorldObjectKMap,
+        world::WorldObjectSMap, world::WorldObjectWMap, world::WorldObjectHMap, world::WorldObjectMMap, app::ModeFlag,
+        world::UnitCommandController, world::CameraRig, world::WorldInput, world::WeatherController, world::WorldClock,
+        world::DayNightCycle, foundation::GraphicsQualitySetting, foundation::SoundVolumeSetting,
+        net::ConnectionFlowController, chat::ChatService, foundation::TextSubstitutionTable, net::MessageDispatcher,
+        net::ErrorNoticePresenter, app::CoroutineHost, foundation::IByteDownloader, foundation::IRemoteImageLoader,
+        foundation::IByteCache, foundation::IViewGrid, net::BattleRequestGate, net::FilteredTrafficLogger,
+        net::TrafficLogger, ui::InputShortcutService>(container);
+    // The board choice, the launch options and table B.
+    ExpectResolvable<ui::IBoardView, foundation::LaunchOptions, ui::ScreenSwitcher, ui::MatchPanelScreen,
+        ui::BlankPanelScreen, ui::PairOverlayScreen, ui::WorldPanelScreen, ui::ExclusivePanelScreen1,
+        ui::LoginPanelScreen, ui::CallbackPanelScreen, ui::SwapPanelScreen, ui::ExclusivePanelScreen2,
+        ui::InventoryPanelScreen, ui::ChatPanelScreen, ui::PanelScreenToggle, ui::ExclusivePanelScreen3,
+        ui::SingleOverlayScreen, ui::ExclusivePanelScreen4, ui::MapPanelScreen, ui::ServerPanelScreen,
+        ui::ExclusivePanelScreen5, ui::ExclusivePanelScreen6, world::IWorldPath, world::WorldController>(container);
+    // The settings assets, the panels and the dialogs, the content downloader and the spawner.
+    ExpectResolvable<ui::WorldSettings, ui::LabelTextureCatalog, ui::DialogSettings, ui::PanelRequestSettings,
+        ui::LoginScreen, ui::MapPanel, ui::ChatScreenPanel, ui::ChatPanel, ui::WorldHud, ui::GameParametersPanel,
+        items::InventoryScreen, battle::MatchScreen, ui::GraphicsSettingsPanel, ui::ReplyListPanel, ui::MessagePanel,
+        ui::ServerPanel, ui::ScrollListPanel, ui::WorldActionPanel, ui::TextPanel, ui::RecordDetailPanel,
+        ui::LoadingStatusView, ui::TimedFillBar, ui::NoticePopup, ui::DialogService, foundation::IDialogPresenter,
+        net::IDialogService, foundation::ContentAddresses, foundation::DiskSpaceInfo, foundation::ContentDownloader,
+        foundation::IPrefabSource, foundation::IPrefabInstantiator, foundation::DeferredPrefabSpawner>(container);
+    // The world scene's reference objects and registries.
+    ExpectResolvable<world::WorldRoutineHost, world::ToggleSpawner, world::ModeGauge, world::ModePanel,
+        world::TargetMarker, world::MinimapCamera, world::SkyDomeFollower, world::ClockLight,
+        foundation::TypeHandlerRegistry, world::UnitPrefabCatalog, world::TimedEffectCatalogue,
+        foundation::IGroundProbe>(container);
 
-    // The panels and the settings come from the scene's own objects, not copies.
+    // Single instances shared by every contract, and the scene's own objects rather than copies.
     EXPECT_EQ(&container.Resolve<ui::DialogSettings>(), &assets.dialogSettings);
+    EXPECT_EQ(&container.Resolve<ui::WorldSettings>(), &assets.worldSettings);
     EXPECT_EQ(&container.Resolve<net::INoticePopup>(), static_cast<net::INoticePopup*>(&container.Resolve<ui::NoticePopup>()));
+    EXPECT_EQ(&container.Resolve<ui::IChatService>(), static_cast<ui::IChatService*>(&container.Resolve<chat::ChatService>()));
+    EXPECT_EQ(&container.Resolve<ui::IChatWindow>(), static_cast<ui::IChatWindow*>(&container.Resolve<ui::PanelScreenToggle>()));
+    EXPECT_EQ(&container.Resolve<foundation::IViewGrid>(), static_cast<foundation::IViewGrid*>(&container.Resolve<world::MapCellGrid>()));
     EXPECT_EQ(&container.Resolve<foundation::IDialogPresenter>(),
         static_cast<foundation::IDialogPresenter*>(&container.Resolve<ui::DialogService>()));
+    EXPECT_NE(dynamic_cast<battle::BoardView2D*>(&container.Resolve<ui::IBoardView>()), nullptr);
     EXPECT_EQ(container.Resolve<app::ModeFlag>().value, 2);
     EXPECT_FALSE(container.Resolve<app::ModeFlag>().IsLowMode());
+    // The five anchors answer only to their identifiers.
+    EXPECT_EQ(container.TryResolve<world::AreaFollower>(), nullptr);
+    for (std::string_view id : {TextConstants::WorldAnchorId1, TextConstants::WorldAnchorId2, TextConstants::WorldAnchorId3,
+             TextConstants::WorldAnchorId4, TextConstants::WorldAnchorId5})
+        EXPECT_NE(container.TryResolve<world::AreaFollower>(id), nullptr) << id;
+    // Without the board camera host there is no board camera switcher.
+    EXPECT_FALSE(container.HasBinding<board::CameraLayerSwitcher>());
 
     // The connection's tick is what delivers received messages, so it must be in the tick list.
     const auto tickables = container.ResolveAll<engine::ITickable>();
     auto* connection = static_cast<engine::ITickable*>(&container.Resolve<net::ServerConnection>());
     EXPECT_NE(std::find(tickables.begin(), tickables.end(), connection), tickables.end());
 
+    // The world controller connects and shows the loading screen first.
+    ASSERT_TRUE(server.WaitForConnections(1));
     player.StepFrames(5, 1.0f / 60.0f);
-    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << (log.Messages(engine::LogType::Error).empty()
-            ? std::string()
-            : log.Messages(engine::LogType::Error).front());
+    auto& switcher = container.Resolve<ui::ScreenSwitcher>();
+    EXPECT_TRUE(switcher.IsShown(&container.Resolve<ui::SingleOverlayScreen>()));
+    EXPECT_TRUE(container.Resolve<ui::LoadingStatusView>().gameObject().activeSelf());
+    EXPECT_FALSE(container.Resolve<ui::WorldHud>().gameObject().activeSelf());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << Errors();
 }
 
 TEST_F(ClientSceneTest, BoardChoiceSetsLaunchFlagZero)
@@ -145,7 +283,7 @@ TEST_F(ClientSceneTest, BoardChoiceSetsLaunchFlagZero)
         fields.useBoardScene = c.useBoardScene;
         fields.launchFlag2 = true;
         if (c.prefabAssigned)
-            fields.boardControllerPrefab = &engine::GameObject::CreatePrefab("BoardController");
+            fields.boardControllerPrefab = assets.boardControllerPrefab;
         engine::Container& container = Load(fields);
         const auto& options = container.Resolve<foundation::LaunchOptions>();
         EXPECT_EQ(options.Flag0(), c.flag0);
@@ -153,9 +291,22 @@ TEST_F(ClientSceneTest, BoardChoiceSetsLaunchFlagZero)
         EXPECT_TRUE(options.Flag2());
         EXPECT_FALSE(options.Flag3());
         EXPECT_TRUE(options.Flag4());
-        EXPECT_EQ(log.Count(engine::LogType::Error), c.errors);
+        ui::IBoardView& board = container.Resolve<ui::IBoardView>();
+        EXPECT_EQ(dynamic_cast<board::BoardController*>(&board) != nullptr, c.flag0);
+        EXPECT_EQ(dynamic_cast<battle::BoardView2D*>(&board) != nullptr, !c.flag0);
+        // The three-dimensional board brings its camera switcher.
+        EXPECT_EQ(container.HasBinding<board::CameraLayerSwitcher>(), c.flag0);
+        EXPECT_EQ(log.Count(engine::LogType::Error), c.errors) << Errors();
         EXPECT_EQ(log.Contains(engine::LogType::Error, TextConstants::BoardPrefabMissing), c.errors > 0);
     }
+}
+
+TEST_F(ClientSceneTest, TheSilentLogSinkDiscardsEverything)
+{
+    engine::Container& container = Load();
+    container.Resolve<foundation::ILogSink>().Log("not shown anywhere");
+    for (auto type : {engine::LogType::Info, engine::LogType::Warning, engine::LogType::Error})
+        EXPECT_FALSE(log.Contains(type, "not shown anywhere"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/support/FakeGameServer.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,12 @@ std::string ReadAll(const std::filesystem::path& path)
 
 TEST(GameClientTest, RunsHeadlessFramesAndLogsToTheFileLog)
 {
+    // A game server to connect to, so that the frames run without errors.
+    support::FakeGameServer server;
     support::TempDirectory save;
     const auto output = save.path() / "out.txt";
     const auto config = save.path() / "config.json";
-    std::ofstream(config) << R"({"serverAddress": "ws://127.0.0.1:9/"})";
+    std::ofstream(config) << server.ClientConfigText();
     const int code = RunClient("--headless --frames 3 --persistent-data-path '" + save.path().string() + "' --config '"
             + config.string() + "'",
         output);

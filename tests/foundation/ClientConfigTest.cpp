@@ -1,4 +1,5 @@
 #include "foundation/ClientConfig.h"
+#include "foundation/ContentAddresses.h"
 #include "foundation/ConfigTableLoader.h"
 
 #include "engine/core/Log.h"
@@ -41,6 +42,7 @@ TEST_F(ClientConfigTest, LoadsEveryMemberFromTheTextAsset)
         "serverAddress": "wss://game.example:4443/ws", "scramblingKeyText": "k\u00e9y",
         "defaultStoredVersion": "1.4", "silenceBattleGate": true, "hideScreenButton2": true,
         "hideScreenButton3": false, "hideSecondActionButton": true, "hideMapButton": true,
+        "contentBaseUrl": "https://cdn.example/c/", "manifestUrl": "https://cdn.example/c/manifest",
         "unknownMember": 3 })";
     EXPECT_EQ(ClientConfig::Current(), nullptr);
 
@@ -56,6 +58,9 @@ TEST_F(ClientConfigTest, LoadsEveryMemberFromTheTextAsset)
     EXPECT_FALSE(config->hideScreenButton3);
     EXPECT_TRUE(config->hideSecondActionButton);
     EXPECT_TRUE(config->hideMapButton);
+    const auto addresses = foundation::ContentAddresses::FromConfig(config);
+    EXPECT_EQ(addresses.contentBaseUrl, "https://cdn.example/c/");
+    EXPECT_EQ(addresses.manifestUrl, "https://cdn.example/c/manifest");
     EXPECT_EQ(m_log.Count(engine::LogType::Error), 0u);
 }
 
@@ -66,6 +71,10 @@ TEST_F(ClientConfigTest, MembersLeftOutKeepTheirDefaults)
     EXPECT_EQ(ClientConfig::Current()->serverAddress, "ws://127.0.0.1:1/");
     EXPECT_EQ(ClientConfig::Current()->scramblingKeyText, "");
     EXPECT_FALSE(ClientConfig::Current()->hideMapButton);
+    // Without content addresses the client asks the local content server.
+    const auto addresses = foundation::ContentAddresses::FromConfig(ClientConfig::Current());
+    EXPECT_EQ(addresses.contentBaseUrl, TextConstants::ContentBaseUrl);
+    EXPECT_EQ(addresses.manifestUrl, TextConstants::ManifestUrl);
 }
 
 TEST_F(ClientConfigTest, AMissingOrBadRecordGivesTheDefaultsAndAnError)

@@ -1,0 +1,148 @@
+#include "app/ClientSceneWiring.h"
+
+#include "battle/MatchScreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
+#include "foundation/IByteDownloader.h"
+#include "foundation/IRemoteImageLoader.h"
+#include "items/InventoryScreen.h"
+#include "net/ServerConnection.h"
+#include "ui/BlankPanelScreen.h"
+#include "ui/CallbackPanelScreen.h"
+#include "ui/ChatPanel.h"
+#include "ui/ChatPanelScreen.h"
+#include "ui/ChatScreenPanel.h"
+#include "ui/ExclusivePanelScreen1.h"
+#include "ui/ExclusivePanelScreen2.h"
+#include "ui/ExclusivePanelScreen3.h"
+#include "ui/ExclusivePanelScreen4.h"
+#include "ui/ExclusivePanelScreen5.h"
+#include "ui/ExclusivePanelScreen6.h"
+#include "ui/GameParametersPanel.h"
+#include "ui/GraphicsSettingsPanel.h"
+#include "ui/IMapPictureSource.h"
+#include "ui/IScreen.h"
+#include "ui/IUnitCommandController.h"
+#include "ui/IWorldMapData.h"
+#include "ui/InventoryPanelScreen.h"
+#include "ui/LoadingStatusView.h"
+#include "ui/LoginPanelScreen.h"
+#include "ui/LoginScreen.h"
+#include "ui/MapPanel.h"
+#include "ui/MapPanelScreen.h"
+#include "ui/MatchPanelScreen.h"
+#include "ui/MessagePanel.h"
+#include "ui/PairOverlayScreen.h"
+#include "ui/RecordDetailPanel.h"
+#include "ui/ReplyListPanel.h"
+#include "ui/ScreenNavigator.h"
+#include "ui/ScreenSwitcher.h"
+#include "ui/ScrollListPanel.h"
+#include "ui/ServerPanel.h"
+#include "ui/ServerPanelScreen.h"
+#include "ui/SingleOverlayScreen.h"
+#include "ui/TextPanel.h"
+#include "ui/TimedFillBar.h"
+#include "ui/WorldActionPanel.h"
+#include "ui/WorldHud.h"
+#include "ui/WorldPanelScreen.h"
+#include "world/CameraRig.h"
+#include "world/WorldController.h"
+
+namespace app {
+
+void ClientSceneWiring::Initialize()
+{
+    WakeHosts();
+    HidePanels();
+    LinkPanels();
+    LinkScreenRoles();
+    LinkWorldScreens();
+}
+
+void ClientSceneWiring::WakeHosts()
+{
+    for (const auto& host : m_hosts) {
+        if (!host)
+            continue;
+        m_container.InjectGameObject(host->gameObject());
+        host->gameObject().SetActive(true);
+    }
+}
+
+void ClientSceneWiring::LinkPanels()
+{
+    engine::Container& c = m_container;
+    auto& switcher = c.Resolve<ui::ScreenSwitcher>();
+    auto& connection = c.Resolve<net::ServerConnection>();
+    auto& downloader = c.Resolve<foundation::IByteDownloader>();
+    auto& images = c.Resolve<foundation::IRemoteImageLoader>();
+    auto& world = c.Resolve<ui::WorldPanelScreen>();
+
+    c.Resolve<ui::MapPanel>().Construct(c.Resolve<ui::IMapPictureSource>(), c.Resolve<ui::IUnitCommandController>(),
+        c.Resolve<ui::IWorldMapData>(), switcher, world);
+    c.Resolve<ui::ReplyListPanel>().Construct(
+        switcher, connection, c.Resolve<ui::ExclusivePanelScreen3>(), downloader, images);
+    c.Resolve<ui::MessagePanel>().Construct(
+        connection, switcher, c.Resolve<ui::ExclusivePanelScreen4>(), downloader, images);
+
+    auto& hud = c.Resolve<ui::WorldHud>();
+    hud.Screens.screen1 = &c.Resolve<ui::ExclusivePanelScreen1>();
+    hud.Screens.screen2 = &c.Resolve<ui::InventoryPanelScreen>();
+    hud.Screens.screen3 = &c.Resolve<ui::ServerPanelScreen>();
+    hud.Screens.screen4 = &c.Resolve<ui::ExclusivePanelScreen3>();
+    hud.Screens.screen5 = &c.Resolve<ui::ExclusivePanelScreen4>();
+    hud.Screens.screen6 = &c.Resolve<ui::ExclusivePanelScreen6>();
+    hud.Screens.screen7 = &c.Resolve<ui::ExclusivePanelScreen2>();
+    hud.CompassSource = &c.Resolve<world::CameraRig>();
+
+    c.Resolve<ui::ChatScreenPanel>().MessageList = &c.Resolve<ui::ScrollListPanel>();
+
+    auto& loading = c.Resolve<ui::LoadingStatusView>();
+    loading.SetNextScreen(&c.Resolve<ui::LoginPanelScreen>());
+    loading.Subscribe();
+    c.Resolve<ui::TimedFillBar>().SetNextScreen(&world);
+}
+
+void ClientSceneWiring::HidePanels()
+{
+    engine::Container& c = m_container;
+    const engine::Component* panels[] = {&c.Resolve<ui::LoginScreen>(), &c.Resolve<ui::MapPanel>(),
+        &c.Resolve<ui::ChatScreenPanel>(), &c.Resolve<ui::ChatPanel>(), &c.Resolve<ui::WorldHud>(),
+        &c.Resolve<ui::GameParametersPanel>(), &c.Resolve<items::InventoryScreen>(), &c.Resolve<battle::MatchScreen>(),
+        &c.Resolve<ui::GraphicsSettingsPanel>(), &c.Resolve<ui::ReplyListPanel>(), &c.Resolve<ui::MessagePanel>(),
+        &c.Resolve<ui::ServerPanel>(), &c.Resolve<ui::ScrollListPanel>(), &c.Resolve<ui::WorldActionPanel>(),
+        &c.Resolve<ui::TextPanel>(), &c.Resolve<ui::RecordDetailPanel>(), &c.Resolve<ui::LoadingStatusView>(),
+        &c.Resolve<ui::TimedFillBar>()};
+    for (const engine::Component* panel : panels)
+        panel->gameObject().SetActive(false);
+}
+
+void ClientSceneWiring::LinkScreenRoles()
+{
+    engine::Container& c = m_container;
+    auto* navigator = &c.Resolve<ui::ScreenNavigator>();
+    navigator->SetScreen(net::ScreenRole::Battle, &c.Resolve<ui::MatchPanelScreen>());
+    navigator->SetScreen(net::ScreenRole::KeepA, &c.Resolve<ui::InventoryPanelScreen>());
+    navigator->SetScreen(net::ScreenRole::KeepB, &c.Resolve<ui::ChatPanelScreen>());
+    navigator->SetScreen(net::ScreenRole::KeepC, &c.Resolve<ui::MapPanelScreen>());
+    navigator->SetScreen(net::ScreenRole::Next, &c.Resolve<ui::WorldPanelScreen>());
+    navigator->SetScreen(net::ScreenRole::Fallback, &c.Resolve<ui::LoginPanelScreen>());
+    navigator->SetScreen(net::ScreenRole::Connection, &c.Resolve<ui::CallbackPanelScreen>());
+}
+
+void ClientSceneWiring::LinkWorldScreens()
+{
+    engine::Container& c = m_container;
+    world::WorldScreens screens;
+    screens.world = &c.Resolve<ui::WorldPanelScreen>();
+    screens.dialog = &c.Resolve<ui::CallbackPanelScreen>();
+    screens.first = &c.Resolve<ui::SingleOverlayScreen>();
+    screens.requestA = &c.Resolve<ui::ServerPanelScreen>();
+    screens.requestB = &c.Resolve<ui::ExclusivePanelScreen5>();
+    screens.loading = &c.Resolve<ui::PairOverlayScreen>();
+    screens.error = &c.Resolve<ui::BlankPanelScreen>();
+    c.Resolve<world::WorldController>().SetScreens(screens);
+}
+
+} // namespace app

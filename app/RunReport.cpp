@@ -1,0 +1,248 @@
+#include "app/RunReport.h"
+
+#include "app/ClientScene.h"
+#include "app/TextConstantsRun.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/StatusEvents.h"
+#include "net/ServerConnection.h"
+#include "net/TextConstantsNet.h"
+#include "ui/DialogWindow.h"
+#include "ui/IScreen.h"
+#include "ui/NoticePopup.h"
+#include "ui/ScreenSwitcher.h"
+#include "ui/TimedFillBar.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+std::string MemberText(const nlohmann::json& json, std::string_view member)
+{
+    const auto found = json.find(member);
+    return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// Every component of the type in the active scene and the persistent one, inactive ones too.
+template<typename T>
+std::vector<T*> SceneComponents(engine::SceneManager& scenes)
+{
+    std::vector<T*> found;
+    for (engine::Scene* scene : {&scenes.GetActiveScene(), &scenes.persistentScene()}) {
+        for (engine::GameObject* root : scene->GetRootGameObjects()) {
+            for (T* component : root->GetComponentsInChildren<T>(true))
+                found.push_back(component);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+RunReport::RunReport(engine::SceneManager& scenes, std::ostream& out)
+    : m_scenes(scenes)
+    , m_out(out)
+{
+    m_logSink = engine::Debug::AddSink([this](engine::LogType type, std::string_view message) {
+        if (type != engine::LogType::Error)
+            return;
+        const std::lock_guard lock(m_errorMutex);
+        m_lastError = std::string(message);
+    });
+    m_statusToken = foundation::StatusEvents::StatusText.Add(
+        [this](const std::string& text) { Line(std::string(TextConstants::ReportContent) + text); });
+    m_loadedToken = foundation::StatusEvents::AllLoaded.Add([this] { Line(TextConstants::ReportContentLoaded); });
+}
+
+RunReport::~RunReport()
+{
+    Detach();
+    foundation::StatusEvents::StatusText.Remove(m_statusToken);
+    foundation::StatusEvents::AllLoaded.Remove(m_loadedToken);
+    engine::Debug::RemoveSink(m_logSink);
+}
+
+void RunReport::Line(std::string_view text)
+{
+    m_out << TextConstants::ReportPrefix << text << '\n' << std::flush;
+}
+
+std::string RunReport::LastError() const
+{
+    const std::lock_guard lock(m_errorMutex);
+    return m_lastError;
+}
+
+std::string RunReport::ShortTypeName(const char* mangled)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+    const std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+std::string RunReport::DescribeMessage(std::string_view text)
+{
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object())
+        return std::string(TextConstants::ReportUnreadable);
+    std::string line = MemberText(json, TextConstants::MemberType);
+    if (const std::string status = MemberText(json, TextConstants::MemberStatus); !status.empty())
+        line += std::string(TextConstants::ReportStatusLabel) + status;
+    if (const std::string kind = MemberText(json, TextConstants::MemberKind); !kind.empty())
+        line += std::string(TextConstants::ReportKindLabel) + kind;
+    return line;
+}
+
+void RunReport::Poll()
+{
+    engine::Container* active = ClientContainer(m_scenes);
+    if (active != m_container) {
+        // A replaced scene took its services with it: nothing is left to unsubscribe from.
+        m_container = nullptr;
+        m_switcher = nullptr;
+        m_connection = nullptr;
+        m_fillBar = nullptr;
+        if (active)
+            Attach(*active);
+    }
+    PollNotices();
+    PollDialogs();
+    PollFillBars();
+}
+
+void RunReport::Attach(engine::Container& container)
+{
+    m_container = &container;
+    m_switcher = container.TryResolve<ui::ScreenSwitcher>();
+    if (m_switcher) {
+        // The scene's start may have shown a screen before the report came.
+        if (m_switcher->Current())
+            ReportScreen(m_switcher->Current());
+        m_screenToken = m_switcher->ScreenChanged.Add([this](ui::IScreen* screen) { ReportScreen(screen); });
+    }
+    m_connection = container.TryResolve<net::ServerConnection>();
+    if (m_connection) {
+        m_openedToken = m_connection->Opened.Add([this] { Line(TextConstants::ReportConnected); });
+        // Sent carries the text as logged, with the login's secrets masked; only the type is printed.
+        m_sentToken = m_connection->Sent.Add(
+            [this](const std::string& text) { Line(std::string(TextConstants::ReportSent) + DescribeMessage(text)); });
+        m_receivedToken = m_connection->MessageReceived.Add([this](const std::string& text) {
+            Line(std::string(TextConstants::ReportReceived) + DescribeMessage(text));
+        });
+        m_errorToken = m_connection->Error.Add(
+            [this](const std::string& text) { Line(std::string(TextConstants::ReportConnectionError) + text); });
+    }
+    // A full bar moves on to the next screen in the frame it completes, which hides it: the
+    // completion is only seen as it is raised.
+    m_fillBar = container.TryResolve<ui::TimedFillBar>();
+    if (m_fillBar) {
+        m_fillBarToken = m_fillBar->Completed.Add([this, id = m_fillBar->GetInstanceID()] {
+            if (m_fillBarsDone.insert(id).second)
+                Line(TextConstants::ReportFillBarComplete);
+        });
+    }
+}
+
+void RunReport::ReportScreen(const ui::IScreen* screen)
+{
+    m_currentScreen = screen ? ClassName(*screen) : std::string();
+    Line(std::string(TextConstants::ReportScreen)
+        + (screen ? m_currentScreen : std::string(TextConstants::ReportNoScreen)));
+}
+
+void RunReport::Detach()
+{
+    if (!m_container || ClientContainer(m_scenes) != m_container)
+        return;
+    if (m_switcher)
+        m_switcher->ScreenChanged.Remove(m_screenToken);
+    if (m_connection) {
+        m_connection->Opened.Remove(m_openedToken);
+        m_connection->Sent.Remove(m_sentToken);
+        m_connection->MessageReceived.Remove(m_receivedToken);
+        m_connection->Error.Remove(m_errorToken);
+    }
+    if (m_fillBar)
+        m_fillBar->Completed.Remove(m_fillBarToken);
+    m_fillBar = nullptr;
+    m_container = nullptr;
+    m_switcher = nullptr;
+    m_connection = nullptr;
+}
+
+void RunReport::PollNotices()
+{
+    for (ui::NoticePopup* popup : SceneComponents<ui::NoticePopup>(m_scenes)) {
+        const int id = popup->GetInstanceID();
+        const bool shown = popup->RemainingTime() > 0.0f && popup->MessageText
+            && popup->MessageText->gameObject().activeInHierarchy();
+        if (!shown) {
+            m_noticeShown.erase(id);
+            continue;
+        }
+        const std::string& text = popup->MessageText->text();
+        const auto reported = m_noticeShown.find(id);
+        if (reported != m_noticeShown.end() && reported->second == text)
+            continue;
+        m_noticeShown[id] = text;
+        Line(std::string(TextConstants::ReportNotice) + text);
+    }
+}
+
+void RunReport::PollDialogs()
+{
+    for (ui::DialogWindow* window : SceneComponents<ui::DialogWindow>(m_scenes)) {
+        if (window->IsClosing() || !window->gameObject().activeInHierarchy()
+            || !m_dialogsSeen.insert(window->GetInstanceID()).second)
+            continue;
+        std::string line(TextConstants::ReportDialog);
+        m_lastDialog = window->MessageText ? window->MessageText->text() : std::string();
+        line += m_lastDialog;
+        if (window->ButtonContainer && window->ButtonContainer->gameObject().activeInHierarchy()) {
+            line += TextConstants::ReportDialogButtonsOpen;
+            bool first = true;
+            for (const engine::Text* label : window->ButtonContainer->gameObject().GetComponentsInChildren<engine::Text>()) {
+                if (!first)
+                    line += TextConstants::ReportDialogButtonSeparator;
+                line += label->text();
+                first = false;
+            }
+            line += TextConstants::ReportDialogButtonsClose;
+        }
+        Line(line);
+    }
+}
+
+void RunReport::PollFillBars()
+{
+    for (ui::TimedFillBar* bar : SceneComponents<ui::TimedFillBar>(m_scenes)) {
+        const int id = bar->GetInstanceID();
+        if (!bar->gameObject().activeInHierarchy() || bar->Duration() <= 0.0f)
+            continue;
+        const std::string caption = bar->Caption ? bar->Caption->text() : std::string();
+        const auto begun = m_fillBarBegun.find(id);
+        if (begun == m_fillBarBegun.end() || begun->second != caption) {
+            m_fillBarBegun[id] = caption;
+            m_fillBarsDone.erase(id);
+            Line(std::string(TextConstants::ReportFillBar) + caption);
+        }
+    }
+}
+
+} // namespace app

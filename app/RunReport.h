@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+#include <iosfwd>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Container;
+class SceneManager;
+}
+
+namespace net {
+class ServerConnection;
+}
+
+namespace ui {
+class IScreen;
+class ScreenSwitcher;
+class TimedFillBar;
+}
+
+namespace app {
+
+// What a player would have noticed in a run without a screen, one line each on `out`: the
+// screens shown (by their class name), the messages sent and received (their type, status and
+// kind; never their members, so no secret is printed), the connection opening and failing, the
+// content status and its completion, and the notices, dialogs and intro fill bars that appeared.
+// It also keeps the last error the engine logged, so that a failed run can say why.
+//
+// It follows the client scene's container: Poll, once per frame, attaches to the container of
+// the active client scene and lets go of one that a scene load replaced. Main thread only, except
+// that errors may be logged from any thread.
+class RunReport {
+public:
+    RunReport(engine::SceneManager& scenes, std::ostream& out);
+    ~RunReport();
+    RunReport(const RunReport&) = delete;
+    RunReport& operator=(const RunReport&) = delete;
+
+    // Follows the active container and reports the notices, dialogs and fill bars that changed.
+    void Poll();
+    // One line with the report's prefix.
+    void Line(std::string_view text);
+
+    // The class name of the screen last shown; empty before the first.
+    const std::string& CurrentScreen() const { return m_currentScreen; }
+    // The last error logged since the report was made; empty when there was none.
+    std::string LastError() const;
+    // The message of the last dialog that appeared; empty when none did.
+    const std::string& LastDialog() const { return m_lastDialog; }
+
+    // "ui::LoginPanelScreen" -> "LoginPanelScreen": the class name of a polymorphic object.
+    template<typename T>
+    static std::string ClassName(const T& object)
+    {
+        return ShortTypeName(typeid(object).name());
+    }
+    static std::string ShortTypeName(const char* mangled);
+    // "<type>[ status=<status>][ kind=<kind>]" of a message text; never its other members.
+    static std::string DescribeMessage(std::string_view text);
+
+private:
+    void Attach(engine::Container& container);
+    void Detach();
+    void PollNotices();
+    void PollDialogs();
+    void PollFillBars();
+    void ReportScreen(const ui::IScreen* screen);
+
+    engine::SceneManager& m_scenes;
+    std::ostream& m_out;
+    engine::Container* m_container = nullptr;
+    ui::ScreenSwitcher* m_switcher = nullptr;
+    net::ServerConnection* m_connection = nullptr;
+    engine::EventToken m_screenToken = 0;
+    engine::EventToken m_openedToken = 0;
+    engine::EventToken m_sentToken = 0;
+    engine::EventToken m_receivedToken = 0;
+    engine::EventToken m_errorToken = 0;
+    engine::Ref<ui::TimedFillBar> m_fillBar;
+    engine::EventToken m_fillBarToken = 0;
+    engine::EventToken m_statusToken = 0;
+    engine::EventToken m_loadedToken = 0;
+    int m_logSink = 0;
+
+    // By instance id: the dialogs already reported, the notice text last reported, and the
+    // caption and completion of each fill bar.
+    std::string m_currentScreen;
+    std::string m_lastDialog;
+    std::set<int> m_dialogsSeen;
+    std::map<int, std::string> m_noticeShown;
+    std::map<int, std::string> m_fillBarBegun;
+    std::set<int> m_fillBarsDone;
+
+    mutable std::mutex m_errorMutex;
+    std::string m_lastError;
+};
+
+} // namespace app

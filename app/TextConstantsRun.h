@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+
+// Texts of a headless run: the input script, the run report and the executable's final lines.
+namespace TextConstants {
+
+// Input script steps: the first word of a line.
+inline constexpr std::string_view ScriptWait = "wait";
+inline constexpr std::string_view ScriptClick = "click";
+inline constexpr std::string_view ScriptType = "type";
+inline constexpr std::string_view ScriptKey = "key";
+inline constexpr std::string_view ScriptSleep = "sleep";
+inline constexpr std::string_view ScriptScreen = "screen";
+inline constexpr std::string_view ScriptTimeout = "timeout";
+inline constexpr std::string_view ScriptQuit = "quit";
+inline constexpr char ScriptComment = '#';
+inline constexpr char ScriptPathSeparator = '/';
+inline constexpr char ScriptQuote = '"';
+// An instantiated prefab's root is named like its prefab with this appended.
+inline constexpr std::string_view CloneSuffix = " (Clone)";
+
+// Input script errors: "<file>:<line>: " comes first.
+inline constexpr std::string_view ScriptUnreadable = "Cannot read the input script ";
+inline constexpr std::string_view ScriptUnknownStep = "unknown step ";
+inline constexpr std::string_view ScriptNeedsArgument = "this step needs an argument: ";
+inline constexpr std::string_view ScriptBadSeconds = "not a number of seconds: ";
+inline constexpr std::string_view ScriptBadPath = "not a path of names and quoted labels: ";
+inline constexpr std::string_view ScriptUnknownKey = "unknown key name: ";
+inline constexpr std::string_view ScriptUnclosedQuote = "a quote is not closed";
+inline constexpr std::string_view ScriptTooManyArguments = "too many arguments";
+// "script step <n> timed out: waiting for <path>"
+inline constexpr std::string_view ScriptStepLabel = "script step ";
+inline constexpr std::string_view ScriptTimedOut = " timed out: waiting for ";
+inline constexpr std::string_view ScriptNotClickable = " has no rectangle to click: ";
+inline constexpr std::string_view ScriptStepLog = "Script step ";
+
+// Run report lines, each after the prefix.
+inline constexpr std::string_view ReportPrefix = "[run] ";
+inline constexpr std::string_view ReportScreen = "screen: ";
+inline constexpr std::string_view ReportNoScreen = "(none)";
+inline constexpr std::string_view ReportSent = "sent: ";
+inline constexpr std::string_view ReportReceived = "received: ";
+inline constexpr std::string_view ReportUnreadable = "(not JSON)";
+inline constexpr std::string_view ReportStatusLabel = " status=";
+inline constexpr std::string_view ReportKindLabel = " kind=";
+inline constexpr std::string_view ReportConnected = "connected";
+inline constexpr std::string_view ReportConnectionError = "connection error: ";
+inline constexpr std::string_view ReportContent = "content: ";
+inline constexpr std::string_view ReportContentLoaded = "content: all loaded";
+inline constexpr std::string_view ReportNotice = "notice: ";
+inline constexpr std::string_view ReportDialog = "dialog: ";
+inline constexpr std::string_view ReportDialogButtonsOpen = " [";
+inline constexpr std::string_view ReportDialogButtonSeparator = " | ";
+inline constexpr std::string_view ReportDialogButtonsClose = "]";
+inline constexpr std::string_view ReportFillBar = "fill bar: ";
+inline constexpr std::string_view ReportFillBarComplete = "fill bar: complete";
+inline constexpr std::string_view ReportScriptStep = "script: ";
+inline constexpr std::string_view ReportLastError = "last error: ";
+inline constexpr std::string_view ReportLastDialog = "last dialog: ";
+inline constexpr std::string_view ReportNoError = "no error was logged and no dialog appeared";
+
+// The executable's own lines.
+inline constexpr std::string_view ConfigMissingFile = "The configuration record does not exist: ";
+inline constexpr std::string_view ConfigMalformed = "The configuration record is not a valid record: ";
+inline constexpr std::string_view ConfigNoServer = "The configuration record names no serverAddress: ";
+inline constexpr std::string_view ConfigWhatSeparator = ": ";
+inline constexpr std::string_view ScriptFinished = "The input script finished.";
+inline constexpr std::string_view PrefsSaveFailed = "The preferences could not be saved at quit.";
+
+} // namespace TextConstants

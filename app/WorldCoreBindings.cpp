@@ -1,0 +1,146 @@
+#include "app/WorldCoreBindings.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
+#include "foundation/ILogSink.h"
+#include "foundation/IViewGrid.h"
+#include "net/ConnectionFlowController.h"
+#include "net/IDialogService.h"
+#include "net/INoticePopup.h"
+#include "net/IPlayerStartState.h"
+#include "net/ServerConnection.h"
+#include "net/ServerMessageHandler.h"
+#include "ui/ICameraRig.h"
+#include "ui/IDayNightCycle.h"
+#include "ui/IUnitCommandController.h"
+#include "ui/IWeatherController.h"
+#include "ui/IWorldClock.h"
+#include "ui/IWorldController.h"
+#include "ui/IWorldMapData.h"
+#include "ui/LoginScreen.h"
+#include "ui/MapPanel.h"
+#include "ui/ScreenSwitcher.h"
+#include "ui/TimedFillBar.h"
+#include "ui/WorldHud.h"
+#include "ui/WorldSettings.h"
+#include "world/CameraRig.h"
+#include "world/CellPathFollower.h"
+#include "world/DayNightCycle.h"
+#include "world/MapCellGrid.h"
+#include "world/ModeGauge.h"
+#include "world/UnitCommandController.h"
+#include "world/ViewRangeController.h"
+#include "world/WeatherController.h"
+#include "world/WorldClock.h"
+#include "world/WorldController.h"
+#include "world/WorldInput.h"
+
+#include <memory>
+
+namespace app {
+
+using engine::Container;
+
+namespace {
+
+// Consumers of the interface get the object bound as Concrete.
+template<typename Interface, typename Concrete>
+void BindAlias(Container& container)
+{
+    container.Bind<Interface>()
+        .FromMethodRef([](Container& c) -> Interface& { return c.Resolve<Concrete>(); })
+        .AsSingle();
+}
+
+engine::Ref<engine::GameObject> HostObject(const engine::Ref<engine::Component>& host)
+{
+    return host ? engine::Ref<engine::GameObject>(&host->gameObject()) : engine::Ref<engine::GameObject>();
+}
+
+} // namespace
+
+void BindMapCellGrid(Container& container, world::MapGridSettings settings)
+{
+    container.Bind<world::MapCellGrid>()
+        .FromMethod([settings](Container& c) {
+            return std::make_unique<world::MapCellGrid>(settings, c.Resolve<foundation::ILogSink>());
+        })
+        .AsSingle();
+    container.Bind<ui::IWorldMapData>()
+        .FromMethodRef([](Container& c) -> ui::IWorldMapData& { return c.Resolve<world::MapCellGrid>().MapData(); })
+        .AsSingle();
+}
+
+void BindUnitCommandController(Container& container)
+{
+    container.BindInterfacesAndSelfTo<world::UnitCommandController, ui::IUnitCommandController, net::IPlayerStartState>()
+        .FromMethod([](Container& c) {
+            return std::make_unique<world::UnitCommandController>(c.Resolve<net::ServerConnection>());
+        })
+        .AsSingle();
+}
+
+void BindCameraRig(Container& container, engine::Ref<engine::GameObject> cameraRigPrefab)
+{
+    // The view range controller rides on the rig's prefab and is injected with it.
+    container.RegisterInjectable<world::ViewRangeController>();
+    container.Bind<world::CameraRig>().FromComponentInNewPrefab(cameraRigPrefab).AsSingle();
+    BindAlias<ui::ICameraRig, world::CameraRig>(container);
+}
+
+void BindWorldPrefabComponents(
+    Container& container, engine::Ref<engine::GameObject> worldPrefabA, engine::Ref<engine::GameObject> worldPrefabB)
+{
+    container.Bind<world::WorldInput>().FromComponentInNewPrefab(worldPrefabA).AsSingle();
+    container.Bind<world::WeatherController>().FromComponentInNewPrefab(worldPrefabB).AsSingle();
+    BindAlias<ui::IWeatherController, world::WeatherController>(container);
+}
+
+void BindWorldClock(Container& container, engine::Ref<engine::Component> clockHost)
+{
+    container.Bind<world::WorldClock>().FromComponentOn(HostObject(clockHost)).AsSingle();
+    BindAlias<ui::IWorldClock, world::WorldClock>(container);
+}
+
+void BindDayNightCycle(Container& container, engine::Ref<engine::Component> dayNightHost)
+{
+    container.Bind<world::DayNightCycle>().FromComponentOn(HostObject(dayNightHost)).AsSingle();
+    BindAlias<ui::IDayNightCycle, world::DayNightCycle>(container);
+}
+
+void BindViewGrid(Container& container)
+{
+    // The placement maps must ask the grid that the avatar moves, not a second one.
+    BindAlias<foundation::IViewGrid, world::MapCellGrid>(container);
+}
+
+void BindWorldPath(Container& container)
+{
+    container.BindInterfacesAndSelfTo<world::CellPathFollower, world::IWorldPath>()
+        .FromMethod([](Container& c) {
+            return std::make_unique<world::CellPathFollower>(c.Resolve<world::MapCellGrid>().MapData().Cells());
+        })
+        .AsSingle();
+}
+
+void BindWorldController(Container& container)
+{
+    container.BindInterfacesAndSelfTo<world::WorldController, ui::IWorldController>()
+        .FromMethod([](Container& c) {
+            auto controller = std::make_unique<world::WorldController>(c.Resolve<net::ServerConnection>(),
+                c.Resolve<world::MapCellGrid>(), c.Resolve<ui::WorldSettings>(),
+                c.Resolve<world::UnitCommandController>(), c.Resolve<foundation::ILogSink>(), world::WorldScreens {});
+            controller->Construct(c.Resolve<net::ServerMessageHandler>(), c.Resolve<ui::ScreenSwitcher>(),
+                c.Resolve<net::IDialogService>(), c.Resolve<ui::TimedFillBar>(), c.Resolve<ui::LoginScreen>(),
+                c.Resolve<net::INoticePopup>(), c.Resolve<net::ConnectionFlowController>(),
+                c.TryResolve<world::ModeGauge>());
+            ui::WorldHud* hud = c.TryResolve<ui::WorldHud>();
+            ui::MapPanel* map = c.TryResolve<ui::MapPanel>();
+            if (hud && map)
+                controller->InjectHud(*hud, *map);
+            return controller;
+        })
+        .AsSingle();
+}
+
+} // namespace app

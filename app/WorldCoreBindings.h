@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "world/MapGridSettings.h"
+#include "world/WorldScreens.h"
+
+namespace engine {
+class Component;
+class Container;
+class GameObject;
+} // namespace engine
+
+// The bindings of the world's core services, one function per row (or group of rows) of the
+// main installer. Each binds single instances; the interfaces the interface shell asks for are
+// bound to the same objects.
+namespace app {
+
+// MapCellGrid (self, new), and ui::IWorldMapData to its map data. Needs foundation::ILogSink.
+void BindMapCellGrid(engine::Container& container, world::MapGridSettings settings = {});
+// UnitCommandController (interfaces and self: ui::IUnitCommandController, net::IPlayerStartState).
+void BindUnitCommandController(engine::Container& container);
+// CameraRig from the prefab (its ViewRangeController is injected with it), and ui::ICameraRig.
+void BindCameraRig(engine::Container& container, engine::Ref<engine::GameObject> cameraRigPrefab);
+// The two world components of the world prefabs: world::WorldInput from A, world::WeatherController
+// (and ui::IWeatherController) from B.
+void BindWorldPrefabComponents(
+    engine::Container& container, engine::Ref<engine::GameObject> worldPrefabA, engine::Ref<engine::GameObject> worldPrefabB);
+// WorldClock on the host's game object, and ui::IWorldClock.
+void BindWorldClock(engine::Container& container, engine::Ref<engine::Component> clockHost);
+// DayNightCycle on the host's game object, and ui::IDayNightCycle.
+void BindDayNightCycle(engine::Container& container, engine::Ref<engine::Component> dayNightHost);
+// The world view-range interface (foundation::IViewGrid) to the one MapCellGrid.
+void BindViewGrid(engine::Container& container);
+// The world service: world::IWorldPath to a CellPathFollower over the grid's cells (and itself).
+void BindWorldPath(engine::Container& container);
+// WorldController (interfaces and self: ui::IWorldController and the initialise and tick lists),
+// without its screens (WorldController::SetScreens gives them, since the world screen holds the
+// controller). Its HUD is injected when ui::WorldHud and ui::MapPanel are bound.
+void BindWorldController(engine::Container& container);
+
+} // namespace app

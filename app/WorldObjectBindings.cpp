@@ -1,0 +1,86 @@
+#include "app/WorldObjectBindings.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
+#include "foundation/IGroundProbe.h"
+#include "net/PlacementMapSet.h"
+#include "net/ServerMessageHandler.h"
+#include "world/CharacterViewFactory.h"
+#include "world/GroundProbe.h"
+#include "world/IWorldObjectViewFactory.h"
+#include "world/MapCellObjectCreator.h"
+#include "world/MapCellObjectFactory.h"
+#include "world/TimedEffectCreator.h"
+#include "world/TimedEffectFactory.h"
+#include "world/UnitModelFactory.h"
+#include "world/WorldObjectH.h"
+#include "world/WorldObjectK.h"
+#include "world/WorldObjectM.h"
+#include "world/WorldObjectS.h"
+#include "world/WorldObjectW.h"
+
+#include <memory>
+
+namespace app {
+
+using engine::Container;
+
+void BindMapCellObjectFactory(Container& container)
+{
+    container.BindFactory<world::MapCellObjectFactory>().FromFactory<world::MapCellObjectCreator>();
+}
+
+void BindWorldObjectSpawners(Container& container)
+{
+    container.BindFactory<world::WorldObjectKSpawner>();
+    container.BindFactory<world::WorldObjectSSpawner>();
+    container.BindFactory<world::WorldObjectWSpawner>();
+    container.BindFactory<world::WorldObjectHSpawner>();
+    container.BindFactory<world::WorldObjectMSpawner>();
+}
+
+void BindCharacterViewFactory(Container& container)
+{
+    container.BindFactory<world::CharacterViewFactory>().FromFactory<world::UnitModelFactory>();
+}
+
+void BindWorldObjectViewFactory(Container& container)
+{
+    // The container constructs each record from the parameters and injects it.
+    container.BindFactory<world::IWorldObjectViewFactory>().AsSingle();
+}
+
+void BindTimedEffectFactory(Container& container)
+{
+    container.BindFactory<world::TimedEffectFactory>().FromFactory<world::TimedEffectCreator>();
+}
+
+void BindServerMessageHandler(Container& container, engine::Ref<engine::GameObject> messageHandlerPrefab)
+{
+    container.Bind<net::PlacementMapSet>()
+        .FromMethod([](Container& c) {
+            auto maps = std::make_unique<net::PlacementMapSet>();
+            maps->PlacementsK = &c.Resolve<world::WorldObjectKMap>();
+            maps->PlacementsS = &c.Resolve<world::WorldObjectSMap>();
+            maps->PlacementsW = &c.Resolve<world::WorldObjectWMap>();
+            maps->PlacementsH = &c.Resolve<world::WorldObjectHMap>();
+            maps->PlacementsM = &c.Resolve<world::WorldObjectMMap>();
+            return maps;
+        })
+        .AsSingle();
+    container.Bind<net::ServerMessageHandler>()
+        .FromComponentInNewPrefab(messageHandlerPrefab)
+        .AsSingle();
+}
+
+void BindPlacementMaps(Container& container)
+{
+    container.Bind<foundation::IGroundProbe>().To<world::GroundProbe>().AsSingle();
+    container.Bind<world::WorldObjectKMap>().AsSingle();
+    container.Bind<world::WorldObjectSMap>().AsSingle();
+    container.Bind<world::WorldObjectWMap>().AsSingle();
+    container.Bind<world::WorldObjectHMap>().AsSingle();
+    container.Bind<world::WorldObjectMMap>().AsSingle();
+}
+
+} // namespace app

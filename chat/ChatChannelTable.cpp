@@ -1,0 +1,136 @@
+#include "chat/ChatChannelTable.h"
+
+#include "chat/TextConstantsChat.h"
+#include "net/TextConstantsGate.h"
+#include "net/TextConstantsNet.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace chat {
+
+namespace {
+
+using namespace TextConstants;
+
+constexpr std::array<std::string_view, 2> kAliases0 {ChatKey0, ChatAlias0};
+constexpr std::array<std::string_view, 5> kAliases1 {MessageMarker, ChatKey1, ChatAlias1A, ChatAlias1B, ChatAlias1C};
+constexpr std::array<std::string_view, 4> kAliases2 {ChatName2, ChatKey2, ChatAlias2A, ChatAlias2B};
+constexpr std::array<std::string_view, 5> kAliases3 {ChatName3, ChatKey3, ChatAlias3A, ChatAlias3B, ChatAlias3C};
+
+const std::array<ChatChannelRecord, 4> kRecords {{
+    {ChatChannel::Private, std::nullopt, ChatTag0, ChatStyle0, kAliases0},
+    {ChatChannel::First, MessageMarker, ChatTag1, ChatStyle1, kAliases1},
+    {ChatChannel::Second, ChatName2, ChatTag2, ChatStyle2, kAliases2},
+    {ChatChannel::Third, ChatName3, ChatTag3, ChatStyle3, kAliases3},
+}};
+
+const ChatChannelRecord* Find(std::int32_t id)
+{
+    const auto found = std::find_if(kRecords.begin(), kRecords.end(),
+        [id](const ChatChannelRecord& record) { return static_cast<std::int32_t>(record.Id) == id; });
+    return found == kRecords.end() ? nullptr : &*found;
+}
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+std::string Normalise(std::string_view text)
+{
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), Lower);
+    return out;
+}
+
+} // namespace
+
+std::span<const ChatChannelRecord> ChatChannelTable::Records() { return kRecords; }
+
+std::optional<std::string_view> ChatChannelTable::NameById(std::int32_t id)
+{
+    const ChatChannelRecord* record = Find(id);
+    return record ? record->Name : std::nullopt;
+}
+
+std::string_view ChatChannelTable::TagOrFallback(std::int32_t id)
+{
+    const ChatChannelRecord* record = Find(id);
+    return record ? record->Tag : ChatTag0;
+}
+
+std::string_view ChatChannelTable::StyleOrFallback(std::int32_t id)
+{
+    const ChatChannelRecord* record = Find(id);
+    return record ? record->Style : ChatStyle0;
+}
+
+std::string ChatChannelTable::StyledLabel(std::int32_t id)
+{
+    if (id == 0)
+        return {};
+    std::string label(ChatLabelOpen);
+    label += StyleOrFallback(id);
+    label += ChatLabelMiddle;
+    label += TagOrFallback(id);
+    label += ChatLabelClose;
+    return label;
+}
+
+std::int32_t ChatChannelTable::FromAlias(std::string_view text, std::optional<std::int64_t> code)
+{
+    if (!text.empty()) {
+        const std::string normalised = Normalise(text);
+        for (const ChatChannelRecord& record : kRecords) {
+            if (std::find(record.Aliases.begin(), record.Aliases.end(), normalised) != record.Aliases.end())
+                return static_cast<std::int32_t>(record.Id);
+        }
+    }
+    if (!code)
+        return 0;
+    if (*code == FirstChannelCode)
+        return 1;
+    return IsSeriesCode(*code) ? 2 : 0;
+}
+
+std::int32_t ChatChannelTable::ChatMessageKind(std::string_view kind)
+{
+    if (EqualsIgnoringCase(kind, ChatKey1))
+        return 1;
+    if (EqualsIgnoringCase(kind, ChatKey2))
+        return 2;
+    if (EqualsIgnoringCase(kind, ChatKey3))
+        return 3;
+    return 0;
+}
+
+bool ChatChannelTable::IsKindName(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    return ChatMessageKind(text) != 0 || IsKnownChannel(FromAlias(text, std::nullopt));
+}
+
+bool ChatChannelTable::IsChatMessageType(std::string_view type)
+{
+    if (type.empty())
+        return false;
+    return std::ranges::any_of(std::array {MessageType, ChatKey0, ChatKey1, ChatKey2, ChatKey3},
+        [type](std::string_view known) { return EqualsIgnoringCase(type, known); });
+}
+
+bool ChatChannelTable::IsSeriesCode(std::int64_t code)
+{
+    return code != FirstChannelCode && code >= 1004 && (code - 1004) % 16 == 0;
+}
+
+} // namespace chat

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "net/ServerMessage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace chat {
+
+// A chat line the server pushes: a server message with the line's own members. Texts that are
+// null or absent read as empty; a text member of another JSON type makes the message unreadable.
+struct ChatMessage : net::ServerMessage {
+    // The member named TextConstants::MessageType.
+    std::string MessageText;
+    std::string Sender;
+    std::string SenderDisplay;
+    std::string ChannelText;
+    std::string ChatKind;
+    std::string AltKind;
+    // Read tolerantly: a number, or a text of a decimal number; anything else is no code.
+    std::optional<std::int64_t> ChannelCode;
+    std::string Time;
+    std::string MessageId;
+};
+
+void from_json(const nlohmann::json& json, ChatMessage& message);
+
+// The answer to a history request: the users table and the lines table, each null when absent.
+struct ChatHistoryReply : net::ServerMessage {
+    nlohmann::json Users;
+    nlohmann::json Lines;
+};
+
+void from_json(const nlohmann::json& json, ChatHistoryReply& reply);
+
+} // namespace chat

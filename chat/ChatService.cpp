@@ -1,0 +1,354 @@
+#include "chat/ChatService.h"
+
+#include "chat/ChatChannelTable.h"
+#include "chat/ChatMessage.h"
+#include "chat/ChatSendRequest.h"
+#include "chat/TextConstantsChat.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Time.h"
+#include "foundation/CompositeFormat.h"
+#include "foundation/JsonDocumentCache.h"
+#include "foundation/JsonExtensions.h"
+#include "foundation/Utf8Text.h"
+#include "net/JsonHelper.h"
+#include "net/MessageRows.h"
+#include "net/PlayerSession.h"
+#include "net/ServerConnection.h"
+#include "net/TextConstantsNet.h"
+#include "net/requests/ChatHistoryRequest.h"
+#include "ui/RichTextEscape.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <ctime>
+#include <utility>
+
+namespace chat {
+
+namespace {
+
+using foundation::CompositeFormat;
+using foundation::Utf8Text;
+using ui::RichTextEscape;
+
+std::string NowText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    std::array<char, 32> buffer {};
+    const std::string format(TextConstants::ChatTimeFormat);
+    const std::size_t length = std::strftime(buffer.data(), buffer.size(), format.c_str(), &local);
+    return std::string(buffer.data(), length);
+}
+
+// The first `length` characters and the suffix, for log lines.
+std::string Truncate(std::string_view text, std::size_t length)
+{
+    if (Utf8Text::Length(text) <= length)
+        return std::string(text);
+    std::string cut(Utf8Text::Left(text, length));
+    cut += TextConstants::TextSuffix;
+    return cut;
+}
+
+std::optional<std::int64_t> ParseCode(std::string_view text)
+{
+    std::int64_t code = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (text.empty() || error != std::errc {} || end != text.data() + text.size())
+        return std::nullopt;
+    return code;
+}
+
+// Only a member that is there as a text makes a message a pushed chat line.
+bool HasChatText(const std::string& text)
+{
+    const auto document = foundation::JsonDocumentCache::Parse(text);
+    if (!document || !(*document)->is_object())
+        return false;
+    const auto member = (*document)->find(TextConstants::MessageType);
+    return member != (*document)->end() && member->is_string();
+}
+
+bool IsChatTraffic(const net::ServerMessage& message)
+{
+    const auto named = [&](std::string_view type) { return message.Type == type || message.Kind == type; };
+    return named(TextConstants::MessageType) || named(TextConstants::ChatKey0)
+        || ChatChannelTable::IsChatMessageType(message.Type) || ChatChannelTable::IsChatMessageType(message.Kind);
+}
+
+} // namespace
+
+ChatService::ChatService(net::ServerConnection& connection, const net::PlayerSession& session)
+    : m_connection(connection)
+    , m_session(session)
+{
+}
+
+ChatService::~ChatService() { Dispose(); }
+
+void ChatService::Initialize()
+{
+    if (!m_messageToken)
+        m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+}
+
+void ChatService::Dispose()
+{
+    if (m_messageToken)
+        m_connection.MessageReceived.Remove(*m_messageToken);
+    m_messageToken.reset();
+}
+
+void ChatService::Send(const std::string& text, const std::optional<std::string>& partnerId)
+{
+    Send(text, partnerId, m_sendChannel);
+}
+
+void ChatService::Send(std::string_view text, const std::optional<std::string>& target, std::int32_t channel)
+{
+    if (Utf8Text::IsNullOrWhiteSpace(text))
+        return;
+    const std::string cut(Utf8Text::Left(text, MaxSendCharacters));
+    const bool toPerson = target && !target->empty();
+    std::optional<std::string> channelName;
+    if (!toPerson) {
+        if (const auto name = ChatChannelTable::NameById(channel))
+            channelName = std::string(*name);
+    }
+    engine::Debug::Log(CompositeFormat::Format(TextConstants::ChatSendLogFormat,
+        {channelName ? std::string_view(*channelName) : TextConstants::ChatNoChannelText, std::to_string(channel),
+            toPerson ? std::string_view(*target) : TextConstants::LogSeparator, std::to_string(Utf8Text::Length(cut))}));
+
+    ChatSendRequest request;
+    request.Text = cut;
+    request.Channel = channelName;
+    if (toPerson)
+        request.Target = target;
+    m_connection.Send(net::JsonHelper::Serialize(request));
+
+    if (!toPerson && ChatChannelTable::IsKnownChannel(channel))
+        AddLocalEcho(cut, channel);
+    else
+        RequestHistory();
+}
+
+void ChatService::RequestHistory() { m_connection.Send(net::JsonHelper::Serialize(net::ChatHistoryRequest {})); }
+
+std::optional<std::string> ChatService::FindPartnerId(std::string_view displayText) const
+{
+    if (displayText.empty())
+        return std::nullopt;
+    const auto found = std::find_if(m_partners.begin(), m_partners.end(),
+        [displayText](const ui::ChatPartner& partner) { return partner.Text == displayText; });
+    if (found == m_partners.end())
+        return std::nullopt;
+    return found->Id;
+}
+
+std::string ChatService::FormatLine(const ui::ChatEntry& line) const
+{
+    const std::string& own = m_session.Name;
+    std::string rich(TextConstants::ChatLineStart);
+    rich += RichTextEscape::Escape(line.Time);
+    if (!own.empty() && line.Recipient && *line.Recipient == own) {
+        rich += TextConstants::ChatFromPrefix;
+        rich += RichTextEscape::Escape(line.SenderDisplay);
+        rich += TextConstants::ChatPrivateBeforeText;
+    } else if (!own.empty() && !line.IsEmptyOrDefault() && line.Sender == own) {
+        rich += TextConstants::ChatToPrefix;
+        rich += RichTextEscape::Escape(line.RecipientDisplay);
+        rich += TextConstants::ChatPrivateBeforeText;
+    } else {
+        rich += TextConstants::ChatLineBeforeLabel;
+        rich += ChatChannelTable::StyledLabel(line.Channel);
+        rich += TextConstants::ChatLineAfterLabel;
+        rich += RichTextEscape::Escape(line.SenderDisplay);
+        rich += TextConstants::ChatLineBeforeText;
+    }
+    rich += RichTextEscape::EscapeKeepingSprites(line.Text);
+    return rich;
+}
+
+void ChatService::OnMessage(const std::string& text)
+{
+    // An unreadable text is the dispatcher's to log; every listener sees it.
+    const auto parsed = net::JsonHelper::ParseMessage(text);
+    if (!parsed)
+        return;
+    const net::ServerMessage& message = *parsed;
+
+    if (message.Type == TextConstants::MessageTypeChat || message.Kind == TextConstants::MessageTypeChat) {
+        const auto reply = foundation::JsonExtensions::FromJson<ChatHistoryReply>(text);
+        if (!reply) {
+            engine::Debug::LogError(std::string(TextConstants::ChatHistoryUnreadableLog) + reply.Error());
+            return;
+        }
+        RebuildFromHistory(*reply);
+        return;
+    }
+
+    const bool chatTraffic = IsChatTraffic(message);
+    const auto chatMessage = foundation::JsonExtensions::FromJson<ChatMessage>(text);
+    if (!chatMessage) {
+        // Another feature's message may use the same member names for its own values.
+        if (chatTraffic)
+            engine::Debug::LogError(std::string(TextConstants::ChatMessageUnreadableLog) + chatMessage.Error());
+        return;
+    }
+    if (HasChatText(text) && HandlePushedMessage(message.Type, *chatMessage))
+        return;
+    if (chatTraffic) {
+        RequestHistory();
+        m_messageReceived.Raise();
+    }
+}
+
+bool ChatService::HandlePushedMessage(const std::string& type, const ChatMessage& message)
+{
+    const std::string& text = !message.MessageText.empty() ? message.MessageText : message.Text;
+    if (text.empty())
+        return false;
+    const std::optional<std::int64_t> code = message.ChannelCode ? message.ChannelCode : ParseCode(message.Code);
+    std::string_view kind = message.ChatKind;
+    if (kind.empty())
+        kind = message.Kind;
+    if (kind.empty())
+        kind = message.AltKind;
+
+    std::int32_t channel = ChatChannelTable::FromAlias(message.ChannelText, code);
+    if (channel == 0 && ChatChannelTable::IsKindName(kind)) {
+        channel = ChatChannelTable::ChatMessageKind(kind);
+        if (channel == 0)
+            channel = ChatChannelTable::FromAlias(kind, std::nullopt);
+    }
+    const bool live = ChatChannelTable::IsKnownChannel(channel) || ChatChannelTable::IsKindName(kind)
+        || (code && (*code == ChatChannelTable::FirstChannelCode || ChatChannelTable::IsSeriesCode(*code)));
+
+    engine::Debug::Log(CompositeFormat::Format(TextConstants::ChatReceiveLogFormat,
+        {message.ChannelText.empty() ? std::string_view(type) : std::string_view(message.ChannelText),
+            message.Sender, live ? "live" : "history", Truncate(text, LoggedTextCharacters)}));
+
+    if (live) {
+        AddIncoming(message, text, channel);
+    } else {
+        RequestHistory();
+        m_messageReceived.Raise();
+    }
+    return true;
+}
+
+void ChatService::AddIncoming(const ChatMessage& message, const std::string& text, std::int32_t channel)
+{
+    const std::string& own = m_session.Name;
+    const std::string& sender = message.Sender;
+    PruneRecent();
+    // The newest matching send is the one this copy answers.
+    const auto echo = std::find_if(m_recentSends.rbegin(), m_recentSends.rend(), [&](const RecentSend& sent) {
+        return sent.Channel == channel && sent.Text == text && (sender.empty() || (!own.empty() && sender == own));
+    });
+    if (echo != m_recentSends.rend()) {
+        m_recentSends.erase(std::next(echo).base());
+    } else {
+        std::string display = message.SenderDisplay;
+        if (display.empty() && !sender.empty()) {
+            if (const auto known = m_displayByUser.find(sender); known != m_displayByUser.end())
+                display = known->second;
+        }
+        if (display.empty())
+            display = sender;
+        std::string id = message.MessageId.empty() ? NextId(TextConstants::ChatIncomingIdFormat) : message.MessageId;
+        std::string time = message.Time.empty() ? NowText() : message.Time;
+        AddLine(MakeEntry(std::move(id), std::move(time), text, sender, std::move(display), channel));
+        m_changed.Raise();
+    }
+    m_messageReceived.Raise();
+}
+
+void ChatService::AddLocalEcho(const std::string& text, std::int32_t channel)
+{
+    const std::string& own = m_session.Name;
+    std::string display(TextConstants::ChatSelfName);
+    if (!own.empty()) {
+        if (const auto known = m_displayByUser.find(own); known != m_displayByUser.end() && !known->second.empty())
+            display = known->second;
+    }
+    AddLine(MakeEntry(NextId(TextConstants::ChatLocalIdFormat), NowText(), text, own, std::move(display), channel));
+    PruneRecent();
+    m_recentSends.push_back({text, channel, engine::Time::realtimeSinceStartup()});
+    m_changed.Raise();
+}
+
+void ChatService::PruneRecent()
+{
+    const float now = engine::Time::realtimeSinceStartup();
+    // An entry exactly EchoWindowSeconds old still counts.
+    std::erase_if(m_recentSends, [now](const RecentSend& sent) { return now - sent.SentAt > EchoWindowSeconds; });
+}
+
+void ChatService::AddLine(ui::ChatEntry entry)
+{
+    m_liveLines.push_back(entry);
+    while (m_liveLines.size() > MaxLiveLines)
+        m_liveLines.pop_front();
+    m_allLines.push_back(std::move(entry));
+}
+
+void ChatService::RebuildFromHistory(const ChatHistoryReply& reply)
+{
+    const std::string& own = m_session.Name;
+    std::vector<ui::ChatEntry> lines;
+    net::ChatListReply lineTable;
+    lineTable.Table = reply.Lines;
+    auto rows = net::MessageRows::ReadChatRows(lineTable);
+    while (rows.MoveNext()) {
+        const auto& values = rows.Current().Values;
+        ui::ChatEntry entry {values[0], values[1], values[2], values[3], values[4], values[5], values[6], 0, {}};
+        entry.Rich = FormatLine(entry);
+        lines.push_back(std::move(entry));
+    }
+    if (rows.Failed())
+        engine::Debug::LogError(std::string(TextConstants::ChatHistoryUnreadableLog) + rows.Error());
+    // The table lists the newest line first.
+    std::reverse(lines.begin(), lines.end());
+    lines.insert(lines.end(), m_liveLines.begin(), m_liveLines.end());
+    m_allLines = std::move(lines);
+
+    m_partners.clear();
+    m_displayByUser.clear();
+    net::WorldListReply userTable;
+    userTable.Table = reply.Users;
+    auto users = net::MessageRows::ReadWorldRows(userTable);
+    while (users.MoveNext()) {
+        const net::WorldRow& user = users.Current();
+        if (!user.Name.empty())
+            m_displayByUser[user.Name] = user.SecondText;
+        if (user.Name.empty() || (!own.empty() && user.Name == own))
+            continue;
+        const std::string kind = user.Last.is_string() ? user.Last.get<std::string>() : std::string();
+        m_partners.push_back({user.Name, user.SecondText.empty() ? user.Name : user.SecondText, kind});
+    }
+    if (users.Failed())
+        engine::Debug::LogError(std::string(TextConstants::ChatHistoryUnreadableLog) + users.Error());
+
+    m_changed.Raise();
+    HistoryLoaded.Raise();
+}
+
+ui::ChatEntry ChatService::MakeEntry(std::string id, std::string time, std::string text, std::string sender,
+    std::string senderDisplay, std::int32_t channel) const
+{
+    ui::ChatEntry entry {std::move(id), std::move(time), std::move(text), std::move(sender), std::move(senderDisplay),
+        std::string(TextConstants::ChatText), {}, channel, {}};
+    entry.Rich = FormatLine(entry);
+    return entry;
+}
+
+std::string ChatService::NextId(std::string_view format)
+{
+    return CompositeFormat::Format(format, {std::to_string(++m_localSequence)});
+}
+
+} // namespace chat

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/di/Lifecycle.h"
+#include "ui/IChatService.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace net {
+class ServerConnection;
+struct PlayerSession;
+} // namespace net
+
+namespace chat {
+
+struct ChatHistoryReply;
+struct ChatMessage;
+
+// The game's chat over the one server connection. It keeps the chat's lines in memory, takes
+// the chat lines the server pushes, shows the player's own channel lines at once and drops the
+// server's copy of them when it comes back within EchoWindowSeconds, and asks for the whole
+// history when it cannot place a message itself; the history reply replaces the lines and
+// brings the people the player can write to. Main thread only: the connection raises its
+// messages there, and every event here is raised from OnMessage or Send.
+class ChatService final : public ui::IChatService, public engine::IInitializable, public engine::IDisposable {
+public:
+    static constexpr std::size_t MaxSendCharacters = 250;
+    static constexpr float EchoWindowSeconds = 8.0f;
+    static constexpr std::size_t MaxLiveLines = 200;
+    static constexpr std::size_t LoggedTextCharacters = 120;
+    // The channel of a line sent without a partner until SetSendChannel says otherwise.
+    static constexpr std::int32_t DefaultSendChannel = 1;
+
+    // The session gives the signed-in player's name (empty before sign-in).
+    ChatService(net::ServerConnection& connection, const net::PlayerSession& session);
+    ChatService(const ChatService&) = delete;
+    ChatService& operator=(const ChatService&) = delete;
+    ~ChatService() override;
+
+    // Listens to the connection's messages; Dispose stops.
+    void Initialize() override;
+    void Dispose() override;
+
+    const std::vector<ui::ChatEntry>& Lines() const override { return m_allLines; }
+    const std::vector<ui::ChatPartner>& Partners() const override { return m_partners; }
+    engine::Event<>& Changed() override { return m_changed; }
+    engine::Event<>& MessageReceived() override { return m_messageReceived; }
+    // To the partner, or on the send channel when there is none.
+    void Send(const std::string& text, const std::optional<std::string>& partnerId) override;
+    std::optional<std::string> FindPartnerId(std::string_view displayText) const override;
+    std::string FormatLine(const ui::ChatEntry& line) const override;
+
+    // Sends one line: a blank text is not sent; a longer text is cut to its first
+    // MaxSendCharacters characters (never inside a character). A line on channel 1 to 3 shows at
+    // once; a line to a person or on channel 0 asks for the history, which brings it back.
+    void Send(std::string_view text, const std::optional<std::string>& target, std::int32_t channel);
+    void SetSendChannel(std::int32_t channel) { m_sendChannel = channel; }
+    std::int32_t SendChannel() const { return m_sendChannel; }
+    void RequestHistory();
+
+    // Raised after a history reply was applied (after Changed).
+    engine::Event<> HistoryLoaded;
+
+    // Every received server text passes here.
+    void OnMessage(const std::string& text);
+
+private:
+    struct RecentSend {
+        std::string Text;
+        std::int32_t Channel = 0;
+        float SentAt = 0.0f;
+    };
+
+    // True when the message was a chat line (shown, dropped as an echo, or sent for history).
+    bool HandlePushedMessage(const std::string& type, const ChatMessage& message);
+    void AddIncoming(const ChatMessage& message, const std::string& text, std::int32_t channel);
+    void AddLocalEcho(const std::string& text, std::int32_t channel);
+    void PruneRecent();
+    void AddLine(ui::ChatEntry entry);
+    void RebuildFromHistory(const ChatHistoryReply& reply);
+    ui::ChatEntry MakeEntry(std::string id, std::string time, std::string text, std::string sender,
+        std::string senderDisplay, std::int32_t channel) const;
+    std::string NextId(std::string_view format);
+
+    net::ServerConnection& m_connection;
+    const net::PlayerSession& m_session;
+    std::optional<engine::EventToken> m_messageToken;
+    // Every line in display order: history first, then live lines.
+    std::vector<ui::ChatEntry> m_allLines;
+    // The lines added since the last history rebuild; they survive the next one.
+    std::deque<ui::ChatEntry> m_liveLines;
+    std::vector<ui::ChatPartner> m_partners;
+    std::unordered_map<std::string, std::string> m_displayByUser;
+    std::vector<RecentSend> m_recentSends;
+    std::int32_t m_sendChannel = DefaultSendChannel;
+    std::uint32_t m_localSequence = 0;
+    engine::Event<> m_changed;
+    engine::Event<> m_messageReceived;
+};
+
+} // namespace chat

@@ -1,0 +1,234 @@
+#include "engine/content/BundlePacker.h"
+#include "foundation/ClientConfig.h"
+#include "foundation/TextConstantsContent.h"
+#include "net/TextConstantsConnection.h"
+#include "net/TextConstantsGate.h"
+#include "net/TextConstantsNet.h"
+#include "net/TextConstantsServerList.h"
+#include "tests/support/FakeGameServer.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TempDirectory.h"
+#include "tools/DemoScenario.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The demo content of the repository: content/demo beside tests/.
+fs::path DemoContent()
+{
+    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "demo";
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+bool Contains(const std::string& text, std::string_view part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::string Line(std::string_view text)
+{
+    return "[run] " + std::string(text);
+}
+
+// The demo run of the README in one process: the demo bundles packed and served, the fake game
+// server playing the demo scenario, and the built client run against them with fresh data paths.
+class EndToEndTest : public ::testing::Test {
+protected:
+    EndToEndTest()
+    {
+        EXPECT_TRUE(engine::BundlePacker::Pack(DemoContent() / "bundles", packed));
+        std::string error;
+        auto loaded = tools::DemoScenario::Load(DemoContent() / "scenario.json", error);
+        EXPECT_TRUE(loaded) << error;
+        if (loaded)
+            scenario = std::move(*loaded);
+        scenario.Apply(game);
+    }
+
+    // The record for the servers, with the given changes; written to config.json.
+    fs::path WriteConfig(const std::function<void(nlohmann::json&)>& change = {})
+    {
+        foundation::ClientConfig config;
+        config.serverAddress = game.Url();
+        config.scramblingKeyText = scenario.keyText;
+        config.contentBaseUrl = content.Url("/");
+        config.manifestUrl = content.Url("/manifest");
+        nlohmann::json json;
+        to_json(json, config);
+        if (change)
+            change(json);
+        const fs::path path = work.path() / "config.json";
+        std::ofstream(path) << json.dump();
+        return path;
+    }
+
+    fs::path WriteScript(std::string_view text)
+    {
+        const fs::path path = work.path() / "test.script";
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    // Runs the client headless; its exit code, with everything it printed in `printed`.
+    int RunClient(const fs::path& config, const fs::path& script)
+    {
+        const fs::path output = work.path() / "client.out";
+        const std::string command = std::string("'") + GAME_CLIENT_PATH + "' --headless --config '" + config.string()
+            + "' --data-path '" + DemoContent().string() + "' --persistent-data-path '" + save.string()
+            + "' --script '" + script.string() + "' > '" + output.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        printed = ReadAll(output);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void ExpectNoSanitizerReport() const
+    {
+        EXPECT_FALSE(Contains(printed, "AddressSanitizer")) << printed;
+        EXPECT_FALSE(Contains(printed, "LeakSanitizer")) << printed;
+        EXPECT_FALSE(Contains(printed, "runtime error:")) << printed;
+    }
+
+    support::TempDirectory work;
+    const fs::path packed = work.path() / "content";
+    const fs::path save = work.path() / "save";
+    tools::DemoScenario scenario;
+    support::FakeGameServer game {support::FakeGameServer::Options {.keyText = "demo-default-key"}};
+    support::HttpTestServer content {{.root = packed}};
+    std::string printed;
+};
+
+TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
+{
+    EXPECT_EQ(game.KeyText(), scenario.keyText) << "the fixture's server starts with the scenario's key";
+    std::vector<std::string> types;
+    for (const auto& entry : scenario.replies)
+        types.push_back(entry.type);
+    std::sort(types.begin(), types.end());
+    EXPECT_EQ(types, (std::vector<std::string> {std::string(TextConstants::MessageTypeWorld4),
+                         std::string(TextConstants::LoginType)}));
+    EXPECT_EQ(scenario.pushAfter, TextConstants::MessageTypeWorld4) << "pushed once the world is entered";
+    ASSERT_EQ(scenario.pushes.size(), 4u);
+    const auto type = [&](std::size_t i) {
+        return nlohmann::json::parse(scenario.pushes[i]).at(std::string(TextConstants::MemberType)).get<std::string>();
+    };
+    EXPECT_EQ(type(0), TextConstants::MessageTypePlacements);
+    EXPECT_EQ(type(1), TextConstants::MessageTypeWorld2);
+    EXPECT_EQ(type(2), TextConstants::MessageType);
+    const auto failed = nlohmann::json::parse(scenario.pushes[3]);
+    EXPECT_EQ(failed.at(std::string(TextConstants::MemberCode)), TextConstants::ErrorCodeNotice);
+}
+
+TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
+{
+    const int code = RunClient(WriteConfig(), DemoContent() / "login.script");
+    ExpectNoSanitizerReport();
+    ASSERT_EQ(code, 0) << printed;
+
+    // The content: confirmed, downloaded bundle by bundle, loaded.
+    EXPECT_TRUE(Contains(printed, Line("dialog: ") + std::string(TextConstants::ConfirmTextA))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("content: ") + std::string(TextConstants::BundleFetchingStatus))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("content: all loaded"))) << printed;
+
+    // The login screen, the request, and the good reply.
+    EXPECT_TRUE(Contains(printed, Line("screen: LoginPanelScreen"))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("sent: login"))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("received: login status=ok"))) << printed;
+    EXPECT_FALSE(Contains(printed, "demo-password")) << "the password is never printed";
+
+    // The key switch: the acknowledgement comes scrambled with the server's key.
+    bool acknowledged = false;
+    for (auto message : game.ReceivedRaw()) {
+        support::Scramble(message.data, scenario.serverKey);
+        const auto json = nlohmann::json::parse(message.Text(), nullptr, false);
+        if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeWorld4)
+            acknowledged = true;
+    }
+    EXPECT_TRUE(acknowledged);
+
+    // The intro fill bar, the world, the chat line and the failed reply's notice.
+    EXPECT_TRUE(Contains(printed, Line("fill bar: "))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("fill bar: complete"))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("received: ") + std::string(TextConstants::MessageType))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("notice: The northern region is closed to visitors."))) << printed;
+    const std::size_t lastScreen = printed.rfind(Line("screen: "));
+    ASSERT_NE(lastScreen, std::string::npos);
+    EXPECT_EQ(printed.compare(lastScreen, Line("screen: WorldPanelScreen").size(), Line("screen: WorldPanelScreen")), 0)
+        << "the world screen is current at the end";
+
+    EXPECT_TRUE(Contains(printed, Line("The input script finished."))) << printed;
+    EXPECT_TRUE(fs::is_regular_file(save / "prefs.json")) << "the preferences are saved at quit";
+}
+
+TEST_F(EndToEndTest, BadConfigurationEndsWithAClearMessageAndItsExitCode)
+{
+    const fs::path script = WriteScript("timeout 4\nclick DialogWindow/\"Download\"\nscreen WorldPanelScreen\nquit\n");
+    const fs::path missing = work.path() / "missing.json";
+    const fs::path malformed = work.path() / "malformed.json";
+    std::ofstream(malformed) << R"({"serverAddress": "ws://127.0.0.1:9/",)";
+
+    struct Case {
+        const char* name;
+        fs::path config;
+        int code;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"a missing record", missing, 1, {"The configuration record does not exist: " + missing.string()}},
+        {"a record that is not JSON", malformed, 1, {"The configuration record is not a valid record: " + malformed.string()}},
+        {"a record whose member has the wrong type", WriteConfig([](nlohmann::json& json) { json["serverAddress"] = 7; }),
+            1, {"The configuration record is not a valid record: "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunClient(c.config, script), c.code) << printed;
+        for (const std::string& line : c.said)
+            EXPECT_TRUE(Contains(printed, line)) << printed;
+        ExpectNoSanitizerReport();
+    }
+}
+
+TEST_F(EndToEndTest, AContentServerThatFailsEndsInTheTimedOutStepWithTheDialogShown)
+{
+    content.SetRoute("/manifest", {.status = 500, .body = "broken"});
+    const int code = RunClient(WriteConfig(), WriteScript("timeout 4\nclick DialogWindow/\"Download\"\nquit\n"));
+    ExpectNoSanitizerReport();
+    EXPECT_EQ(code, 3) << printed;
+    EXPECT_TRUE(Contains(printed, Line("dialog: ") + std::string(TextConstants::ManifestFailedText))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("script: script step 1 timed out: waiting for DialogWindow/\"Download\"")))
+        << printed;
+    EXPECT_TRUE(Contains(printed, Line("last dialog: ") + std::string(TextConstants::ManifestFailedText))) << printed;
+}
+
+TEST_F(EndToEndTest, AnUnreachableServerEndsInTheTimedOutStepWithTheConnectionError)
+{
+    const fs::path config = WriteConfig([](nlohmann::json& json) {
+        json["serverAddress"] = "ws://127.0.0.1:" + std::to_string(support::UnusedLoopbackPort()) + "/";
+    });
+    const int code = RunClient(config, WriteScript("timeout 4\nclick DialogWindow/\"Download\"\nscreen WorldPanelScreen\nquit\n"));
+    ExpectNoSanitizerReport();
+    EXPECT_EQ(code, 3) << printed;
+    EXPECT_TRUE(Contains(printed, Line("script: script step 2 timed out: waiting for screen WorldPanelScreen")))
+        << printed;
+    EXPECT_TRUE(Contains(printed, Line("last error: ") + std::string(TextConstants::SocketErrorLog))) << printed;
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "world/DayNightCycle.h"
+
+#include <array>
+
+namespace world {
+
+namespace {
+
+constexpr std::array<int, 12> DaysBeforeMonth {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DayOfYear(const ui::DateTime& date)
+{
+    if (date.month < 1 || date.month > 12)
+        return date.day;
+    const int leapDay = date.month > 2 && IsLeapYear(date.year) ? 1 : 0;
+    return DaysBeforeMonth[static_cast<std::size_t>(date.month - 1)] + date.day + leapDay;
+}
+
+} // namespace
+
+void DayNightCycle::SetSeasonOverride(int season)
+{
+    m_seasonOverride = season;
+    m_seasonWeightOverride = SeasonWeight(season);
+}
+
+void DayNightCycle::ClearSeasonOverride()
+{
+    m_seasonOverride.reset();
+    m_seasonWeightOverride.reset();
+}
+
+float DayNightCycle::SeasonFactor(const ui::DateTime& date) const
+{
+    if (m_seasonWeightOverride)
+        return *m_seasonWeightOverride;
+    return seasonCurve.Evaluate(static_cast<float>(DayOfYear(date)) / 365.0f);
+}
+
+float DayNightCycle::SeasonWeight(int season)
+{
+    switch (season) {
+    case 0:
+        return 0.35f;
+    case 1:
+        return 1.0f;
+    case 2:
+        return 0.65f;
+    case 3:
+        return 0.0f;
+    default:
+        return 1.0f;
+    }
+}
+
+} // namespace world

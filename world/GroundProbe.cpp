@@ -1,0 +1,93 @@
+#include "world/GroundProbe.h"
+
+#include "world/GroundTile.h"
+#include "world/WorldLayerUtility.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <limits>
+#include <vector>
+
+namespace world {
+
+namespace {
+
+// The object a hit counts as: the rigidbody's when the collider has one, else the collider's.
+bool OnGround(const engine::RaycastHit& hit)
+{
+    const engine::Transform* transform = hit.transform();
+    return transform && transform->gameObject().layer() == WorldLayerUtility::GroundLayer;
+}
+
+GroundTile* TileOf(const engine::RaycastHit& hit)
+{
+    return hit.transform()->gameObject().GetComponentInParent<GroundTile>();
+}
+
+std::vector<engine::RaycastHit> CastDown(engine::Vector3 point, float lift)
+{
+    return engine::Physics::RaycastAll(point + engine::Vector3::up() * lift, engine::Vector3::down());
+}
+
+} // namespace
+
+void GroundProbe::SnapToGround(engine::Vector3& position)
+{
+    float bestDistance = std::numeric_limits<float>::max();
+    float height = 0.0f;
+    for (const auto& hit : CastDown(position, SnapLift)) {
+        if (OnGround(hit) && hit.distance < bestDistance) {
+            bestDistance = hit.distance;
+            height = hit.point.y;
+        }
+    }
+    position.y = height;
+}
+
+GroundTile* GroundProbe::FindFirst(engine::Vector3 point)
+{
+    for (const auto& hit : CastDown(point, SearchLift)) {
+        if (OnGround(hit))
+            return TileOf(hit);
+    }
+    return nullptr;
+}
+
+GroundTile* GroundProbe::FindTopmostTile(engine::Vector3 point)
+{
+    float bestHeight = -std::numeric_limits<float>::max();
+    GroundTile* result = nullptr;
+    for (const auto& hit : CastDown(point, SearchLift)) {
+        if (OnGround(hit) && hit.point.y > bestHeight) {
+            bestHeight = hit.point.y;
+            result = TileOf(hit);
+        }
+    }
+    return result;
+}
+
+engine::GameObject* GroundProbe::FindObstacleAt(engine::Vector3 point, float radius)
+{
+    engine::RaycastHit hit;
+    if (!engine::Physics::SphereCast(point + engine::Vector3::up() * SearchLift, radius, engine::Vector3::down(), hit))
+        return nullptr;
+    if (OnGround(hit))
+        return nullptr;
+    return &hit.collider->gameObject();
+}
+
+const foundation::IGroundTile* GroundProbe::FindTopmost(engine::Vector3 point)
+{
+    return FindTopmostTile(point);
+}
+
+engine::GameObject* GroundProbe::FindObstacle(engine::Vector3 point, float radius)
+{
+    return FindObstacleAt(point, radius);
+}
+
+} // namespace world

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+// Texts of the world: scene object names, identifiers and the world controller's log lines.
+namespace TextConstants {
+
+// The identifiers of the five area followers bound by the world scene's reference installer.
+inline constexpr std::string_view WorldAnchorId1 = "world.anchor1";
+inline constexpr std::string_view WorldAnchorId2 = "world.anchor2";
+inline constexpr std::string_view WorldAnchorId3 = "world.anchor3";
+inline constexpr std::string_view WorldAnchorId4 = "world.anchor4";
+inline constexpr std::string_view WorldAnchorId5 = "world.anchor5";
+
+// Dialogs and captions of the world controller.
+inline constexpr std::string_view QuitLabel = "Quit";
+inline constexpr std::string_view LoadingCaption = "Loading the world";
+inline constexpr std::string_view ConnectionLostText = "The connection to the server was lost.";
+
+// Info lines a player would notice.
+inline constexpr std::string_view WorldConnectingLog = "Connecting to the game server";
+inline constexpr std::string_view WorldConnectedLog = "Connected to the game server";
+inline constexpr std::string_view WorldLoginSentLog = "Login sent";
+inline constexpr std::string_view WorldConnectionErrorLog = "Connection error: ";
+inline constexpr std::string_view WorldPointsLoadingLog = "Points to place: ";
+inline constexpr std::string_view WorldPointsPlacedLog = "Points placed: ";
+inline constexpr std::string_view WorldPointsUnreadableLog = "The point list is unreadable: ";
+
+// Scene object and prefab names.
+inline constexpr std::string_view CameraRigName = "CameraRig";
+inline constexpr std::string_view WorldInputName = "WorldInput";
+inline constexpr std::string_view WeatherName = "Weather";
+inline constexpr std::string_view ClockHostName = "WorldClock";
+inline constexpr std::string_view DayNightHostName = "DayNight";
+inline constexpr std::string_view RoutineHostName = "WorldRoutines";
+inline constexpr std::string_view FollowerNameFormat = "Follower";
+inline constexpr std::string_view ToggleSpawnerName = "Toggles";
+inline constexpr std::string_view ToggleObjectName = "Toggle";
+inline constexpr std::string_view ModeGaugeName = "ModeGauge";
+inline constexpr std::string_view ModePanelName = "ModePanel";
+inline constexpr std::string_view TargetMarkerName = "TargetMarker";
+inline constexpr std::string_view MinimapCameraName = "MinimapCamera";
+inline constexpr std::string_view MinimapMarkerName = "HeadingMarker";
+inline constexpr std::string_view SkyDomeName = "SkyDome";
+inline constexpr std::string_view ClockLightName = "ClockLight";
+
+} // namespace TextConstants

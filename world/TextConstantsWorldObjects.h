@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+// Texts of the world's placed objects, map cells, characters and timed effects.
+namespace TextConstants {
+
+// The roots under which each registry hangs the objects it makes.
+inline constexpr std::string_view RegistryRootK = "ObjectsK";
+inline constexpr std::string_view RegistryRootS = "ObjectsS";
+inline constexpr std::string_view RegistryRootW = "ObjectsW";
+inline constexpr std::string_view RegistryRootH = "ObjectsH";
+inline constexpr std::string_view RegistryRootM = "ObjectsM";
+inline constexpr std::string_view RegistryRootCells = "MapCells";
+
+// The prefab of a map cell object in the cell content; {0}: the cell kind.
+inline constexpr std::string_view MapCellPrefabFormat = "Cell{0}";
+
+// {0}: the object's class, {1}: its name or kind.
+inline constexpr std::string_view WorldObjectSpawnFailed = "No {0} can be made for the name {1}";
+inline constexpr std::string_view MapCellPrefabMissing = "No map cell prefab for the kind {0}";
+inline constexpr std::string_view MapCellComponentMissing = "The map cell prefab of the kind {0} has no map cell object";
+inline constexpr std::string_view RegistryNotConstructedLog = "World object registry used before it was constructed, for ";
+inline constexpr std::string_view FactoryNotConstructed = "A world factory was used before it was constructed";
+
+// The stand-in object of an effect name that the catalogue lacks.
+inline constexpr std::string_view MissingEffectName = "MissingEffect_";
+
+// Characters.
+inline constexpr std::string_view CharacterNamePrefix = "Character_";
+inline constexpr std::string_view CatalogueEmpty = "The unit prefab catalogue has no prefab for the request";
+inline constexpr std::string_view CharacterModelFailed = "No character model could be made for the unit type ";
+inline constexpr std::string_view CharacterViewMissing = "The unit prefab has no character view: ";
+
+// The names of the prefabs built in code.
+inline constexpr std::string_view MessageHandlerNamePrefab = "ServerMessageHandler";
+inline constexpr std::string_view UnitCatalogueNamePrefab = "UnitPrefabCatalog";
+inline constexpr std::string_view EffectCatalogueNamePrefab = "TimedEffectCatalogue";
+
+} // namespace TextConstants

@@ -1,0 +1,32 @@
+#include "world/UnitPrefabCatalog.h"
+
+#include <cstddef>
+
+namespace world {
+
+engine::GameObject* UnitPrefabEntry::PrefabFor(bool ownSide, int variant) const
+{
+    return PickVariant(ownSide ? ownSidePrefabs : otherSidePrefabs, variant);
+}
+
+engine::GameObject* UnitPrefabEntry::PickVariant(const std::vector<engine::Ref<engine::GameObject>>& prefabs, int variant)
+{
+    if (prefabs.empty())
+        return nullptr;
+    const int index = variant - 1;
+    const bool inRange = index >= 0 && static_cast<std::size_t>(index) < prefabs.size();
+    return prefabs[inRange ? static_cast<std::size_t>(index) : 0].get();
+}
+
+const UnitPrefabEntry* UnitPrefabCatalog::FindEntry(int type) const
+{
+    if (entries.empty())
+        return nullptr;
+    for (const auto& entry : entries) {
+        if (entry.type == type)
+            return &entry;
+    }
+    return &entries.front();
+}
+
+} // namespace world

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/di/Lifecycle.h"
+#include "net/MessageRows.h"
+#include "net/requests/LoginRequest.h"
+#include "ui/IWorldController.h"
+#include "world/WorldScreens.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace foundation {
+class ILogSink;
+}
+
+namespace net {
+class ConnectionFlowController;
+class IDialogService;
+class INoticePopup;
+class ServerConnection;
+class ServerMessageHandler;
+} // namespace net
+
+namespace ui {
+class IScreen;
+class LoginScreen;
+class MapPanel;
+class ScreenSwitcher;
+class TimedFillBar;
+class WorldHud;
+struct WorldSettings;
+} // namespace ui
+
+namespace world {
+
+class MapCellGrid;
+class ModeGauge;
+class UnitCommandController;
+
+// The spine of the world scene: it connects to the server, hands the login over, keeps the
+// connection alive, routes every server message to the services that read it, loads the server's
+// points behind the fill bar and shows the avatar's location on the HUD. Made by the container:
+// Initialize is its start, Tick its per-frame update. Main thread only.
+//
+// Keep-alive: one request 20 s after the start (never while the error screen is current). A good
+// heartbeat reply re-arms it for 20 s later; without one within 30 s of the request the
+// connection counts as lost (once): the lost text goes to the log, then the connection error path.
+class WorldController final : public ui::IWorldController, public engine::IInitializable, public engine::ITickable {
+public:
+    static constexpr float KeepAliveSeconds = 20.0f;
+    static constexpr float HeartbeatTimeoutSeconds = 30.0f;
+
+    WorldController(net::ServerConnection& connection, MapCellGrid& mapGrid, const ui::WorldSettings& settings,
+        UnitCommandController& commands, foundation::ILogSink& log, WorldScreens screens);
+    // Leaves the events of the services that may outlive it.
+    ~WorldController() override;
+    WorldController(const WorldController&) = delete;
+    WorldController& operator=(const WorldController&) = delete;
+
+    // The scene services it drives; the mode gauge is optional.
+    void Construct(net::ServerMessageHandler& messageHandler, ui::ScreenSwitcher& screens, net::IDialogService& dialogs,
+        ui::TimedFillBar& fillBar, ui::LoginScreen& loginForm, net::INoticePopup& notice,
+        net::ConnectionFlowController& flow, ModeGauge* modeGauge);
+    // Screens that are built from the world controller itself (the world screen stops its walk)
+    // are given once both exist, before Start.
+    void SetScreens(WorldScreens screens) { m_screens = screens; }
+    // The HUD's actions: the first toggles the automatic walk, the second reports the avatar's
+    // position.
+    void InjectHud(ui::WorldHud& hud, ui::MapPanel& map);
+
+    // Subscribes to the connection and connects, shows the first screen, listens to the fill bar
+    // and keeps the screen awake. Runs once.
+    void Start();
+    void Update();
+    void Initialize() override { Start(); }
+    void Tick() override { Update(); }
+
+    void OnConnectionOpened();
+    // Builds the login request from (user name, password, code), keeps it for the connection
+    // flow, ends the flow's wait and sends it.
+    void OnLoginSubmitted(const std::string& userName, const std::string& password, const std::string& code);
+    // The error screen with one dialog (replacing the previous error dialog) whose button quits.
+    void OnConnectionError(const std::string& text);
+    void OnScreenChanged(ui::IScreen* screen);
+    void OnServerMessage(const std::string& text);
+    // Hands the waiting points over once the fill bar is full; without waiting points, nothing.
+    void OnFillBarCompleted();
+    void SendAvatarPosition();
+    void GoBack();
+
+    void StopAutoWalk() override { m_autoWalk = false; }
+    void ToggleAutoWalk() { m_autoWalk = !m_autoWalk; }
+    bool AutoWalk() const { return m_autoWalk; }
+
+    ui::IUnitCommandController& Units() override;
+    std::array<ui::ICellObjectMap*, 3> CellMaps() override { return {nullptr, nullptr, nullptr}; }
+    engine::Vector3 TargetPosition() const override;
+    // Without an avatar to command there is nothing to do.
+    void CommandAvatar(int command, engine::Vector3 target) override;
+    void SyncMirroredValue() override;
+    engine::Ref<ui::HudToggleButton> CooldownButton() override { return {}; }
+
+    // The login request last built, while there is one.
+    const std::optional<net::LoginRequest>& PendingLogin() const { return m_pendingLogin; }
+    bool HasPendingPoints() const { return m_pendingPoints.has_value(); }
+    // The place keys of the points handed over so far, each once.
+    const std::vector<int>& PlacedKeys() const { return m_placedKeys; }
+
+private:
+    template<typename Request>
+    void Send(const Request& request);
+    bool IsCurrent(const ui::IScreen* screen) const;
+    void KeepAlive();
+    void OnConnectionLost();
+    void BeginPoints(std::string_view text);
+
+    net::ServerConnection& m_connection;
+    MapCellGrid& m_mapGrid;
+    const ui::WorldSettings& m_settings;
+    UnitCommandController& m_commands;
+    foundation::ILogSink& m_log;
+    WorldScreens m_screens;
+
+    engine::Ref<net::ServerMessageHandler> m_messageHandler;
+    ui::ScreenSwitcher* m_switcher = nullptr;
+    net::IDialogService* m_dialogs = nullptr;
+    engine::Ref<ui::TimedFillBar> m_fillBar;
+    engine::Ref<ui::LoginScreen> m_loginForm;
+    net::INoticePopup* m_notice = nullptr;
+    net::ConnectionFlowController* m_flow = nullptr;
+    engine::Ref<ModeGauge> m_modeGauge;
+    engine::Ref<ui::WorldHud> m_hud;
+    engine::Ref<ui::MapPanel> m_mapPanel;
+
+    std::optional<net::LoginRequest> m_pendingLogin;
+    std::optional<net::PointListReply> m_pendingPoints;
+    std::vector<int> m_placedKeys;
+    engine::Ref<engine::Component> m_errorDialog;
+    bool m_started = false;
+    bool m_autoWalk = false;
+    bool m_connectionLost = false;
+    float m_keepAliveSentAt = 0.0f;
+    float m_heartbeatAt = 0.0f;
+    int m_keepAlives = 0;
+
+    std::optional<engine::EventToken> m_openedToken;
+    std::optional<engine::EventToken> m_messageToken;
+    std::optional<engine::EventToken> m_errorToken;
+    std::optional<engine::EventToken> m_screenToken;
+    std::optional<engine::EventToken> m_fillBarToken;
+    std::optional<engine::EventToken> m_loginToken;
+    std::optional<engine::EventToken> m_firstActionToken;
+    std::optional<engine::EventToken> m_secondActionToken;
+};
+
+} // namespace world

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace world {
+
+// The layers the world's objects live on.
+class WorldLayerUtility {
+public:
+    WorldLayerUtility() = delete;
+
+    // Whatever carries a collider on this layer is ground.
+    static constexpr int GroundLayer = 8;
+    // Character models and their nameplates.
+    static constexpr int CharacterLayer = 6;
+
+    // Puts the object and everything under it on the layer.
+    static void SetLayerRecursive(engine::GameObject& object, int layer);
+};
+
+} // namespace world

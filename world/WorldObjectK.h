@@ -1,0 +1,25 @@
+#pragma once
+
+#include "world/PlacedObjectRegistry.h"
+#include "world/TextConstantsWorldObjects.h"
+#include "world/WorldObject.h"
+#include "world/WorldObjectMap.h"
+#include "world/WorldObjectSpawner.h"
+
+namespace world {
+
+// The placed objects coded k: structures, stood on the ground, keeping their names.
+class WorldObjectK final : public WorldObject {
+public:
+    static constexpr WorldObjectTraits Traits { .letter = 'k',
+        .content = foundation::BundleKey::Structures,
+        .snapsOnSpawn = true,
+        .keepsName = true,
+        .registryRoot = TextConstants::RegistryRootK };
+};
+
+using WorldObjectKSpawner = WorldObjectSpawner<WorldObjectK>;
+using WorldObjectKMap = WorldObjectMap<WorldObjectK>;
+using WorldObjectKRegistry = PlacedObjectRegistry<WorldObjectK>;
+
+} // namespace world

@@ -1,0 +1,65 @@
+#include "world/WorldObjectPrefabs.h"
+
+#include "world/CharacterView.h"
+#include "world/MapCellObject.h"
+#include "world/TextConstantsWorldObjects.h"
+#include "world/TimedEffect.h"
+#include "world/WorldLayerUtility.h"
+
+#include "net/ServerMessageHandler.h"
+
+#include "foundation/CompositeFormat.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace world {
+
+engine::GameObject& WorldObjectPrefabs::MapCell(std::uint8_t kind)
+{
+    engine::GameObject& prefab = engine::GameObject::CreatePrefab(
+        foundation::CompositeFormat::Format(TextConstants::MapCellPrefabFormat, { std::to_string(kind) }));
+    prefab.SetLayer(WorldLayerUtility::GroundLayer);
+    auto& collider = prefab.AddComponent<engine::BoxCollider>();
+    collider.SetSize(engine::Vector3(CellSize, 1.0f, CellSize));
+    collider.SetCenter(engine::Vector3(0.0f, -0.5f, 0.0f));
+    prefab.AddComponent<MapCellObject>().SetCellKind(kind);
+    return prefab;
+}
+
+engine::GameObject& WorldObjectPrefabs::Character(std::string name)
+{
+    engine::GameObject& prefab = engine::GameObject::CreatePrefab(std::move(name));
+    prefab.AddComponent<CharacterView>();
+    return prefab;
+}
+
+engine::GameObject& WorldObjectPrefabs::Effect(std::string name)
+{
+    engine::GameObject& prefab = engine::GameObject::CreatePrefab(std::move(name));
+    prefab.AddComponent<TimedEffect>();
+    return prefab;
+}
+
+engine::GameObject& WorldObjectPrefabs::MessageHandler()
+{
+    engine::GameObject& prefab = engine::GameObject::CreatePrefab(std::string(TextConstants::MessageHandlerNamePrefab));
+    prefab.AddComponent<net::ServerMessageHandler>();
+    return prefab;
+}
+
+engine::GameObject& WorldObjectPrefabs::UnitCatalogue(std::vector<UnitPrefabEntry> entries)
+{
+    engine::GameObject& prefab = engine::GameObject::CreatePrefab(std::string(TextConstants::UnitCatalogueNamePrefab));
+    prefab.AddComponent<UnitPrefabCatalog>().entries = std::move(entries);
+    return prefab;
+}
+
+engine::GameObject& WorldObjectPrefabs::EffectCatalogue(std::vector<TimedEffectCatalogue::Entry> entries)
+{
+    engine::GameObject& prefab = engine::GameObject::CreatePrefab(std::string(TextConstants::EffectCatalogueNamePrefab));
+    prefab.AddComponent<TimedEffectCatalogue>().entries = std::move(entries);
+    return prefab;
+}
+
+} // namespace world

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "world/TimedEffectCatalogue.h"
+#include "world/UnitPrefabCatalog.h"
+#include "world/WorldObjectSpawner.h"
+
+#include "engine/core/GameObject.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace world {
+
+// The world's prefabs built in code, kept outside the scenes (engine::GameObject::CreatePrefab).
+class WorldObjectPrefabs {
+public:
+    WorldObjectPrefabs() = delete;
+
+    // The edge of a map cell's ground piece, in world units.
+    static constexpr float CellSize = 5.0f;
+
+    // A placed object of the kind; name it as the objects it makes (the kind's letter and a
+    // variant), the name its spawner looks for in the content.
+    template<WorldObjectKind T>
+    static engine::GameObject& PlacedObject(std::string name)
+    {
+        engine::GameObject& prefab = engine::GameObject::CreatePrefab(std::move(name));
+        prefab.AddComponent<T>();
+        return prefab;
+    }
+    // A map cell object of the kind: a flat ground piece one cell wide, its top at height 0, on
+    // the ground layer, named as the cell factory looks for it.
+    static engine::GameObject& MapCell(std::uint8_t kind);
+    // A character model with its view.
+    static engine::GameObject& Character(std::string name);
+    // A timed effect without particles of its own.
+    static engine::GameObject& Effect(std::string name);
+    // The server list handler on its root.
+    static engine::GameObject& MessageHandler();
+    static engine::GameObject& UnitCatalogue(std::vector<UnitPrefabEntry> entries);
+    static engine::GameObject& EffectCatalogue(std::vector<TimedEffectCatalogue::Entry> entries);
+};
+
+} // namespace world
