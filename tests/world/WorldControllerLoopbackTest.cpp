@@ -73,6 +73,7 @@ protected:
             world::WorldScreens {&world, &dialog, &first, &requestA, &requestB, &loading, &error});
         controller->Construct(handler, switcher, dialogs, fillBar, *login, notices, *flow, nullptr);
         connection->Opened.Add([this] { opened = true; });
+        connection->MessageReceived.Add([this](const std::string&) { ++received; });
     }
 
     void StartConnected()
@@ -124,6 +125,7 @@ protected:
     std::unique_ptr<net::ConnectionFlowController> flow;
     std::unique_ptr<world::WorldController> controller;
     bool opened = false;
+    int received = 0;
 };
 
 TEST_F(WorldControllerLoopbackTest, StartConnectsAndShowsTheFirstScreen)
@@ -220,6 +222,9 @@ TEST_F(WorldControllerLoopbackTest, AnsweredKeepAliveIsSentAgainTwentySecondsAft
     StartConnected();
     Frames(22);
     ASSERT_TRUE(server.WaitForTexts(1));
+    // The answer arrives in real time, while game time stands still: a slow machine must not let
+    // the heartbeat's time-out pass first.
+    ASSERT_TRUE(Pump([this] { return received > 0; }));
     Frames(40);
     Settle();
 
