@@ -6,6 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/content/Texture2D.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/web/WebRequest.h"
@@ -22,17 +23,6 @@ namespace foundation {
 namespace {
 
 using Result = engine::WebRequest::Result;
-
-// Only A to Z change: a locale's own rules (a dotless i, say) must never reach a URL or a cache name.
-std::string AsciiLower(std::string_view text)
-{
-    std::string lowered(text);
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lowered;
-}
 
 bool IsRequestFailure(Result result)
 {
@@ -80,7 +70,7 @@ BundleDescriptor::BundleDescriptor(std::string_view baseUrl, std::string_view na
         listName += TextConstants::BundlePlatformFolder;
     listName += name;
 
-    m_bundleName = AsciiLower(listName);
+    m_bundleName = engine::AsciiLower(listName);
     m_url = std::string(baseUrl) + m_bundleName;
     m_listPath = std::string(TextConstants::AssetNamesFolder) + listName;
     m_assetNames = ReadAssetNames(m_listPath);

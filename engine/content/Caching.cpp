@@ -1,5 +1,6 @@
 #include "engine/content/Caching.h"
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 
@@ -66,10 +67,7 @@ std::optional<std::string> Caching::NormalizeName(std::string_view name)
     if (name.empty() || name.size() > kMaxNameLength || name == "." || name == ".."
         || !std::all_of(name.begin(), name.end(), IsNameCharacter))
         return std::nullopt;
-    std::string lowered(name);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return lowered;
+    return AsciiLower(name);
 }
 
 std::optional<fs::path> Caching::VersionFile(std::string_view name, const Hash128& hash)

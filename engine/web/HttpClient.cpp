@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/web/detail/NetworkContext.h"
+#include "engine/web/detail/WebAddress.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,84 +36,12 @@ constexpr std::uint32_t HeaderLimit = 64 * 1024;
 
 // ---- URLs ------------------------------------------------------------------------------------
 
-struct Url {
-    std::string scheme; // lower case: http or https
-    std::string host;   // without the brackets of an IPv6 literal
-    std::string port;
-    std::string authority; // host and port as written: the Host header and the origin
-    std::string target;    // path and query, never empty
-    bool secure() const { return scheme == "https"; }
-    std::string origin() const { return scheme + "://" + authority; }
-};
+using Url = detail::WebAddress;
 
-std::string Lower(std::string_view text)
-{
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
-bool IsValidPort(std::string_view port)
-{
-    if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    const int value = std::stoi(std::string(port));
-    return value >= 1 && value <= 65535;
-}
-
-// Accepts absolute http and https URLs of printable ASCII (no spaces, so nothing can break the
-// request line); user information in the authority is refused.
 std::optional<Url> ParseUrl(std::string_view text)
 {
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; }))
-        return std::nullopt;
-    const auto schemeEnd = text.find("://");
-    if (schemeEnd == std::string_view::npos)
-        return std::nullopt;
-    Url url;
-    url.scheme = Lower(text.substr(0, schemeEnd));
-    if (url.scheme != "http" && url.scheme != "https")
-        return std::nullopt;
-
-    const auto rest = text.substr(schemeEnd + 3);
-    const auto authorityEnd = std::min(rest.find_first_of("/?#"), rest.size());
-    const auto authority = rest.substr(0, authorityEnd);
-    auto tail = rest.substr(authorityEnd);
-    if (authority.empty() || authority.find('@') != std::string_view::npos)
-        return std::nullopt;
-
-    std::string_view host = authority;
-    std::string_view port;
-    if (authority.front() == '[') {
-        const auto close = authority.find(']');
-        if (close == std::string_view::npos)
-            return std::nullopt;
-        host = authority.substr(1, close - 1);
-        const auto after = authority.substr(close + 1);
-        if (!after.empty()) {
-            if (after.front() != ':')
-                return std::nullopt;
-            port = after.substr(1);
-        }
-    } else if (const auto colon = authority.rfind(':'); colon != std::string_view::npos) {
-        host = authority.substr(0, colon);
-        port = authority.substr(colon + 1);
-    }
-    if (host.empty() || (!port.empty() && !IsValidPort(port)))
-        return std::nullopt;
-    url.host = Lower(host);
-    url.port = !port.empty() ? std::string(port) : url.secure() ? "443" : "80";
-    url.authority = std::string(authority);
-
-    tail = tail.substr(0, tail.find('#'));
-    if (tail.empty())
-        url.target = "/";
-    else if (tail.front() == '?')
-        url.target = "/" + std::string(tail);
-    else
-        url.target = std::string(tail);
-    return url;
+    std::string why;
+    return detail::ParseWebAddress(text, detail::kHttpAddress, why);
 }
 
 // The absolute URL a Location header names, relative to the URL that answered with it.
@@ -131,13 +60,13 @@ std::optional<std::string> ResolveLocation(const Url& base, std::string_view loc
     if (location.starts_with("//"))
         return base.scheme + ":" + std::string(location);
     if (location.front() == '/')
-        return base.origin() + std::string(location);
+        return base.Origin() + std::string(location);
     const std::string_view path = std::string_view(base.target).substr(0, base.target.find('?'));
     if (location.front() == '?')
-        return base.origin() + std::string(path) + std::string(location);
+        return base.Origin() + std::string(path) + std::string(location);
     if (location.front() == '#')
-        return base.origin() + base.target;
-    return base.origin() + std::string(path.substr(0, path.rfind('/') + 1)) + std::string(location);
+        return base.Origin() + base.target;
+    return base.Origin() + std::string(path.substr(0, path.rfind('/') + 1)) + std::string(location);
 }
 
 bool IsRedirect(unsigned status)
@@ -298,7 +227,7 @@ private:
             return;
         if (error)
             return Fail(HttpFailure::Connection, "cannot resolve host " + m_url->host + ": " + error.message());
-        if (m_url->secure()) {
+        if (m_url->secure) {
             auto context = ClientTlsContext();
             if (!context)
                 return Fail(HttpFailure::Connection, "TLS is unavailable");

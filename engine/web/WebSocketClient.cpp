@@ -4,6 +4,7 @@
 #include "engine/web/NetworkThread.h"
 #include "engine/web/detail/NetworkContext.h"
 #include "engine/web/detail/SocketStream.h"
+#include "engine/web/detail/WebAddress.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
@@ -38,13 +39,7 @@ using Completion = std::function<void(R)>;
 constexpr int kNoStatusReceived = 1005;
 constexpr std::size_t kMaxCloseReasonBytes = 123;
 
-struct ParsedUrl {
-    bool secure = false;
-    std::string host; // without the brackets of an IPv6 literal
-    std::string port;
-    std::string hostHeader;
-    std::string target; // path and query
-};
+using ParsedUrl = detail::WebAddress;
 
 template <class R>
 R Failure(WebSocketError error, std::string text)
@@ -53,114 +48,6 @@ R Failure(WebSocketError error, std::string text)
     result.error = error;
     result.errorText = std::move(text);
     return result;
-}
-
-bool IsHostCharacter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
-        || c == '.' || c == '_';
-}
-
-std::string Lowercase(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
-// Splits a ws:// or wss:// address. On failure `why` says what is wrong, in a user's words.
-std::optional<ParsedUrl> ParseUrl(std::string_view url, std::string& why)
-{
-    ParsedUrl out;
-    const std::size_t schemeEnd = url.find("://");
-    const std::string scheme = schemeEnd == std::string_view::npos ? "" : Lowercase(url.substr(0, schemeEnd));
-    if (scheme != "ws" && scheme != "wss") {
-        why = "the address must start with ws:// or wss://";
-        return std::nullopt;
-    }
-    out.secure = scheme == "wss";
-
-    const std::string_view rest = url.substr(schemeEnd + 3);
-    const std::size_t authorityEnd = rest.find_first_of("/?#");
-    const std::string_view authority = rest.substr(0, authorityEnd);
-    const std::string_view tail = authorityEnd == std::string_view::npos ? "" : rest.substr(authorityEnd);
-
-    std::string_view host;
-    std::string_view portText;
-    bool hasPort = false;
-    bool ipv6 = false;
-    if (authority.starts_with('[')) {
-        const std::size_t close = authority.find(']');
-        if (close == std::string_view::npos) {
-            why = "the IPv6 address has no closing bracket";
-            return std::nullopt;
-        }
-        host = authority.substr(1, close - 1);
-        const std::string_view after = authority.substr(close + 1);
-        if (!after.empty() && after[0] != ':') {
-            why = "unexpected text after the IPv6 address";
-            return std::nullopt;
-        }
-        hasPort = !after.empty();
-        portText = hasPort ? after.substr(1) : "";
-        ErrorCode error;
-        asio::ip::make_address_v6(std::string(host), error);
-        if (error) {
-            why = "the IPv6 address is malformed";
-            return std::nullopt;
-        }
-        ipv6 = true;
-    } else {
-        const std::size_t colon = authority.rfind(':');
-        hasPort = colon != std::string_view::npos;
-        host = authority.substr(0, colon);
-        portText = hasPort ? authority.substr(colon + 1) : "";
-        for (char c : host) {
-            if (!IsHostCharacter(c)) {
-                why = "the host name contains a character that is not allowed";
-                return std::nullopt;
-            }
-        }
-    }
-    if (host.empty()) {
-        why = "the address has no host";
-        return std::nullopt;
-    }
-
-    if (hasPort) {
-        unsigned value = 0;
-        bool digits = !portText.empty() && portText.size() <= 5;
-        for (char c : portText) {
-            digits = digits && c >= '0' && c <= '9';
-            value = digits ? value * 10 + static_cast<unsigned>(c - '0') : value;
-        }
-        if (!digits || value == 0 || value > 65535) {
-            why = "the port must be a number from 1 to 65535";
-            return std::nullopt;
-        }
-        out.port = std::to_string(value);
-    } else {
-        out.port = out.secure ? "443" : "80";
-    }
-
-    for (char c : tail) {
-        if (c == '#') {
-            why = "a WebSocket address may not have a fragment";
-            return std::nullopt;
-        }
-        if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7f) {
-            why = "the path contains a space or a character that is not allowed";
-            return std::nullopt;
-        }
-    }
-    out.host = std::string(host);
-    out.target = tail.empty() || tail[0] == '?' ? "/" + std::string(tail) : std::string(tail);
-    const bool defaultPort = out.port == (out.secure ? "443" : "80");
-    out.hostHeader = (ipv6 ? "[" + out.host + "]" : out.host) + (defaultPort ? "" : ":" + out.port);
-    return out;
 }
 
 bool IsSendableCloseStatus(int status)
@@ -367,7 +254,7 @@ private:
 
     std::string Endpoint() const
     {
-        return (m_url.secure ? "wss://" : "ws://") + m_url.hostHeader;
+        return m_url.scheme + "://" + m_url.HostAndPort();
     }
 
     void SetUpTls(ssl::stream<tcp::socket>& stream)
@@ -455,7 +342,7 @@ private:
     void StartUpgrade()
     {
         auto response = std::make_shared<websocket::response_type>();
-        m_ws->async_handshake(*response, m_url.hostHeader, m_url.target,
+        m_ws->async_handshake(*response, m_url.HostAndPort(), m_url.target,
             [self = shared_from_this(), response](const ErrorCode& error) { self->OnUpgraded(error, *response); });
     }
 
@@ -728,7 +615,7 @@ WebSocketResult WebSocketClient::Connect(const std::string& url, std::chrono::mi
     CancellationToken token)
 {
     std::string why;
-    std::optional<ParsedUrl> parsed = ParseUrl(url, why);
+    std::optional<ParsedUrl> parsed = detail::ParseWebAddress(url, detail::kWebSocketAddress, why);
     if (!parsed) {
         Debug::LogError("WebSocket: cannot connect to '" + url + "': " + why);
         return Failure<WebSocketResult>(WebSocketError::InvalidUrl, why);
