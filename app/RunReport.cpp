@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -36,15 +37,14 @@ std::string MemberText(const nlohmann::json& json, std::string_view member)
     return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-// Every component of the type in the active scene and the persistent one, inactive ones too.
-template<typename T>
-std::vector<T*> SceneComponents(engine::SceneManager& scenes)
+// Every dialog window in the active scene and the persistent one, inactive ones too.
+std::vector<ui::DialogWindow*> DialogWindows(engine::SceneManager& scenes)
 {
-    std::vector<T*> found;
+    std::vector<ui::DialogWindow*> found;
     for (engine::Scene* scene : {&scenes.GetActiveScene(), &scenes.persistentScene()}) {
         for (engine::GameObject* root : scene->GetRootGameObjects()) {
-            for (T* component : root->GetComponentsInChildren<T>(true))
-                found.push_back(component);
+            for (ui::DialogWindow* window : root->GetComponentsInChildren<ui::DialogWindow>(true))
+                found.push_back(window);
         }
     }
     return found;
@@ -118,6 +118,7 @@ void RunReport::Poll()
         m_switcher = nullptr;
         m_connection = nullptr;
         m_fillBar = nullptr;
+        m_notice = nullptr;
         if (active)
             Attach(*active);
     }
@@ -150,10 +151,12 @@ void RunReport::Attach(engine::Container& container)
     }
     // A full bar moves on to the next screen in the frame it completes, which hides it: the
     // completion is only seen as it is raised.
+    // The client has one notice and one fill bar; dialogs come and go and are looked for.
+    m_notice = container.TryResolve<ui::NoticePopup>();
     m_fillBar = container.TryResolve<ui::TimedFillBar>();
     if (m_fillBar) {
-        m_fillBarToken = m_fillBar->Completed.Add([this, id = m_fillBar->GetInstanceID()] {
-            if (m_fillBarsDone.insert(id).second)
+        m_fillBarToken = m_fillBar->Completed.Add([this] {
+            if (!std::exchange(m_fillBarDone, true))
                 Line(TextConstants::ReportFillBarComplete);
         });
     }
@@ -181,6 +184,7 @@ void RunReport::Detach()
     if (m_fillBar)
         m_fillBar->Completed.Remove(m_fillBarToken);
     m_fillBar = nullptr;
+    m_notice = nullptr;
     m_container = nullptr;
     m_switcher = nullptr;
     m_connection = nullptr;
@@ -188,26 +192,22 @@ void RunReport::Detach()
 
 void RunReport::PollNotices()
 {
-    for (ui::NoticePopup* popup : SceneComponents<ui::NoticePopup>(m_scenes)) {
-        const int id = popup->GetInstanceID();
-        const bool shown = popup->RemainingTime() > 0.0f && popup->MessageText
-            && popup->MessageText->gameObject().activeInHierarchy();
-        if (!shown) {
-            m_noticeShown.erase(id);
-            continue;
-        }
-        const std::string& text = popup->MessageText->text();
-        const auto reported = m_noticeShown.find(id);
-        if (reported != m_noticeShown.end() && reported->second == text)
-            continue;
-        m_noticeShown[id] = text;
-        Line(std::string(TextConstants::ReportNotice) + text);
+    const bool shown = m_notice && m_notice->RemainingTime() > 0.0f && m_notice->MessageText
+        && m_notice->MessageText->gameObject().activeInHierarchy();
+    if (!shown) {
+        m_noticeShown.reset();
+        return;
     }
+    const std::string& text = m_notice->MessageText->text();
+    if (m_noticeShown == text)
+        return;
+    m_noticeShown = text;
+    Line(std::string(TextConstants::ReportNotice) + text);
 }
 
 void RunReport::PollDialogs()
 {
-    for (ui::DialogWindow* window : SceneComponents<ui::DialogWindow>(m_scenes)) {
+    for (ui::DialogWindow* window : DialogWindows(m_scenes)) {
         if (window->IsClosing() || !window->gameObject().activeInHierarchy()
             || !m_dialogsSeen.insert(window->GetInstanceID()).second)
             continue;
@@ -231,18 +231,14 @@ void RunReport::PollDialogs()
 
 void RunReport::PollFillBars()
 {
-    for (ui::TimedFillBar* bar : SceneComponents<ui::TimedFillBar>(m_scenes)) {
-        const int id = bar->GetInstanceID();
-        if (!bar->gameObject().activeInHierarchy() || bar->Duration() <= 0.0f)
-            continue;
-        const std::string caption = bar->Caption ? bar->Caption->text() : std::string();
-        const auto begun = m_fillBarBegun.find(id);
-        if (begun == m_fillBarBegun.end() || begun->second != caption) {
-            m_fillBarBegun[id] = caption;
-            m_fillBarsDone.erase(id);
-            Line(std::string(TextConstants::ReportFillBar) + caption);
-        }
-    }
+    if (!m_fillBar || !m_fillBar->gameObject().activeInHierarchy() || m_fillBar->Duration() <= 0.0f)
+        return;
+    const std::string caption = m_fillBar->Caption ? m_fillBar->Caption->text() : std::string();
+    if (m_fillBarBegun == caption)
+        return;
+    m_fillBarBegun = caption;
+    m_fillBarDone = false;
+    Line(std::string(TextConstants::ReportFillBar) + caption);
 }
 
 } // namespace app

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <iosfwd>
-#include <map>
+#include <optional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -21,6 +21,7 @@ class ServerConnection;
 
 namespace ui {
 class IScreen;
+class NoticePopup;
 class ScreenSwitcher;
 class TimedFillBar;
 }
@@ -83,20 +84,21 @@ private:
     engine::EventToken m_sentToken = 0;
     engine::EventToken m_receivedToken = 0;
     engine::EventToken m_errorToken = 0;
+    engine::Ref<ui::NoticePopup> m_notice;
     engine::Ref<ui::TimedFillBar> m_fillBar;
     engine::EventToken m_fillBarToken = 0;
     engine::EventToken m_statusToken = 0;
     engine::EventToken m_loadedToken = 0;
     int m_logSink = 0;
 
-    // By instance id: the dialogs already reported, the notice text last reported, and the
-    // caption and completion of each fill bar.
     std::string m_currentScreen;
     std::string m_lastDialog;
+    // The dialogs already reported, by instance id; the notice text on show; the fill bar's
+    // caption since it began and whether it completed.
     std::set<int> m_dialogsSeen;
-    std::map<int, std::string> m_noticeShown;
-    std::map<int, std::string> m_fillBarBegun;
-    std::set<int> m_fillBarsDone;
+    std::optional<std::string> m_noticeShown;
+    std::optional<std::string> m_fillBarBegun;
+    bool m_fillBarDone = false;
 
     mutable std::mutex m_errorMutex;
     std::string m_lastError;

@@ -19,16 +19,14 @@ engine::GameObject& BoardView2D::CreatePrefab()
     auto& view = root.AddComponent<BoardView2D>();
     engine::GameObject& content
         = ui::PrefabParts::Element(root, TextConstants::BoardViewContentName, {0.0f, 1.0f}, {0.0f, 0.0f});
-    view.Content = static_cast<engine::RectTransform&>(content.transform());
+    view.Content = &ui::PrefabParts::RectOf(content);
     return root;
 }
 
 void BoardView2D::Construct(net::BattleRequestGate* gate, ui::IBoardResetHook* resetHook)
 {
     m_resetHook = resetHook;
-    if (m_gate && m_stateToken)
-        m_gate->StateReceived.Remove(*m_stateToken);
-    m_stateToken.reset();
+    DetachGate();
     m_gate = gate;
     if (!m_gate)
         return;
@@ -39,7 +37,9 @@ void BoardView2D::Construct(net::BattleRequestGate* gate, ui::IBoardResetHook* r
     });
 }
 
-void BoardView2D::OnDestroy()
+void BoardView2D::OnDestroy() { DetachGate(); }
+
+void BoardView2D::DetachGate()
 {
     if (m_gate && m_stateToken)
         m_gate->StateReceived.Remove(*m_stateToken);

@@ -47,6 +47,7 @@ public:
     const std::string& SelectedUnitId() const { return m_selectedUnitId; }
 
 private:
+    void DetachGate();
     void Clear();
 
     net::BattleRequestGate* m_gate = nullptr;

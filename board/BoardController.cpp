@@ -73,8 +73,6 @@ void BoardController::SetRunning(bool on)
         transform().SetPosition({});
         transform().SetRotation(engine::Quaternion::identity());
         SetCameraOn(true);
-        if (m_currentState)
-            ApplyState(*m_currentState);
         m_running = true;
         return;
     }

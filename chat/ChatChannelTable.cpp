@@ -1,6 +1,7 @@
 #include "chat/ChatChannelTable.h"
 
 #include "chat/TextConstantsChat.h"
+#include "engine/core/AsciiText.h"
 #include "net/TextConstantsGate.h"
 #include "net/TextConstantsNet.h"
 
@@ -33,13 +34,6 @@ const ChatChannelRecord* Find(std::int32_t id)
     return found == kRecords.end() ? nullptr : &*found;
 }
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
 std::string Normalise(std::string_view text)
 {
     const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -47,14 +41,10 @@ std::string Normalise(std::string_view text)
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), Lower);
-    return out;
+    return engine::AsciiLower(text);
 }
 
 } // namespace
-
-std::span<const ChatChannelRecord> ChatChannelTable::Records() { return kRecords; }
 
 std::optional<std::string_view> ChatChannelTable::NameById(std::int32_t id)
 {
@@ -102,30 +92,14 @@ std::int32_t ChatChannelTable::FromAlias(std::string_view text, std::optional<st
     return IsSeriesCode(*code) ? 2 : 0;
 }
 
-std::int32_t ChatChannelTable::ChatMessageKind(std::string_view kind)
-{
-    if (EqualsIgnoringCase(kind, ChatKey1))
-        return 1;
-    if (EqualsIgnoringCase(kind, ChatKey2))
-        return 2;
-    if (EqualsIgnoringCase(kind, ChatKey3))
-        return 3;
-    return 0;
-}
-
-bool ChatChannelTable::IsKindName(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    return ChatMessageKind(text) != 0 || IsKnownChannel(FromAlias(text, std::nullopt));
-}
-
 bool ChatChannelTable::IsChatMessageType(std::string_view type)
 {
     if (type.empty())
         return false;
+    // The known types are lower case.
+    const std::string lowered = engine::AsciiLower(type);
     return std::ranges::any_of(std::array {MessageType, ChatKey0, ChatKey1, ChatKey2, ChatKey3},
-        [type](std::string_view known) { return EqualsIgnoringCase(type, known); });
+        [&lowered](std::string_view known) { return lowered == known; });
 }
 
 bool ChatChannelTable::IsSeriesCode(std::int64_t code)

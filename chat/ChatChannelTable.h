@@ -29,7 +29,6 @@ public:
 
     static constexpr std::int64_t FirstChannelCode = 2147483647;
 
-    static std::span<const ChatChannelRecord> Records();
     // None for channel 0 and for an unknown id.
     static std::optional<std::string_view> NameById(std::int32_t id);
     static std::string_view TagOrFallback(std::int32_t id);
@@ -39,10 +38,6 @@ public:
     // The channel a name or alias (any case, blanks around it ignored) stands for; without one,
     // the channel the code stands for (FirstChannelCode: 1, a series code: 2), else 0.
     static std::int32_t FromAlias(std::string_view text, std::optional<std::int64_t> code);
-    // Channel 1, 2 or 3 for their kind keys (any case), else 0.
-    static std::int32_t ChatMessageKind(std::string_view kind);
-    // A kind key of channels 1 to 3, or an alias of one of them.
-    static bool IsKindName(std::string_view text);
     static bool IsChatMessageType(std::string_view type);
     static bool IsKnownChannel(std::int32_t id) { return id >= 1 && id <= 3; }
     // 1004, 1020, 1036, ...: codes of channel 2.

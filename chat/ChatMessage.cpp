@@ -23,15 +23,19 @@ std::optional<std::int64_t> ReadCode(const nlohmann::json& value)
     }
     if (!value.is_string())
         return std::nullopt;
-    const auto& text = value.get_ref<const std::string&>();
-    std::int64_t code = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
-    if (error != std::errc {} || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return code;
+    return ParseChannelCode(value.get_ref<const std::string&>());
 }
 
 } // namespace
+
+std::optional<std::int64_t> ParseChannelCode(std::string_view text)
+{
+    std::int64_t code = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (text.empty() || error != std::errc {} || end != text.data() + text.size())
+        return std::nullopt;
+    return code;
+}
 
 void from_json(const nlohmann::json& json, ChatMessage& message)
 {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace chat {
 
@@ -27,6 +28,10 @@ struct ChatMessage : net::ServerMessage {
 };
 
 void from_json(const nlohmann::json& json, ChatMessage& message);
+
+// A channel code written as a text: decimal digits, an optional leading minus, nothing around
+// them; anything else is no code.
+std::optional<std::int64_t> ParseChannelCode(std::string_view text);
 
 // The answer to a history request: the users table and the lines table, each null when absent.
 struct ChatHistoryReply : net::ServerMessage {

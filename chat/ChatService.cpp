@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <ctime>
 #include <utility>
 
@@ -51,15 +50,6 @@ std::string Truncate(std::string_view text, std::size_t length)
     std::string cut(Utf8Text::Left(text, length));
     cut += TextConstants::TextSuffix;
     return cut;
-}
-
-std::optional<std::int64_t> ParseCode(std::string_view text)
-{
-    std::int64_t code = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
-    if (text.empty() || error != std::errc {} || end != text.data() + text.size())
-        return std::nullopt;
-    return code;
 }
 
 // Only a member that is there as a text makes a message a pushed chat line.
@@ -211,20 +201,18 @@ bool ChatService::HandlePushedMessage(const std::string& type, const ChatMessage
     const std::string& text = !message.MessageText.empty() ? message.MessageText : message.Text;
     if (text.empty())
         return false;
-    const std::optional<std::int64_t> code = message.ChannelCode ? message.ChannelCode : ParseCode(message.Code);
+    const std::optional<std::int64_t> code = message.ChannelCode ? message.ChannelCode : ParseChannelCode(message.Code);
     std::string_view kind = message.ChatKind;
     if (kind.empty())
         kind = message.Kind;
     if (kind.empty())
         kind = message.AltKind;
 
+    // The kind keys are aliases of their channels too.
     std::int32_t channel = ChatChannelTable::FromAlias(message.ChannelText, code);
-    if (channel == 0 && ChatChannelTable::IsKindName(kind)) {
-        channel = ChatChannelTable::ChatMessageKind(kind);
-        if (channel == 0)
-            channel = ChatChannelTable::FromAlias(kind, std::nullopt);
-    }
-    const bool live = ChatChannelTable::IsKnownChannel(channel) || ChatChannelTable::IsKindName(kind)
+    if (channel == 0)
+        channel = ChatChannelTable::FromAlias(kind, std::nullopt);
+    const bool live = ChatChannelTable::IsKnownChannel(channel)
         || (code && (*code == ChatChannelTable::FirstChannelCode || ChatChannelTable::IsSeriesCode(*code)));
 
     engine::Debug::Log(CompositeFormat::Format(TextConstants::ChatReceiveLogFormat,

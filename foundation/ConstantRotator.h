@@ -18,10 +18,8 @@ public:
     void Start() override;
     void Update() override;
 
-    // Euler degrees per second; set when the behaviour starts.
-    engine::Vector3 Rate() const { return m_rate; }
-
 private:
+    // Euler degrees per second; set when the behaviour starts.
     engine::Vector3 m_rate;
 };
 

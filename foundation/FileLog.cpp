@@ -22,12 +22,6 @@ std::filesystem::path& LogPath()
     return path;
 }
 
-bool& PathAnnounced()
-{
-    static bool announced = false;
-    return announced;
-}
-
 std::string_view OrDefault(OptionalText text, std::string_view fallback)
 {
     return text ? *text : fallback;
@@ -103,10 +97,8 @@ void FileLog::EnsurePath()
 {
     if (!LogPath().empty())
         return;
+    // The path is fixed once per run, so announcing it here announces it once.
     LogPath() = engine::Application::persistentDataPath() / TextConstants::FileLogFileName;
-    if (PathAnnounced())
-        return;
-    PathAnnounced() = true;
     engine::Debug::Log(std::string(TextConstants::FileLogPathNotice) + LogPath().string());
 }
 
@@ -174,7 +166,6 @@ void FileLog::WriteRecord(int code, OptionalText detail, OptionalText text, Opti
 void FileLog::ResetForTests()
 {
     LogPath().clear();
-    PathAnnounced() = false;
 }
 
 } // namespace foundation

@@ -1,31 +1,19 @@
 #include "foundation/TimedNotice.h"
 
+#include "foundation/CoroutineUtil.h"
 #include "foundation/TextConstantsPlacement.h"
+#include "foundation/Utf8Text.h"
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/GameObject.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace foundation {
 
 namespace {
 
-bool IsBlank(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
-
-char FoldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool ContainsIgnoringCase(std::string_view text, std::string_view part)
 {
-    const auto found = std::search(text.begin(), text.end(), part.begin(), part.end(),
-        [](char a, char b) { return FoldAscii(a) == FoldAscii(b); });
-    return found != text.end() || part.empty();
+    return engine::AsciiLower(text).find(engine::AsciiLower(part)) != std::string::npos;
 }
 
 } // namespace
@@ -66,8 +54,8 @@ void TimedNotice::Hide()
 
 std::string TimedNotice::ComposeText(std::string_view text, std::string_view extra)
 {
-    const std::string_view shown = IsBlank(text) ? std::string_view() : text;
-    if (IsBlank(extra))
+    const std::string_view shown = Utf8Text::IsNullOrWhiteSpace(text) ? std::string_view() : text;
+    if (Utf8Text::IsNullOrWhiteSpace(extra))
         return std::string(shown);
     if (shown.empty())
         return std::string(extra);
@@ -90,8 +78,7 @@ void TimedNotice::ShowText(std::string text)
 
 void TimedNotice::StopHideRoutine()
 {
-    if (m_hideRoutine)
-        StopCoroutine(m_hideRoutine);
+    CoroutineUtil::StopIfRunning(*this, m_hideRoutine);
     m_hideRoutine = {};
 }
 

@@ -29,8 +29,9 @@ public:
     bool IsHidePending() const { return m_hideRoutine.IsRunning(); }
 
     // The text with the extra text joined on in its marked form. A text that is empty or only
-    // blanks counts as empty; an empty or blank extra gives the text, an empty text gives the
-    // extra, and a text that already carries the marker (in any letter case) stays as it is.
+    // white space (Utf8Text::IsWhiteSpace) counts as empty; an empty or blank extra gives the text,
+    // an empty text gives the extra, and a text that already carries the marker (in any letter
+    // case) stays as it is.
     static std::string ComposeText(std::string_view text, std::string_view extra);
 
 private:

@@ -1,5 +1,6 @@
 #include "foundation/WebLink.h"
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "foundation/TextConstantsShell.h"
@@ -12,14 +13,6 @@
 namespace foundation {
 
 namespace {
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size()
-        && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
 
 // The refused address as a log can show it: control characters replaced, long texts cut.
 std::string Printable(std::string_view address)
@@ -35,8 +28,10 @@ std::string Printable(std::string_view address)
 bool WebLink::IsWebAddress(std::string_view address)
 {
     static constexpr std::array<std::string_view, 2> schemes {"http://", "https://"};
-    return std::any_of(schemes.begin(), schemes.end(),
-        [address](std::string_view scheme) { return StartsWithIgnoringCase(address, scheme); });
+    // The schemes are lower case: only the address's start is folded.
+    return std::any_of(schemes.begin(), schemes.end(), [address](std::string_view scheme) {
+        return engine::AsciiLower(address.substr(0, scheme.size())) == scheme;
+    });
 }
 
 bool WebLink::Open(std::string_view address)

@@ -49,7 +49,6 @@ public:
     }
 
     engine::GameObject* Root() const { return m_root.get(); }
-    void SetRoot(engine::GameObject* root) { m_root = root; }
 
 protected:
     virtual T* LookupByVariant(int variant, std::string_view name) = 0;

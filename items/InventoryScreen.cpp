@@ -31,7 +31,7 @@ engine::GameObject& InventoryScreen::CreatePrefab()
               .transform();
     engine::GameObject& bag
         = PrefabParts::Element(root, TextConstants::BagGridName, {1.0f, 1.0f}, {470.0f, 400.0f}, {-10.0f, -52.0f});
-    screen.GridContent = static_cast<engine::RectTransform&>(bag.transform());
+    screen.GridContent = &PrefabParts::RectOf(bag);
     screen.DetailsText = PrefabParts::TextAt(
         root, TextConstants::InventoryDetailsName, {0.0f, 0.0f}, {560.0f, 48.0f}, {10.0f, 10.0f});
     screen.BackButton = PrefabParts::Button(root, TextConstants::InventoryBackName, TextConstants::InventoryBackLabel,

@@ -40,15 +40,6 @@ void from_json(const nlohmann::json& json, BoardMovesMessage& message)
     JsonFields::Read(json, TextConstants::MemberMoves, message.Moves);
 }
 
-bool IsStateMessage(const ServerMessage& message)
-{
-    const std::string& kind = message.Kind;
-    if (kind == TextConstants::StateKindA || kind == TextConstants::StateKindB || kind == TextConstants::StatusText
-        || kind == TextConstants::StateKindC)
-        return true;
-    return message.Type == TextConstants::MessageTypeBattleState && ServerMessage::IsOk(message);
-}
-
 bool IsTurnOrCellActionReply(const ServerMessage& message)
 {
     return message.Type == TextConstants::MessageTypeCellAction || message.Type == TextConstants::MessageTypeTurn;
@@ -256,6 +247,15 @@ void BattleRequestGate::OnMessage(const std::string& text)
         m_pendingCellCommand = nullptr;
         m_pendingTextCommand = nullptr;
     }
+}
+
+bool BattleRequestGate::IsStateMessage(const ServerMessage& message)
+{
+    const std::string& kind = message.Kind;
+    if (kind == TextConstants::StateKindA || kind == TextConstants::StateKindB || kind == TextConstants::StatusText
+        || kind == TextConstants::StateKindC)
+        return true;
+    return message.Type == TextConstants::MessageTypeBattleState && ServerMessage::IsOk(message);
 }
 
 bool BattleRequestGate::ReportsOwnFailure(const ServerMessage& message)

@@ -113,6 +113,8 @@ public:
     // Logs the failed reply and raises ErrorReceived with its summary (or
     // TextConstants::DefaultErrorTitle when it has none).
     void ShowError(const ServerMessage& message, std::string_view text);
+    // A battle state: one of the state kinds, or a good reply of the battle state type.
+    static bool IsStateMessage(const ServerMessage& message);
     // A failed reply that OnMessage itself ends the operation for and reports through ShowError.
     // Other failed battle replies reach the player only when someone else calls ShowError.
     static bool ReportsOwnFailure(const ServerMessage& message);

@@ -123,7 +123,7 @@ std::vector<std::uint8_t> MessageCipher::Apply(std::vector<std::uint8_t> data) c
 
 void MessageCipher::ApplyInPlace(std::span<std::uint8_t> data) const
 {
-    if (m_active)
+    if (Active())
         m_serverKey.Apply(data);
     else
         m_defaultKey.Apply(data);
@@ -134,7 +134,6 @@ void MessageCipher::Reset()
     m_state = 0;
     m_serverKeyText.reset();
     m_serverKey.Clear();
-    m_active = false;
 }
 
 void MessageCipher::UpdateFromVersion(std::string_view clientVersion, std::string_view serverVersion)
@@ -152,7 +151,6 @@ void MessageCipher::SetKey(std::string_view text)
         return;
     m_serverKeyText = std::string(text);
     m_serverKey.Set(text);
-    m_active = true;
 }
 
 } // namespace net

@@ -78,14 +78,13 @@ public:
     // 0: not awaiting a key; 1: awaiting the server's key.
     int State() const { return m_state; }
     // True while the server's key is in force.
-    bool Active() const { return m_active; }
+    bool Active() const { return m_serverKey.HasKey(); }
     const std::optional<std::string>& ServerKeyText() const { return m_serverKeyText; }
 
 private:
     int m_state = 0;
     DefaultKey m_defaultKey;
     ServerKey m_serverKey;
-    bool m_active = false;
     std::optional<std::string> m_serverKeyText;
 };
 

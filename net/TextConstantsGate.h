@@ -148,11 +148,8 @@ inline constexpr std::string_view TrafficKeyword6 = "board";
 inline constexpr std::string_view TrafficKeyword7 = "duel";
 inline constexpr std::string_view TrafficKeyword8 = "moves";
 inline constexpr std::string_view TrafficKeyword9 = "login";
-// The kind of a board layout, and the kinds that the logger dumps as battle states.
+// The kind of a board layout; the logger dumps as battle states what the gate takes for one.
 inline constexpr std::string_view TrafficBoardKind = "boardLayout";
-inline constexpr std::string_view TrafficStateKind1 = StateKindA;
-inline constexpr std::string_view TrafficStateKind2 = StateKindB;
-inline constexpr std::string_view TrafficStateKind3 = StateKindC;
 inline constexpr std::string_view TrafficSentPrefix = "[traffic] sent: ";
 inline constexpr std::string_view TrafficMessagePrefix = "[traffic] received kind=";
 // {0} the label, {1} on or off, {2} the local player, {3} the gate's busy flag.

@@ -187,10 +187,9 @@ void TrafficLogger::Initialize()
 {
     m_sentToken = m_connection.Sent.Add([this](const std::string& text) { OnSent(text); });
     m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
-    if (!m_subscribedToGate && m_resolveGate) {
+    if (m_busyToken == 0 && m_resolveGate) {
         m_gate = &m_resolveGate();
         m_busyToken = m_gate->BusyChanged.Add([this](bool busy) { OnBusyChanged(busy); });
-        m_subscribedToGate = true;
     }
 }
 
@@ -198,10 +197,8 @@ void TrafficLogger::Dispose()
 {
     m_connection.Sent.Remove(std::exchange(m_sentToken, 0));
     m_connection.MessageReceived.Remove(std::exchange(m_messageToken, 0));
-    if (m_subscribedToGate) {
+    if (m_busyToken != 0)
         m_gate->BusyChanged.Remove(std::exchange(m_busyToken, 0));
-        m_subscribedToGate = false;
-    }
 }
 
 bool TrafficLogger::IsInteresting(std::string_view text) { return TextMatch::ContainsAnyIgnoreCase(text, Keywords); }
@@ -236,10 +233,7 @@ void TrafficLogger::OnMessage(const std::string& text)
         WriteBoardDump(text);
         return;
     }
-    const bool state = kind == TextConstants::TrafficStateKind1 || kind == TextConstants::TrafficStateKind2
-        || kind == TextConstants::StatusText || kind == TextConstants::TrafficStateKind3
-        || (type == TextConstants::MessageTypeBattleState && ServerMessage::IsOk(*message));
-    if (state) {
+    if (message && BattleRequestGate::IsStateMessage(*message)) {
         WriteStateDump(kind, type, text);
         return;
     }

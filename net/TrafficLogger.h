@@ -48,9 +48,9 @@ private:
     GateResolver m_resolveGate;
     const PlayerSession& m_session;
     BattleRequestGate* m_gate = nullptr;
-    bool m_subscribedToGate = false;
     engine::EventToken m_sentToken = 0;
     engine::EventToken m_messageToken = 0;
+    // Not 0 while subscribed to the gate.
     engine::EventToken m_busyToken = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "net/WebSocketCloseCode.h"
 
-#include "foundation/Utf8Text.h"
 #include "net/TextConstantsConnection.h"
+#include "net/TextMatch.h"
 
 namespace net {
 
@@ -46,18 +46,6 @@ const char* MemberName(WebSocketCloseCode code)
     return nullptr;
 }
 
-// Ordinal, ignoring the case of ASCII letters.
-bool ContainsIgnoringCase(std::string_view text, std::string_view fragment)
-{
-    if (fragment.empty())
-        return true;
-    for (std::size_t start = 0; start + fragment.size() <= text.size(); ++start) {
-        if (foundation::Utf8Text::EqualsIgnoreCase(text.substr(start, fragment.size()), fragment))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool WebSocketCloseCodes::IsMember(int code)
@@ -79,7 +67,7 @@ std::string WebSocketCloseCodes::Name(WebSocketCloseCode code)
 WebSocketCloseCode WebSocketCloseCodes::FromFailure(const engine::WebSocketResult& failure)
 {
     if (failure.error == engine::WebSocketError::TlsFailure
-        || ContainsIgnoringCase(failure.errorText, TextConstants::TlsFailureMarker))
+        || TextMatch::ContainsIgnoreCase(failure.errorText, TextConstants::TlsFailureMarker))
         return WebSocketCloseCode::TlsHandshakeFailure;
     return WebSocketCloseCode::AbnormalClosure;
 }

@@ -1,14 +1,12 @@
 #include "tools/DemoScenario.h"
 
+#include "foundation/FileHelpers.h"
 #include "net/TextConstantsGate.h"
 #include "net/TextConstantsNet.h"
 #include "tests/support/FakeGameServer.h"
 #include "tools/TextConstantsDemo.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <iterator>
 
 namespace tools {
 
@@ -115,13 +113,12 @@ std::optional<DemoScenario> DemoScenario::Parse(std::string_view text, std::stri
 
 std::optional<DemoScenario> DemoScenario::Load(const std::filesystem::path& path, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = foundation::FileHelpers::ReadText(path);
+    if (!text) {
         error = std::string(TextConstants::ScenarioUnreadable) + path.string();
         return std::nullopt;
     }
-    const std::string text {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    auto scenario = Parse(text, error);
+    auto scenario = Parse(*text, error);
     if (!scenario)
         error = path.string() + ": " + error;
     return scenario;

@@ -8,6 +8,7 @@
 // (or for N seconds). Exit codes: 0 stopped, 1 a bad scenario, content folder or record path,
 // 2 bad arguments.
 
+#include "engine/io/FileUtil.h"
 #include "foundation/ClientConfig.h"
 #include "net/TextConstantsNet.h"
 #include "tests/support/FakeGameServer.h"
@@ -21,7 +22,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -97,9 +97,8 @@ bool WriteConfig(const std::filesystem::path& path, const foundation::ClientConf
 {
     nlohmann::json json;
     to_json(json, config);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << json.dump(2) << '\n';
-    return static_cast<bool>(file.flush());
+    // Whole or not at all: the demo script starts the client as soon as the record is there.
+    return engine::WriteFileAtomically(path, json.dump(2) + '\n');
 }
 
 } // namespace

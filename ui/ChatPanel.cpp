@@ -14,6 +14,7 @@
 #include "ui/ChatPartnerRow.h"
 #include "ui/IChatService.h"
 #include "ui/IChatWindow.h"
+#include "ui/RowPlacement.h"
 #include "ui/TextBlockRow.h"
 #include "ui/TextConstantsPanels.h"
 
@@ -35,11 +36,6 @@ void Activate(const engine::Ref<engine::GameObject>& object, bool active)
 {
     if (object)
         object->SetActive(active);
-}
-
-engine::RectTransform* RectOf(engine::Component& component)
-{
-    return dynamic_cast<engine::RectTransform*>(&component.transform());
 }
 
 } // namespace
@@ -105,9 +101,8 @@ void ChatPanel::BuildSpriteGrid()
         engine::Button& button = engine::GameObject::Instantiate(*SpriteButtonTemplate, SpriteGridContent.get());
         if (auto* image = button.GetComponent<engine::Image>())
             image->SetSprite(Sprites[i]);
-        if (auto* rect = RectOf(button))
-            rect->SetAnchoredPosition(
-                {static_cast<float>(column) * SpriteSpacing, static_cast<float>(row) * -SpriteSpacing});
+        RowPlacement::SetTop(
+            button, {static_cast<float>(column) * SpriteSpacing, static_cast<float>(row) * -SpriteSpacing});
         button.onClick.AddListener([panel = engine::Ref<ChatPanel>(this), index = static_cast<int>(i)] {
             if (panel)
                 panel->AppendSpriteTag(index);
@@ -242,16 +237,8 @@ void ChatPanel::RestartRows()
 
 void ChatPanel::ClearRows()
 {
-    for (auto& row : m_messageRows) {
-        if (row)
-            engine::Object::Destroy(row->gameObject());
-    }
-    m_messageRows.clear();
-    for (auto& row : m_partnerRows) {
-        if (row)
-            engine::Object::Destroy(row->gameObject());
-    }
-    m_partnerRows.clear();
+    RowPlacement::DestroyAll(m_messageRows);
+    RowPlacement::DestroyAll(m_partnerRows);
 }
 
 engine::Routine ChatPanel::BuildRows(engine::Ref<ChatPanel> panel, int rebuild)
@@ -307,8 +294,7 @@ void ChatPanel::SizeContents()
     for (auto& row : m_partnerRows) {
         if (!row)
             continue;
-        if (auto* rect = RectOf(*row))
-            rect->SetAnchoredPosition({0.0f, -height});
+        RowPlacement::SetTop(*row, {0.0f, -height});
         height += ChatPartnerRow::Height;
     }
     if (PartnerContent)

@@ -139,7 +139,6 @@ void MapPanel::SelectAt(engine::Vector2 screenPoint)
     const int a = static_cast<int>(local.x) + static_cast<int>(rect.width) / 2;
     const int b = static_cast<int>(local.y) + static_cast<int>(rect.height) / 2;
     Cursor->SetAnchoredPosition({static_cast<float>(a), static_cast<float>(b)});
-    SetActive(Cursor.get(), true);
     m_selectedCell = {a / CellUnits, b / CellUnits};
     const bool closed = m_mapData
         && m_mapData->CellKindIs10To16({CellTableScale * m_selectedCell.x, CellTableScale * m_selectedCell.y});

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -34,53 +33,22 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-// Builds one prefab tree: every element is a fixed-size rectangle placed by an anchor of its
-// parent (its pivot at the same fraction), which keeps the layouts below short.
+// The panels' own look on PrefabParts' placement: a larger font, light labels on the buttons and
+// a larger switch.
 class Builder {
 public:
-    static GameObject& Root(std::string_view name, Vector2 size)
+    // A label that fills its parent, in the panels' font.
+    static engine::Text& Label(GameObject& parent, std::string_view text)
     {
-        GameObject& root = GameObject::CreatePrefab(std::string(name));
-        root.AddComponent<RectTransform>();
-        root.SetLayer(engine::kUILayer);
-        Place(root, {0.5f, 0.5f}, size);
-        root.AddComponent<engine::Image>().SetColor(kPanelColour);
-        return root;
-    }
-
-    static GameObject& Element(
-        GameObject& parent, std::string_view name, Vector2 anchor, Vector2 size, Vector2 offset = {})
-    {
-        GameObject& object = engine::CreateUIObject(std::string(name), &parent.transform());
-        Place(object, anchor, size, offset);
-        return object;
-    }
-
-    static RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {})
-    {
-        return PrefabParts::Place(object, anchor, size, offset);
-    }
-
-    // A label that fills its parent and lets the pointer through to the widget behind it.
-    static engine::Text& Label(GameObject& parent, std::string_view text, float fontSize = kFontSize)
-    {
-        GameObject& object = engine::CreateUIObject(std::string(TextConstants::PanelLabelName), &parent.transform());
-        auto& rect = static_cast<RectTransform&>(object.transform());
-        rect.SetAnchorMin({0.0f, 0.0f});
-        rect.SetAnchorMax({1.0f, 1.0f});
-        rect.SetSizeDelta({0.0f, 0.0f});
-        auto& label = object.AddComponent<engine::Text>();
-        label.SetText(std::string(text));
-        label.SetFontSize(fontSize);
-        label.SetAlignment(engine::TextAlignmentOptions::Center);
-        label.SetRaycastTarget(false);
+        engine::Text& label = PrefabParts::Label(parent, text);
+        label.SetFontSize(kFontSize);
         return label;
     }
 
     static engine::Button& Button(GameObject& parent, std::string_view name, std::string_view label, Vector2 anchor,
         Vector2 size, Vector2 offset = {})
     {
-        GameObject& object = Element(parent, name, anchor, size, offset);
+        GameObject& object = PrefabParts::Element(parent, name, anchor, size, offset);
         auto& image = object.AddComponent<engine::Image>();
         auto& button = object.AddComponent<engine::Button>();
         button.SetTargetGraphic(&image);
@@ -91,32 +59,14 @@ public:
     static engine::InputField& Field(
         GameObject& parent, std::string_view name, Vector2 anchor, Vector2 size, Vector2 offset = {})
     {
-        GameObject& object = Element(parent, name, anchor, size, offset);
-        auto& image = object.AddComponent<engine::Image>();
-        auto& field = object.AddComponent<engine::InputField>();
-        field.SetTargetGraphic(&image);
-        engine::Text& text = Label(object, {});
-        text.SetAlignment(engine::TextAlignmentOptions::Left);
-        text.SetColor(engine::Color::black());
-        field.SetTextComponent(&text);
+        engine::InputField& field = PrefabParts::Field(parent, name, anchor, size, offset);
+        field.textComponent()->SetFontSize(kFontSize);
         return field;
-    }
-
-    // Fills the parent's width and grows down from its top edge.
-    static RectTransform& TopStretch(GameObject& object)
-    {
-        auto& rect = static_cast<RectTransform&>(object.transform());
-        rect.SetAnchorMin({0.0f, 1.0f});
-        rect.SetAnchorMax({1.0f, 1.0f});
-        rect.SetPivot({0.5f, 1.0f});
-        rect.SetSizeDelta({0.0f, 0.0f});
-        rect.SetAnchoredPosition({0.0f, 0.0f});
-        return rect;
     }
 
     static GameObject& Box(GameObject& parent, std::string_view name, Vector2 anchor, Vector2 size, Vector2 offset)
     {
-        GameObject& object = Element(parent, name, anchor, size, offset);
+        GameObject& object = PrefabParts::Element(parent, name, anchor, size, offset);
         object.AddComponent<engine::Image>().SetColor(kBoxColour);
         return object;
     }
@@ -125,17 +75,18 @@ public:
     static engine::Toggle& Switch(
         GameObject& parent, std::string_view name, std::string_view label, Vector2 anchor, Vector2 offset)
     {
-        GameObject& object = Element(parent, name, anchor, kSwitchSize, offset);
+        GameObject& object = PrefabParts::Element(parent, name, anchor, kSwitchSize, offset);
         auto& box = object.AddComponent<engine::Image>();
         auto& toggle = object.AddComponent<engine::Toggle>();
         toggle.SetTargetGraphic(&box);
-        GameObject& check = Element(object, TextConstants::SwitchCheckName, {0.5f, 0.5f}, kSwitchSize * 0.6f);
+        GameObject& check
+            = PrefabParts::Element(object, TextConstants::SwitchCheckName, {0.5f, 0.5f}, kSwitchSize * 0.6f);
         auto& checkImage = check.AddComponent<engine::Image>();
         checkImage.SetColor(engine::Color::green());
         checkImage.SetRaycastTarget(false);
         toggle.SetGraphic(&checkImage);
-        GameObject& text = Element(object, TextConstants::PanelLabelName, {0.0f, 0.5f}, {300.0f, kSwitchSize.y},
-            {kSwitchSize.x + 10.0f, 0.0f});
+        GameObject& text = PrefabParts::Element(object, TextConstants::PanelLabelName, {0.0f, 0.5f},
+            {300.0f, kSwitchSize.y}, {kSwitchSize.x + 10.0f, 0.0f});
         auto& caption = text.AddComponent<engine::Text>();
         caption.SetText(std::string(label));
         caption.SetFontSize(kFontSize);
@@ -146,8 +97,8 @@ public:
     // A small mark that never takes the pointer.
     static RectTransform& Mark(GameObject& parent, std::string_view name, Vector2 size, engine::Color colour)
     {
-        GameObject& object = Element(parent, name, {0.0f, 0.0f}, size);
-        auto& rect = static_cast<RectTransform&>(object.transform());
+        GameObject& object = PrefabParts::Element(parent, name, {0.0f, 0.0f}, size);
+        RectTransform& rect = PrefabParts::RectOf(object);
         rect.SetPivot({0.5f, 0.5f});
         auto& image = object.AddComponent<engine::Image>();
         image.SetColor(colour);
@@ -157,7 +108,6 @@ public:
 
     static constexpr float kFontSize = 24.0f;
     static constexpr Vector2 kSwitchSize {36.0f, 36.0f};
-    static constexpr engine::Color kPanelColour {0.1f, 0.1f, 0.15f, 0.9f};
     static constexpr engine::Color kBoxColour {0.2f, 0.2f, 0.25f, 1.0f};
 };
 
@@ -189,19 +139,19 @@ constexpr Vector2 kCloseOffset {-10.0f, -10.0f};
 
 GameObject& PanelPrefabs::BuildMapPanel()
 {
-    GameObject& root = Builder::Root(TextConstants::MapPanelName, kMapPanelSize);
+    GameObject& root = PrefabParts::Root(TextConstants::MapPanelName, kMapPanelSize);
     auto& panel = root.AddComponent<MapPanel>();
 
     ClickableImage& picture = ClickableImage::Create(root.transform());
     picture.gameObject().SetName(std::string(TextConstants::MapPictureName));
-    RectTransform& pictureRect = Builder::Place(picture.gameObject(), {0.0f, 0.5f}, kMapPictureSize);
+    RectTransform& pictureRect = PrefabParts::Place(picture.gameObject(), {0.0f, 0.5f}, kMapPictureSize);
     // The picture's own space has its origin at its middle: the cell arithmetic relies on it.
     pictureRect.SetPivot({0.5f, 0.5f});
     pictureRect.SetAnchoredPosition({kMapMargin + kMapPictureSize.x / 2, 0.0f});
     panel.MapImage = &picture;
 
     GameObject& overlay
-        = Builder::Element(picture.gameObject(), TextConstants::MapOverlayName, {0.5f, 0.5f}, kMapPictureSize);
+        = PrefabParts::Element(picture.gameObject(), TextConstants::MapOverlayName, {0.5f, 0.5f}, kMapPictureSize);
     overlay.AddComponent<engine::RawImage>().SetRaycastTarget(false);
     overlay.SetActive(false);
     panel.Overlay = &overlay;
@@ -226,7 +176,7 @@ GameObject& PanelPrefabs::BuildMapPanel()
 
 GameObject& PanelPrefabs::BuildChatPanel()
 {
-    GameObject& root = Builder::Root(TextConstants::ChatPanelName, kChatPanelSize);
+    GameObject& root = PrefabParts::Root(TextConstants::ChatPanelName, kChatPanelSize);
     auto& panel = root.AddComponent<ChatPanel>();
     panel.CoroutineHost = &panel;
 
@@ -240,36 +190,32 @@ GameObject& PanelPrefabs::BuildChatPanel()
         root, TextConstants::ChatButtonBName, TextConstants::ChatButtonBLabel, topLeft, kChatTabSize, {160.0f, -10.0f});
 
     GameObject& dropdownObject
-        = Builder::Element(root, TextConstants::ChatPartnersName, topLeft, {260.0f, 44.0f}, {310.0f, -10.0f});
+        = PrefabParts::Element(root, TextConstants::ChatPartnersName, topLeft, {260.0f, 44.0f}, {310.0f, -10.0f});
     auto& dropdownImage = dropdownObject.AddComponent<engine::Image>();
     auto& dropdown = dropdownObject.AddComponent<engine::Dropdown>();
     dropdown.SetTargetGraphic(&dropdownImage);
     engine::Text& caption = Builder::Label(dropdownObject, {});
     caption.SetRichText(false); // partner names are other players' texts
     dropdown.SetCaptionText(&caption);
-    GameObject& icon = Builder::Element(
+    GameObject& icon = PrefabParts::Picture(
         dropdownObject, TextConstants::ChatPartnerIconName, {0.0f, 0.5f}, {32.0f, 32.0f}, {6.0f, 0.0f});
-    auto& iconImage = icon.AddComponent<engine::Image>();
-    iconImage.SetRaycastTarget(false);
-    dropdown.SetCaptionImage(&iconImage);
+    dropdown.SetCaptionImage(icon.GetComponent<engine::Image>());
     panel.PartnerDropdown = &dropdown;
 
     GameObject& messages = Builder::Box(root, TextConstants::ChatMessagesName, topLeft, kChatAreaSize, kChatAreaOffset);
-    GameObject& messageContent
-        = engine::CreateUIObject(std::string(TextConstants::ChatContentName), &messages.transform());
-    panel.MessageContent = &Builder::TopStretch(messageContent);
+    GameObject& messageContent = PrefabParts::Child(messages, TextConstants::ChatContentName);
+    panel.MessageContent = &PrefabParts::TopStrip(messageContent, 0.0f);
 
     GameObject& sideA
         = Builder::Box(root, TextConstants::ChatSidePanelAName, topRight, kChatSideSize, {-10.0f, -64.0f});
-    GameObject& partnerContent
-        = engine::CreateUIObject(std::string(TextConstants::ChatContentName), &sideA.transform());
-    panel.PartnerContent = &Builder::TopStretch(partnerContent);
+    GameObject& partnerContent = PrefabParts::Child(sideA, TextConstants::ChatContentName);
+    panel.PartnerContent = &PrefabParts::TopStrip(partnerContent, 0.0f);
     sideA.SetActive(false);
     panel.SidePanelA = &sideA;
 
     GameObject& sideB = Builder::Box(root, TextConstants::ChatSidePanelBName, topLeft, kChatAreaSize, kChatAreaOffset);
     GameObject& grid
-        = Builder::Element(sideB, TextConstants::ChatSpriteGridName, topLeft, {0.0f, 0.0f}, {10.0f, -10.0f});
+        = PrefabParts::Element(sideB, TextConstants::ChatSpriteGridName, topLeft, {0.0f, 0.0f}, {10.0f, -10.0f});
     grid.transform().SetLocalScale({kSpriteGridScale, kSpriteGridScale, 1.0f});
     panel.SpriteGridContent = &grid.transform();
     sideB.SetActive(false);
@@ -290,10 +236,8 @@ GameObject& PanelPrefabs::BuildChatPanel()
 
 GameObject& PanelPrefabs::BuildChatPartnerRow()
 {
-    GameObject& root = GameObject::CreatePrefab(std::string(TextConstants::ChatPartnerRowName));
-    root.AddComponent<RectTransform>();
-    Builder::TopStretch(root).SetSizeDelta({0.0f, ChatPartnerRow::Height});
-    root.SetLayer(engine::kUILayer);
+    GameObject& root = PrefabParts::BareRoot(TextConstants::ChatPartnerRowName);
+    PrefabParts::TopStrip(root, ChatPartnerRow::Height);
     auto& image = root.AddComponent<engine::Image>();
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(&image);
@@ -306,10 +250,8 @@ GameObject& PanelPrefabs::BuildChatPartnerRow()
 
 GameObject& PanelPrefabs::BuildSpriteButton()
 {
-    GameObject& root = GameObject::CreatePrefab(std::string(TextConstants::SpriteButtonName));
-    root.AddComponent<RectTransform>();
-    root.SetLayer(engine::kUILayer);
-    Builder::Place(root, {0.0f, 1.0f}, kSpriteButtonSize);
+    GameObject& root = PrefabParts::BareRoot(TextConstants::SpriteButtonName);
+    PrefabParts::Place(root, {0.0f, 1.0f}, kSpriteButtonSize);
     auto& image = root.AddComponent<engine::Image>();
     root.AddComponent<engine::Button>().SetTargetGraphic(&image);
     return root;
@@ -317,7 +259,7 @@ GameObject& PanelPrefabs::BuildSpriteButton()
 
 GameObject& PanelPrefabs::BuildChatScreenPanel()
 {
-    GameObject& root = Builder::Root(TextConstants::ChatScreenPanelName, kChatPanelSize);
+    GameObject& root = PrefabParts::Root(TextConstants::ChatScreenPanelName, kChatPanelSize);
     auto& frame = root.AddComponent<ChatScreenPanel>();
     frame.CloseButton = &Builder::Button(
         root, TextConstants::ChatCloseName, TextConstants::CloseLabel, {1.0f, 1.0f}, kCloseSize, kCloseOffset);
@@ -326,7 +268,7 @@ GameObject& PanelPrefabs::BuildChatScreenPanel()
 
 GameObject& PanelPrefabs::BuildLoginScreen()
 {
-    GameObject& root = Builder::Root(TextConstants::LoginScreenName, kLoginSize);
+    GameObject& root = PrefabParts::Root(TextConstants::LoginScreenName, kLoginSize);
     auto& login = root.AddComponent<LoginScreen>();
     const Vector2 topLeft {0.0f, 1.0f};
 
@@ -346,7 +288,7 @@ GameObject& PanelPrefabs::BuildLoginScreen()
     login.CodeDisplay->SetReadOnly(true);
     login.CodeDisplay->SetInteractable(false);
 
-    GameObject& pad = Builder::Element(root, TextConstants::LoginPadName, topLeft,
+    GameObject& pad = PrefabParts::Element(root, TextConstants::LoginPadName, topLeft,
         {kPadColumns * kPadCell.x + (kPadColumns - 1) * kPadSpacing.x, 4 * kPadCell.y + 3 * kPadSpacing.y},
         {20.0f, -280.0f});
     auto& grid = pad.AddComponent<engine::GridLayoutGroup>();

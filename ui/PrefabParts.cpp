@@ -28,18 +28,6 @@ constexpr engine::Color kTrackColour {0.3f, 0.3f, 0.35f, 1.0f};
 constexpr Vector2 kSwitchSize {32.0f, 32.0f};
 constexpr float kHandleWidth = 16.0f;
 
-RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
-
-RectTransform& Stretch(GameObject& object)
-{
-    RectTransform& rect = RectOf(object);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return rect;
-}
-
 engine::Image& Background(GameObject& object, engine::Color colour = engine::Color::white())
 {
     auto& image = object.AddComponent<engine::Image>();
@@ -75,11 +63,17 @@ engine::Text& WidgetLabel(GameObject& object, std::string_view text)
 
 } // namespace
 
-GameObject& PrefabParts::Root(std::string_view name, Vector2 size)
+GameObject& PrefabParts::BareRoot(std::string_view name)
 {
     GameObject& root = GameObject::CreatePrefab(std::string(name));
     root.AddComponent<RectTransform>();
     root.SetLayer(engine::kUILayer);
+    return root;
+}
+
+GameObject& PrefabParts::Root(std::string_view name, Vector2 size)
+{
+    GameObject& root = BareRoot(name);
     Place(root, {0.5f, 0.5f}, size);
     Background(root, kPanelColour);
     return root;
@@ -87,17 +81,20 @@ GameObject& PrefabParts::Root(std::string_view name, Vector2 size)
 
 GameObject& PrefabParts::OverlayRoot(std::string_view name)
 {
-    GameObject& root = GameObject::CreatePrefab(std::string(name));
-    root.AddComponent<RectTransform>();
-    root.SetLayer(engine::kUILayer);
+    GameObject& root = BareRoot(name);
     Stretch(root);
     return root;
+}
+
+GameObject& PrefabParts::Child(GameObject& parent, std::string_view name)
+{
+    return engine::CreateUIObject(std::string(name), &parent.transform());
 }
 
 GameObject& PrefabParts::Element(
     GameObject& parent, std::string_view name, Vector2 anchor, Vector2 size, Vector2 offset)
 {
-    GameObject& object = engine::CreateUIObject(std::string(name), &parent.transform());
+    GameObject& object = Child(parent, name);
     Place(object, anchor, size, offset);
     return object;
 }
@@ -113,9 +110,32 @@ RectTransform& PrefabParts::Place(GameObject& object, Vector2 anchor, Vector2 si
     return rect;
 }
 
+RectTransform& PrefabParts::Stretch(GameObject& object, float inset)
+{
+    RectTransform& rect = RectOf(object);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+RectTransform& PrefabParts::TopStrip(GameObject& object, float height)
+{
+    RectTransform& rect = RectOf(object);
+    rect.SetAnchorMin({0.0f, 1.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, height});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+RectTransform& PrefabParts::RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
+
 engine::Text& PrefabParts::Label(GameObject& parent, std::string_view text)
 {
-    GameObject& object = engine::CreateUIObject(std::string(TextConstants::PartLabelName), &parent.transform());
+    GameObject& object = Child(parent, TextConstants::PartLabelName);
     Stretch(object);
     engine::Text& label = NewText(object, text);
     label.SetAlignment(engine::TextAlignmentOptions::Center);
@@ -159,11 +179,11 @@ engine::Slider& PrefabParts::Slider(
     GameObject& object = Element(parent, name, anchor, size, offset);
     auto& slider = AddWidget<engine::Slider>(object, kTrackColour);
     // The fill area and the handle's parent are the track: they span the slider's rectangle.
-    GameObject& area = engine::CreateUIObject(std::string(TextConstants::PartFillAreaName), &object.transform());
+    GameObject& area = Child(object, TextConstants::PartFillAreaName);
     Stretch(area);
-    GameObject& fill = engine::CreateUIObject(std::string(TextConstants::PartFillName), &area.transform());
+    GameObject& fill = Child(area, TextConstants::PartFillName);
     Background(fill, engine::Color::green()).SetRaycastTarget(false);
-    GameObject& handle = engine::CreateUIObject(std::string(TextConstants::PartHandleName), &area.transform());
+    GameObject& handle = Child(area, TextConstants::PartHandleName);
     RectOf(handle).SetSizeDelta({kHandleWidth, 0.0f});
     Background(handle).SetRaycastTarget(false);
     slider.SetFillRect(&RectOf(fill));

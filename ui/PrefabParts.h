@@ -26,14 +26,26 @@ public:
 
     static constexpr float FontSize = 20.0f;
 
+    // A prefab root on the interface layer, left where a new rectangle sits and without a
+    // background, for the caller to place.
+    static engine::GameObject& BareRoot(std::string_view name);
     // A prefab root of that size at its parent's centre, with a panel background.
     static engine::GameObject& Root(std::string_view name, engine::Vector2 size);
     // A prefab root that fills its parent and lets the pointer through where it has no widget.
     static engine::GameObject& OverlayRoot(std::string_view name);
+    // An interface object under `parent`, left where a new rectangle sits.
+    static engine::GameObject& Child(engine::GameObject& parent, std::string_view name);
     static engine::GameObject& Element(engine::GameObject& parent, std::string_view name, engine::Vector2 anchor,
         engine::Vector2 size, engine::Vector2 offset = {});
     static engine::RectTransform& Place(
         engine::GameObject& object, engine::Vector2 anchor, engine::Vector2 size, engine::Vector2 offset = {});
+    // Fills the parent, less `inset` on every side.
+    static engine::RectTransform& Stretch(engine::GameObject& object, float inset = 0.0f);
+    // Across the parent's top edge, `height` high, its pivot on that edge: where stacked rows
+    // and their content go.
+    static engine::RectTransform& TopStrip(engine::GameObject& object, float height);
+    // The rectangle of an object made by these parts (or any interface object).
+    static engine::RectTransform& RectOf(engine::GameObject& object);
 
     // A text that fills its parent.
     static engine::Text& Label(engine::GameObject& parent, std::string_view text);

@@ -1,8 +1,9 @@
 #include "ui/ReplyPanelPrefabs.h"
 
+#include "ui/PrefabParts.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -27,37 +28,17 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr engine::Color kPanelColour {0.1f, 0.1f, 0.15f, 0.9f};
 constexpr engine::Color kRowColour {0.25f, 0.25f, 0.3f, 1.0f};
 
-RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
-
-GameObject& Child(GameObject& parent, std::string_view name)
-{
-    return engine::CreateUIObject(std::string(name), &parent.transform());
-}
-
 // Anchors from `anchorMin` to `anchorMax` of the parent, the edges `offsetMin` and `offsetMax`
-// away from them, the pivot at `pivot`.
-RectTransform& Frame(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax,
-    Vector2 pivot = {0.5f, 0.5f})
+// away from them.
+RectTransform& Frame(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax)
 {
-    RectTransform& rect = RectOf(object);
+    RectTransform& rect = PrefabParts::RectOf(object);
     rect.SetAnchorMin(anchorMin);
     rect.SetAnchorMax(anchorMax);
-    rect.SetPivot(pivot);
     rect.SetOffsetMin(offsetMin);
     rect.SetOffsetMax(offsetMax);
-    return rect;
-}
-
-// Across the parent's top edge, `height` high, its pivot on that edge: where stacked rows and
-// their content go.
-RectTransform& TopStrip(GameObject& object, float height)
-{
-    RectTransform& rect = Frame(object, {0.0f, 1.0f}, {1.0f, 1.0f}, {}, {}, {0.5f, 1.0f});
-    rect.SetSizeDelta({0.0f, height});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
     return rect;
 }
 
@@ -70,21 +51,10 @@ engine::Text& AddText(GameObject& object, engine::TextAlignmentOptions alignment
     return text;
 }
 
-GameObject& PanelRoot(std::string_view name, Vector2 size)
-{
-    GameObject& root = GameObject::CreatePrefab(std::string(name));
-    root.AddComponent<RectTransform>();
-    root.SetLayer(engine::kUILayer);
-    RectTransform& rect = RectOf(root);
-    rect.SetSizeDelta(size);
-    root.AddComponent<engine::Image>().SetColor(kPanelColour);
-    return root;
-}
-
 // A vertical scroll view filling the parent less the insets; returns its content.
 RectTransform& AddScrollView(GameObject& parent, Vector2 offsetMin, Vector2 offsetMax)
 {
-    GameObject& scroll = Child(parent, TextConstants::ReplyPanelScrollName);
+    GameObject& scroll = PrefabParts::Child(parent, TextConstants::ReplyPanelScrollName);
     Frame(scroll, {0.0f, 0.0f}, {1.0f, 1.0f}, offsetMin, offsetMax);
     // The backdrop takes drags that start between rows.
     scroll.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.2f});
@@ -93,37 +63,37 @@ RectTransform& AddScrollView(GameObject& parent, Vector2 offsetMin, Vector2 offs
     scrollRect.SetHorizontal(false);
     scrollRect.SetMovementType(engine::ScrollRect::MovementType::Clamped);
 
-    GameObject& content = Child(scroll, TextConstants::ReplyPanelContentName);
-    RectTransform& contentRect = TopStrip(content, 0.0f);
+    GameObject& content = PrefabParts::Child(scroll, TextConstants::ReplyPanelContentName);
+    RectTransform& contentRect = PrefabParts::TopStrip(content, 0.0f);
     scrollRect.SetContent(&contentRect);
     return contentRect;
 }
 
 GameObject& Templates(GameObject& root)
 {
-    GameObject& templates = Child(root, TextConstants::ReplyPanelTemplatesName);
+    GameObject& templates = PrefabParts::Child(root, TextConstants::ReplyPanelTemplatesName);
     templates.SetActive(false);
     return templates;
 }
 
 ReplyRow& BuildReplyRow(GameObject& parent)
 {
-    GameObject& row = Child(parent, TextConstants::ReplyRowPrefabName);
-    TopStrip(row, ReplyPanelPrefabs::RowHeight);
+    GameObject& row = PrefabParts::Child(parent, TextConstants::ReplyRowPrefabName);
+    PrefabParts::TopStrip(row, ReplyPanelPrefabs::RowHeight);
     row.AddComponent<engine::Image>().SetColor(kRowColour);
     auto& view = row.AddComponent<ReplyRow>();
 
     const float side = ReplyPanelPrefabs::RowHeight;
-    GameObject& icon = Child(row, TextConstants::ReplyRowIconName);
+    GameObject& icon = PrefabParts::Child(row, TextConstants::ReplyRowIconName);
     Frame(icon, {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {side, 0.0f});
     view.Icon = &icon.AddComponent<engine::RawImage>();
     view.Icon->SetRaycastTarget(false);
 
-    GameObject& title = Child(row, TextConstants::ReplyRowTitleName);
+    GameObject& title = PrefabParts::Child(row, TextConstants::ReplyRowTitleName);
     Frame(title, {0.0f, 0.0f}, {0.7f, 1.0f}, {side + 10.0f, 0.0f}, {0.0f, 0.0f});
     view.TitleText = &AddText(title, engine::TextAlignmentOptions::Left);
 
-    GameObject& value = Child(row, TextConstants::ReplyRowValueName);
+    GameObject& value = PrefabParts::Child(row, TextConstants::ReplyRowValueName);
     Frame(value, {0.7f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-10.0f, 0.0f});
     view.ValueText = &AddText(value, engine::TextAlignmentOptions::Right);
     return view;
@@ -131,13 +101,13 @@ ReplyRow& BuildReplyRow(GameObject& parent)
 
 MessageOptionRow& BuildOptionRow(GameObject& parent)
 {
-    GameObject& row = Child(parent, TextConstants::MessageOptionRowPrefabName);
-    TopStrip(row, ReplyPanelPrefabs::OptionRowHeight);
+    GameObject& row = PrefabParts::Child(parent, TextConstants::MessageOptionRowPrefabName);
+    PrefabParts::TopStrip(row, ReplyPanelPrefabs::OptionRowHeight);
     row.AddComponent<engine::Image>().SetColor(kRowColour);
     row.AddComponent<engine::Button>();
     auto& view = row.AddComponent<MessageOptionRow>();
 
-    GameObject& label = Child(row, TextConstants::LabelName);
+    GameObject& label = PrefabParts::Child(row, TextConstants::LabelName);
     Frame(label, {0.0f, 0.0f}, {1.0f, 1.0f}, {10.0f, 0.0f}, {-10.0f, 0.0f});
     view.Label = &AddText(label, engine::TextAlignmentOptions::Left);
     return view;
@@ -147,16 +117,16 @@ MessageOptionRow& BuildOptionRow(GameObject& parent)
 
 GameObject& ReplyPanelPrefabs::BuildReplyListPanel()
 {
-    GameObject& root = PanelRoot(TextConstants::ReplyListPanelPrefabName, {600.0f, 500.0f});
+    GameObject& root = PrefabParts::Root(TextConstants::ReplyListPanelPrefabName, {600.0f, 500.0f});
     auto& panel = root.AddComponent<ReplyListPanel>();
     panel.Content = &AddScrollView(root, {20.0f, 90.0f}, {-20.0f, -20.0f});
 
-    GameObject& back = Child(root, TextConstants::ReplyPanelBackName);
+    GameObject& back = PrefabParts::Child(root, TextConstants::ReplyPanelBackName);
     Frame(back, {0.5f, 0.0f}, {0.5f, 0.0f}, {-80.0f, 20.0f}, {80.0f, 70.0f});
     back.AddComponent<engine::Image>();
     panel.BackButton = &back.AddComponent<engine::Button>();
-    GameObject& label = Child(back, TextConstants::LabelName);
-    Frame(label, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
+    GameObject& label = PrefabParts::Child(back, TextConstants::LabelName);
+    PrefabParts::Stretch(label);
     AddText(label, engine::TextAlignmentOptions::Center).SetText(std::string(TextConstants::ReplyPanelBackLabel));
 
     panel.RowTemplate = &BuildReplyRow(Templates(root));
@@ -165,16 +135,16 @@ GameObject& ReplyPanelPrefabs::BuildReplyListPanel()
 
 GameObject& ReplyPanelPrefabs::BuildMessagePanel()
 {
-    GameObject& root = PanelRoot(TextConstants::MessagePanelPrefabName, {700.0f, 560.0f});
+    GameObject& root = PrefabParts::Root(TextConstants::MessagePanelPrefabName, {700.0f, 560.0f});
     auto& panel = root.AddComponent<MessagePanel>();
 
-    GameObject& picture = Child(root, TextConstants::MessagePictureName);
+    GameObject& picture = PrefabParts::Child(root, TextConstants::MessagePictureName);
     Frame(picture, {0.0f, 1.0f}, {0.0f, 1.0f}, {20.0f, -220.0f}, {220.0f, -20.0f});
     panel.Picture = &picture.AddComponent<engine::RawImage>();
     panel.Picture->SetRaycastTarget(false);
     picture.SetActive(false);
 
-    GameObject& pageText = Child(root, TextConstants::MessagePageTextName);
+    GameObject& pageText = PrefabParts::Child(root, TextConstants::MessagePageTextName);
     Frame(pageText, {0.0f, 1.0f}, {1.0f, 1.0f}, {240.0f, -220.0f}, {-20.0f, -20.0f});
     panel.PageText = &AddText(pageText, engine::TextAlignmentOptions::TopLeft);
 

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/CreateUIObject.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -31,37 +30,6 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-std::string Name(std::string_view name) { return std::string(name); }
-
-RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
-
-GameObject& PrefabRoot(std::string_view name)
-{
-    GameObject& root = GameObject::CreatePrefab(Name(name));
-    root.AddComponent<RectTransform>();
-    root.SetLayer(engine::kUILayer);
-    return root;
-}
-
-GameObject& Child(GameObject& parent, std::string_view name) { return engine::CreateUIObject(Name(name), &parent.transform()); }
-
-// Fills the parent, less `inset` on every side.
-RectTransform& Stretch(GameObject& object, float inset = 0.0f)
-{
-    RectTransform& rect = RectOf(object);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return rect;
-}
-
-// A fixed size, its pivot at `anchor` of the parent, `offset` from there.
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 size, Vector2 offset = {})
-{
-    return PrefabParts::Place(object, anchor, size, offset);
-}
-
 engine::Text& AddText(GameObject& object, float fontSize, engine::TextAlignmentOptions alignment)
 {
     auto& text = object.AddComponent<engine::Text>();
@@ -81,16 +49,16 @@ struct FillWithLabel {
 FillWithLabel AddFillWithLabel(GameObject& root, engine::Image::FillMethod method, std::string_view fillName,
     std::string_view labelName, float fontSize)
 {
-    GameObject& fillObject = Child(root, fillName);
-    Stretch(fillObject);
+    GameObject& fillObject = PrefabParts::Child(root, fillName);
+    PrefabParts::Stretch(fillObject);
     auto& fill = fillObject.AddComponent<engine::Image>();
     fill.SetType(engine::Image::Type::Filled);
     fill.SetFillMethod(method);
     fill.SetFillAmount(0.0f);
     fill.SetRaycastTarget(false);
 
-    GameObject& labelObject = Child(root, labelName);
-    Stretch(labelObject);
+    GameObject& labelObject = PrefabParts::Child(root, labelName);
+    PrefabParts::Stretch(labelObject);
     return {fill, AddText(labelObject, fontSize, engine::TextAlignmentOptions::Center)};
 }
 
@@ -99,8 +67,8 @@ engine::Text& AddButton(GameObject& object, float fontSize)
 {
     object.AddComponent<engine::Image>();
     object.AddComponent<engine::Button>();
-    GameObject& label = Child(object, TextConstants::LabelName);
-    Stretch(label);
+    GameObject& label = PrefabParts::Child(object, TextConstants::LabelName);
+    PrefabParts::Stretch(label);
     return AddText(label, fontSize, engine::TextAlignmentOptions::Center);
 }
 
@@ -112,27 +80,26 @@ constexpr Vector2 kNoticeSize {600.0f, 100.0f};
 
 GameObject& ShellPrefabs::BuildDialogWindow()
 {
-    GameObject& root = PrefabRoot(TextConstants::DialogPrefabName);
+    GameObject& root = PrefabParts::BareRoot(TextConstants::DialogPrefabName);
     root.AddComponent<engine::Canvas>().SetSortingOrder(DialogSortingOrder);
     root.AddComponent<engine::CanvasScaler>();
     root.AddComponent<engine::GraphicRaycaster>();
     auto& window = root.AddComponent<ui::DialogWindow>();
 
-    GameObject& backdrop = Child(root, TextConstants::DialogBackdropName);
-    Stretch(backdrop);
+    GameObject& backdrop = PrefabParts::Child(root, TextConstants::DialogBackdropName);
+    PrefabParts::Stretch(backdrop);
     backdrop.AddComponent<engine::Image>().SetColor(kBackdropColor);
 
-    GameObject& frame = Child(root, TextConstants::DialogFrameName);
-    Place(frame, {0.5f, 0.5f}, kDialogSize);
+    GameObject& frame = PrefabParts::Element(root, TextConstants::DialogFrameName, {0.5f, 0.5f}, kDialogSize);
     frame.AddComponent<engine::Image>();
 
-    GameObject& message = Child(frame, TextConstants::DialogMessageName);
-    RectTransform& messageRect = Stretch(message, 20.0f);
+    GameObject& message = PrefabParts::Child(frame, TextConstants::DialogMessageName);
+    RectTransform& messageRect = PrefabParts::Stretch(message, 20.0f);
     messageRect.SetOffsetMin({20.0f, 100.0f});
     window.MessageText = &AddText(message, 24.0f, engine::TextAlignmentOptions::Center);
 
-    GameObject& buttons = Child(frame, TextConstants::DialogButtonsName);
-    RectTransform& buttonsRect = RectOf(buttons);
+    GameObject& buttons = PrefabParts::Child(frame, TextConstants::DialogButtonsName);
+    RectTransform& buttonsRect = PrefabParts::RectOf(buttons);
     buttonsRect.SetAnchorMin({0.0f, 0.0f});
     buttonsRect.SetAnchorMax({1.0f, 0.0f});
     buttonsRect.SetPivot({0.5f, 0.0f});
@@ -143,10 +110,10 @@ GameObject& ShellPrefabs::BuildDialogWindow()
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
     window.ButtonContainer = &buttons.transform();
 
-    GameObject& templates = Child(root, TextConstants::DialogTemplatesName);
+    GameObject& templates = PrefabParts::Child(root, TextConstants::DialogTemplatesName);
     templates.SetActive(false);
-    GameObject& buttonTemplate = Child(templates, TextConstants::DialogButtonTemplateName);
-    Place(buttonTemplate, {0.5f, 0.5f}, {160.0f, 60.0f});
+    GameObject& buttonTemplate
+        = PrefabParts::Element(templates, TextConstants::DialogButtonTemplateName, {0.5f, 0.5f}, {160.0f, 60.0f});
     auto& view = buttonTemplate.AddComponent<DialogButtonView>();
     view.LabelText = &AddButton(buttonTemplate, 22.0f);
     window.ButtonTemplate = &view;
@@ -155,23 +122,22 @@ GameObject& ShellPrefabs::BuildDialogWindow()
 
 GameObject& ShellPrefabs::BuildNoticePopup()
 {
-    GameObject& root = PrefabRoot(TextConstants::NoticePrefabName);
-    Place(root, {0.5f, 1.0f}, kNoticeSize, {0.0f, -20.0f});
+    GameObject& root = PrefabParts::BareRoot(TextConstants::NoticePrefabName);
+    PrefabParts::Place(root, {0.5f, 1.0f}, kNoticeSize, {0.0f, -20.0f});
     auto& popup = root.AddComponent<ui::NoticePopup>();
 
-    GameObject& frame = Child(root, TextConstants::NoticeFrameName);
-    RectTransform& frameRect = Place(frame, {0.5f, 1.0f}, kNoticeSize);
+    GameObject& frame = PrefabParts::Element(root, TextConstants::NoticeFrameName, {0.5f, 1.0f}, kNoticeSize);
     frame.AddComponent<engine::Image>();
-    popup.Frame = &frameRect;
+    popup.Frame = &PrefabParts::RectOf(frame);
 
-    GameObject& message = Child(frame, TextConstants::NoticeMessageName);
-    RectTransform& messageRect = Stretch(message, 10.0f);
+    GameObject& message = PrefabParts::Child(frame, TextConstants::NoticeMessageName);
+    RectTransform& messageRect = PrefabParts::Stretch(message, 10.0f);
     messageRect.SetOffsetMax({-60.0f, -10.0f});
     popup.MessageText = &AddText(message, 22.0f, engine::TextAlignmentOptions::Top);
 
-    GameObject& close = Child(frame, TextConstants::NoticeCloseName);
-    Place(close, {1.0f, 1.0f}, {40.0f, 40.0f}, {-10.0f, -10.0f});
-    AddButton(close, 22.0f).SetText(Name(TextConstants::NoticeCloseLabel));
+    GameObject& close = PrefabParts::Element(
+        frame, TextConstants::NoticeCloseName, {1.0f, 1.0f}, {40.0f, 40.0f}, {-10.0f, -10.0f});
+    AddButton(close, 22.0f).SetText(std::string(TextConstants::NoticeCloseLabel));
     popup.CloseButton = close.GetComponent<engine::Button>();
 
     popup.CoroutineHost = &popup;
@@ -181,8 +147,8 @@ GameObject& ShellPrefabs::BuildNoticePopup()
 
 GameObject& ShellPrefabs::BuildTimedFillBar()
 {
-    GameObject& root = PrefabRoot(TextConstants::FillBarPrefabName);
-    Place(root, {0.5f, 0.0f}, {600.0f, 60.0f}, {0.0f, 80.0f});
+    GameObject& root = PrefabParts::BareRoot(TextConstants::FillBarPrefabName);
+    PrefabParts::Place(root, {0.5f, 0.0f}, {600.0f, 60.0f}, {0.0f, 80.0f});
     auto& bar = root.AddComponent<ui::TimedFillBar>();
     const FillWithLabel parts = AddFillWithLabel(root, engine::Image::FillMethod::Horizontal,
         TextConstants::FillBarFillName, TextConstants::FillBarCaptionName, 22.0f);
@@ -193,8 +159,8 @@ GameObject& ShellPrefabs::BuildTimedFillBar()
 
 GameObject& ShellPrefabs::BuildCountdownText()
 {
-    GameObject& root = PrefabRoot(TextConstants::CountdownPrefabName);
-    Place(root, {0.5f, 0.5f}, {80.0f, 80.0f});
+    GameObject& root = PrefabParts::BareRoot(TextConstants::CountdownPrefabName);
+    PrefabParts::Place(root, {0.5f, 0.5f}, {80.0f, 80.0f});
     auto& countdown = root.AddComponent<ui::CountdownText>();
     const FillWithLabel parts = AddFillWithLabel(root, engine::Image::FillMethod::Radial360,
         TextConstants::CountdownFillName, TextConstants::LabelName, 32.0f);
@@ -205,12 +171,11 @@ GameObject& ShellPrefabs::BuildCountdownText()
 
 GameObject& ShellPrefabs::BuildLoadingStatusView()
 {
-    GameObject& root = PrefabRoot(TextConstants::LoadingPrefabName);
-    Stretch(root);
+    GameObject& root = PrefabParts::OverlayRoot(TextConstants::LoadingPrefabName);
     auto& view = root.AddComponent<ui::LoadingStatusView>();
 
-    GameObject& status = Child(root, TextConstants::LoadingStatusName);
-    Place(status, {0.5f, 0.0f}, {700.0f, 40.0f}, {0.0f, 40.0f});
+    GameObject& status = PrefabParts::Element(
+        root, TextConstants::LoadingStatusName, {0.5f, 0.0f}, {700.0f, 40.0f}, {0.0f, 40.0f});
     status.SetActive(false);
     view.StatusObject = &status;
     view.StatusLabel = &AddText(status, 22.0f, engine::TextAlignmentOptions::Center);
@@ -219,16 +184,12 @@ GameObject& ShellPrefabs::BuildLoadingStatusView()
 
 GameObject& ShellPrefabs::BuildTextBlockRow()
 {
-    GameObject& root = PrefabRoot(TextConstants::TextRowPrefabName);
-    RectTransform& rect = RectOf(root);
-    rect.SetAnchorMin({0.0f, 1.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta({0.0f, ui::TextBlockRow::DefaultPadding});
+    GameObject& root = PrefabParts::BareRoot(TextConstants::TextRowPrefabName);
+    PrefabParts::TopStrip(root, ui::TextBlockRow::DefaultPadding);
     auto& row = root.AddComponent<ui::TextBlockRow>();
 
-    GameObject& body = Child(root, TextConstants::TextRowBodyName);
-    Stretch(body);
+    GameObject& body = PrefabParts::Child(root, TextConstants::TextRowBodyName);
+    PrefabParts::Stretch(body);
     row.Body = &AddText(body, 22.0f, engine::TextAlignmentOptions::TopLeft);
     return root;
 }

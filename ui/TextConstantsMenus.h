@@ -25,7 +25,6 @@ inline constexpr std::string_view WorldActionButtonName = "Action";
 inline constexpr std::string_view WorldActionButtonLabel = "Go";
 inline constexpr std::string_view WorldActionDetailsTextName = "DetailsText";
 inline constexpr std::string_view TextPanelName = "TextPanel";
-inline constexpr std::string_view TextPanelTextName = "Text";
 inline constexpr std::string_view RecordDetailPanelName = "RecordDetailPanel";
 inline constexpr std::string_view RecordDetailCloseName = "Close";
 inline constexpr std::string_view RecordDetailCloseLabel = "Close";

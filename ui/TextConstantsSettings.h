@@ -95,7 +95,6 @@ inline constexpr std::string_view CompassNotSetUpLog
 
 // Object names and labels of the HUD prefab.
 inline constexpr std::string_view HudName = "WorldHud";
-inline constexpr std::string_view HudButtonRowName = "Buttons";
 inline constexpr std::string_view HudScreenButton1Name = "Screen1";
 inline constexpr std::string_view HudScreenButton1Label = "Hero";
 inline constexpr std::string_view HudChatButtonName = "Chat";

@@ -38,7 +38,7 @@ engine::GameObject& WorldActionPanel::CreatePrefab()
     using engine::Vector2;
     engine::GameObject& root = PrefabParts::Root(TextConstants::WorldActionPanelName, {320.0f, 220.0f});
     auto& panel = root.AddComponent<WorldActionPanel>();
-    panel.PanelRect = static_cast<engine::RectTransform&>(root.transform());
+    panel.PanelRect = PrefabParts::RectOf(root);
 
     const Vector2 sectionSize {300.0f, 100.0f};
     engine::GameObject& first

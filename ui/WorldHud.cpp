@@ -102,7 +102,7 @@ void WorldHud::Update()
     // so the dial turns against the camera.
     const float yaw = CompassSource->transform().eulerAngles().y;
     CompassDial->transform().SetEulerAngles({0.0f, 0.0f, yaw});
-    CompassNeedle->SetEulerAngles({0.0f, 0.0f, CompassSource->transform().eulerAngles().y});
+    CompassNeedle->SetEulerAngles({0.0f, 0.0f, yaw});
 }
 
 void WorldHud::OnDestroy()

@@ -18,7 +18,7 @@ constexpr float MinimumDirectionLength = 0.00001f;
 
 // The characters' layer is drawn by the world camera, the minimap marker's is not.
 constexpr int CharacterLayerMask = 1 << WorldLayerUtility::CharacterLayer;
-constexpr int MinimapMarkerLayerMask = 1 << 7;
+constexpr int MinimapMarkerLayerMask = 1 << WorldLayerUtility::MinimapMarkerLayer;
 
 } // namespace
 

@@ -20,22 +20,14 @@ int DayOfYear(const ui::DateTime& date)
 
 } // namespace
 
-void DayNightCycle::SetSeasonOverride(int season)
-{
-    m_seasonOverride = season;
-    m_seasonWeightOverride = SeasonWeight(season);
-}
+void DayNightCycle::SetSeasonOverride(int season) { m_seasonOverride = season; }
 
-void DayNightCycle::ClearSeasonOverride()
-{
-    m_seasonOverride.reset();
-    m_seasonWeightOverride.reset();
-}
+void DayNightCycle::ClearSeasonOverride() { m_seasonOverride.reset(); }
 
 float DayNightCycle::SeasonFactor(const ui::DateTime& date) const
 {
-    if (m_seasonWeightOverride)
-        return *m_seasonWeightOverride;
+    if (m_seasonOverride)
+        return SeasonWeight(*m_seasonOverride);
     return seasonCurve.Evaluate(static_cast<float>(DayOfYear(date)) / 365.0f);
 }
 

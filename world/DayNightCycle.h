@@ -28,7 +28,6 @@ public:
 
 private:
     std::optional<int> m_seasonOverride;
-    std::optional<float> m_seasonWeightOverride;
 };
 
 } // namespace world

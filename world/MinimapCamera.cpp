@@ -9,18 +9,12 @@
 
 namespace world {
 
-namespace {
-
-constexpr int MinimapMarkerLayer = 7;
-
-} // namespace
-
 void MinimapCamera::Start()
 {
     if (auto* camera = gameObject().GetComponent<engine::Camera>())
         camera->SetCullingMask(camera->cullingMask() & ~(1 << WorldLayerUtility::CharacterLayer));
     if (marker)
-        WorldLayerUtility::SetLayerRecursive(marker->gameObject(), MinimapMarkerLayer);
+        WorldLayerUtility::SetLayerRecursive(marker->gameObject(), WorldLayerUtility::MinimapMarkerLayer);
 }
 
 void MinimapCamera::LateUpdate()

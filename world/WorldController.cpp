@@ -136,7 +136,7 @@ void WorldController::Start()
 
 void WorldController::Update()
 {
-    foundation::FrameTimer::GetDeltaTime();
+    foundation::FrameTimer::Advance();
     if (!IsCurrent(m_screens.error))
         KeepAlive();
     if (m_hud && IsCurrent(m_screens.world)) {

@@ -15,6 +15,8 @@ public:
     static constexpr int GroundLayer = 8;
     // Character models and their nameplates.
     static constexpr int CharacterLayer = 6;
+    // The minimap's heading marker: only the minimap camera draws it.
+    static constexpr int MinimapMarkerLayer = 7;
 
     // Puts the object and everything under it on the layer.
     static void SetLayerRecursive(engine::GameObject& object, int layer);

@@ -2,6 +2,7 @@
 
 #include "world/CharacterView.h"
 #include "world/MapCellObject.h"
+#include "world/MapCoordinates.h"
 #include "world/TextConstantsWorldObjects.h"
 #include "world/TimedEffect.h"
 #include "world/WorldLayerUtility.h"
@@ -21,7 +22,7 @@ engine::GameObject& WorldObjectPrefabs::MapCell(std::uint8_t kind)
         foundation::CompositeFormat::Format(TextConstants::MapCellPrefabFormat, { std::to_string(kind) }));
     prefab.SetLayer(WorldLayerUtility::GroundLayer);
     auto& collider = prefab.AddComponent<engine::BoxCollider>();
-    collider.SetSize(engine::Vector3(CellSize, 1.0f, CellSize));
+    collider.SetSize(engine::Vector3(MapCoordinates::GridCellSize, 1.0f, MapCoordinates::GridCellSize));
     collider.SetCenter(engine::Vector3(0.0f, -0.5f, 0.0f));
     prefab.AddComponent<MapCellObject>().SetCellKind(kind);
     return prefab;

@@ -17,9 +17,6 @@ class WorldObjectPrefabs {
 public:
     WorldObjectPrefabs() = delete;
 
-    // The edge of a map cell's ground piece, in world units.
-    static constexpr float CellSize = 5.0f;
-
     // A placed object of the kind; name it as the objects it makes (the kind's letter and a
     // variant), the name its spawner looks for in the content.
     template<WorldObjectKind T>
@@ -29,7 +26,7 @@ public:
         prefab.AddComponent<T>();
         return prefab;
     }
-    // A map cell object of the kind: a flat ground piece one cell wide, its top at height 0, on
+    // A map cell object of the kind: a flat ground piece one grid cell wide, its top at height 0, on
     // the ground layer, named as the cell factory looks for it.
     static engine::GameObject& MapCell(std::uint8_t kind);
     // A character model with its view.

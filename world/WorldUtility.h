@@ -15,8 +15,6 @@ class WorldUtility {
 public:
     WorldUtility() = delete;
 
-    // The cell key of a ground position (equal x and z give equal keys).
-    static int PositionKey(float x, float z);
     // Destroys the component's game object at the end of the frame.
     static void DestroyGameObject(engine::Component& component);
     // Moves the object to the world origin and deactivates it.

@@ -14,7 +14,6 @@
 #include "engine/loop/Player.h"
 #include "engine/loop/Time.h"
 #include "foundation/ClientConfig.h"
-#include "foundation/ContentAddresses.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/FileLog.h"
 #include "foundation/JsonExtensions.h"
@@ -22,7 +21,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -49,15 +48,14 @@ void RequestStop(int)
 int AddFileLogSink()
 {
     foundation::FileLog::EnsurePath();
-    const std::filesystem::path path = foundation::FileLog::Path();
-    return engine::Debug::AddSink([path](engine::LogType type, std::string_view message) {
-        static std::mutex mutex;
-        const std::lock_guard lock(mutex);
-        std::ofstream file(path, std::ios::app | std::ios::binary);
+    // One stream for the run, flushed per line so that a crash loses nothing; the engine calls
+    // its sinks under its own lock.
+    auto file = std::make_shared<std::ofstream>(foundation::FileLog::Path(), std::ios::app | std::ios::binary);
+    return engine::Debug::AddSink([file](engine::LogType type, std::string_view message) {
         const std::string_view tag = type == engine::LogType::Error ? TextConstants::LogFileErrorTag
             : type == engine::LogType::Warning                      ? TextConstants::LogFileWarningTag
                                                                     : std::string_view();
-        file << tag << message << '\n';
+        *file << tag << message << '\n' << std::flush;
     });
 }
 
@@ -99,7 +97,6 @@ int RunClient(const app::ClientOptions& options, std::optional<app::InputScript>
 
     engine::Application::SetPlaying(true);
     app::SceneAssets assets = app::SceneAssets::Build();
-    assets.contentAddresses = foundation::ContentAddresses::FromConfig(foundation::ClientConfig::Current());
     const int scene = app::AddClientScene(player.scenes(), assets);
     player.scenes().LoadScene(scene);
     player.scenes().ApplyPendingLoad();

@@ -4,6 +4,7 @@
 #include "engine/content/PrefabLoader.h"
 #include "engine/content/TextAsset.h"
 #include "engine/content/Texture2D.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -28,14 +29,6 @@ std::shared_ptr<AssetBundle> TakeFromLoaded(const AssetBundle* bundle)
     auto taken = std::move(*found);
     bundles.erase(found);
     return taken;
-}
-
-std::string FoldCase(std::string_view text)
-{
-    std::string folded(text);
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return folded;
 }
 
 } // namespace
@@ -93,9 +86,9 @@ const BundleEntry* AssetBundle::Find(std::string_view name) const
         return &m_entries[exact->second];
     if (m_byFoldedName.empty()) {
         for (std::size_t i = 0; i < m_entries.size(); ++i)
-            m_byFoldedName.emplace(FoldCase(m_entries[i].name), i);
+            m_byFoldedName.emplace(AsciiLower(m_entries[i].name), i);
     }
-    const auto folded = m_byFoldedName.find(FoldCase(name));
+    const auto folded = m_byFoldedName.find(AsciiLower(name));
     return folded == m_byFoldedName.end() ? nullptr : &m_entries[folded->second];
 }
 

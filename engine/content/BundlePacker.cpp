@@ -3,6 +3,7 @@
 #include "engine/content/BundleWriter.h"
 #include "engine/content/Caching.h"
 #include "engine/content/detail/ImageCodecs.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtil.h"
 
@@ -18,14 +19,6 @@ namespace fs = std::filesystem;
 
 bool IsHidden(const fs::path& path) { return path.filename().string().starts_with('.'); }
 
-std::string LowerExtension(const fs::path& file)
-{
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return extension;
-}
-
 bool UnderPrefabsFolder(const fs::path& relative)
 {
     const fs::path folders = relative.parent_path();
@@ -34,7 +27,7 @@ bool UnderPrefabsFolder(const fs::path& relative)
 
 BundleEntryKind KindOf(const fs::path& relative)
 {
-    const std::string extension = LowerExtension(relative);
+    const std::string extension = AsciiLower(relative.extension().string());
     if (extension == ".txt" || extension == ".json")
         return UnderPrefabsFolder(relative) ? BundleEntryKind::Prefab : BundleEntryKind::Text;
     if (extension == ".png")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -7,14 +8,20 @@ namespace engine {
 
 // Only A to Z change: a locale's own rules (a dotless i, say) must never reach an address or a
 // file name.
+inline char AsciiLowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 inline std::string AsciiLower(std::string_view text)
 {
     std::string lowered(text);
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), AsciiLowerChar);
     return lowered;
+}
+
+// Equal but for the case of A to Z.
+inline bool AsciiEqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](char x, char y) { return AsciiLowerChar(x) == AsciiLowerChar(y); });
 }
 
 } // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/loop/CoroutineScheduler.h"
 #include "engine/loop/Player.h"
 
-#include <exception>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -13,13 +13,7 @@ namespace {
 template<typename Call>
 void SendMessage(Behaviour& behaviour, const char* message, Call&& call)
 {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Debug::LogError(behaviour.name() + ": " + message + " threw: " + error.what());
-    } catch (...) {
-        Debug::LogError(behaviour.name() + ": " + message + " threw an unknown exception");
-    }
+    CallGuarded([&] { return behaviour.name() + ": " + message; }, std::forward<Call>(call));
 }
 
 } // namespace
@@ -85,16 +79,14 @@ void Behaviour::InternalActivated()
 
 void Behaviour::InternalDeactivated()
 {
-    if (m_runningRoutines > 0)
-        Player::Current().coroutines().StopAll(*this);
+    StopAllCoroutines();
     Leave();
 }
 
 void Behaviour::InternalDestroy()
 {
     Leave();
-    if (m_runningRoutines > 0)
-        Player::Current().coroutines().StopAll(*this);
+    StopAllCoroutines();
     SendMessage(*this, "OnDestroy", [this] { OnDestroy(); });
 }
 

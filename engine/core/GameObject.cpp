@@ -78,14 +78,11 @@ std::unique_ptr<GameObject> GameObject::MakeDetached(std::string name)
     return object;
 }
 
-GameObject& GameObject::Create(std::string name, Transform* parent)
+GameObject& GameObject::Place(std::unique_ptr<GameObject> object, Transform* parent)
 {
-    auto object = MakeDetached(std::move(name));
     GameObject& result = *object;
     if (parent) {
-        Transform& transform = result.transform();
-        transform.m_parent = parent;
-        parent->m_children.push_back(std::move(object));
+        AdoptChild(parent->gameObject(), std::move(object));
         result.SetSceneRecursive(parent->gameObject().m_scene);
     } else {
         Scene& scene = Player::Current().scenes().GetActiveScene();
@@ -95,6 +92,8 @@ GameObject& GameObject::Create(std::string name, Transform* parent)
     result.RefreshActivation();
     return result;
 }
+
+GameObject& GameObject::Create(std::string name, Transform* parent) { return Place(MakeDetached(std::move(name)), parent); }
 
 GameObject& GameObject::CreatePrefab(std::string name)
 {
@@ -186,16 +185,7 @@ Object& GameObject::InstantiateAndFind(const GameObject& source, const Object& t
     if (mode == InstantiateMode::Inactive)
         copy->m_activeSelf = false;
 
-    GameObject& result = *copy;
-    if (parent) {
-        AdoptChild(parent->gameObject(), std::move(copy));
-        result.SetSceneRecursive(parent->gameObject().m_scene);
-    } else {
-        Scene& scene = Player::Current().scenes().GetActiveScene();
-        scene.m_roots.push_back(std::move(copy));
-        result.SetSceneRecursive(&scene);
-    }
-    result.RefreshActivation();
+    Place(std::move(copy), parent);
     auto found = map.find(&target);
     assert(found != map.end());
     return *found->second;

@@ -104,7 +104,6 @@ private:
     Component& AttachComponent(std::unique_ptr<Component> component, Component::Cloner cloner);
     void ReplaceTransform(std::unique_ptr<Transform> transform, Component::Cloner cloner);
     void RemoveComponent(Component& component);
-    void DestroyTree();
     // Brings the cached active state of this tree up to date and sends the messages.
     void RefreshActivation();
     void CollectActivationChanges(bool parentActive, std::vector<Ref<GameObject>>& activated,
@@ -121,6 +120,9 @@ private:
     static Object& InstantiateAndFind(const GameObject& source, const Object& target, Transform* parent,
         InstantiateMode mode);
     static std::unique_ptr<GameObject> MakeDetached(std::string name);
+    // Puts a new tree under the parent, or at the root of the active scene, and activates it as
+    // its new place says.
+    static GameObject& Place(std::unique_ptr<GameObject> object, Transform* parent);
 
 public:
     // Steps of an instantiation; not for game code.

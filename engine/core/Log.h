@@ -1,9 +1,12 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,6 +29,37 @@ public:
     static void RemoveSink(int token);
     static void SetEchoToStandardError(bool echo);
 };
+
+namespace detail {
+
+template<typename Subject>
+std::string GuardSubject(Subject& subject)
+{
+    if constexpr (std::is_invocable_v<Subject&>)
+        return std::string(subject());
+    else
+        return std::string(subject);
+}
+
+} // namespace detail
+
+// Runs the call and lets no exception out of it: one that is thrown is logged as an error,
+// "<subject> threw: <what>" or "<subject> threw an unknown exception". The subject is a text or a
+// callable that makes it; a callable runs only after a throw, so naming the step costs nothing on
+// the way through. Returns false when the call threw.
+template<typename Subject, typename Call>
+bool CallGuarded(Subject&& subject, Call&& call)
+{
+    try {
+        std::forward<Call>(call)();
+        return true;
+    } catch (const std::exception& error) {
+        Debug::LogError(detail::GuardSubject(subject) + " threw: " + error.what());
+    } catch (...) {
+        Debug::LogError(detail::GuardSubject(subject) + " threw an unknown exception");
+    }
+    return false;
+}
 
 struct LogEntry {
     LogType type;

@@ -146,9 +146,4 @@ private:
     friend class Ref;
 };
 
-template<typename T>
-struct RefHash {
-    size_t operator()(const Ref<T>& ref) const { return std::hash<const void*>()(ref.Identity()); }
-};
-
 } // namespace engine

@@ -68,13 +68,7 @@ std::string Describe(const std::type_info& type, std::string_view id)
 template<typename Call>
 void Guarded(const char* step, const Binding& binding, Call&& call)
 {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Debug::LogError(std::string(step) + " of " + NameOf(binding) + " threw: " + error.what());
-    } catch (...) {
-        Debug::LogError(std::string(step) + " of " + NameOf(binding) + " threw an unknown exception");
-    }
+    CallGuarded([&] { return std::string(step) + " of " + NameOf(binding); }, std::forward<Call>(call));
 }
 
 bool InLifecycle(const Binding& binding)

@@ -1,5 +1,6 @@
 #include "engine/io/Application.h"
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 
 #include <cerrno>
@@ -79,18 +80,6 @@ bool IsValidDirectoryName(std::string_view name)
     return true;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // The address as it may appear in one log line.
 std::string Printable(std::string_view text)
 {
@@ -111,7 +100,7 @@ std::string_view RefusalReason(std::string_view url)
     if (colon == std::string_view::npos)
         return "it is not an absolute address";
     std::string_view scheme = url.substr(0, colon);
-    if (!EqualsIgnoringCase(scheme, "http") && !EqualsIgnoringCase(scheme, "https"))
+    if (!AsciiEqualsIgnoringCase(scheme, "http") && !AsciiEqualsIgnoringCase(scheme, "https"))
         return "only http and https addresses are opened";
     std::string_view rest = url.substr(colon + 1);
     if (!rest.starts_with("//"))

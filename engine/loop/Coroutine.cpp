@@ -255,10 +255,8 @@ void CoroutineScheduler::ResumeWaiting()
         if (!task || task->finished || task->running)
             continue;
         bool ready = false;
-        try {
-            ready = IsReady(*task, false);
-        } catch (const std::exception& error) {
-            Debug::LogError(std::string("coroutine wait condition threw: ") + error.what());
+        // A wait condition that throws ends its routine; it must not end the frame.
+        if (!CallGuarded("coroutine wait condition", [&] { ready = IsReady(*task, false); })) {
             task->stopRequested = true;
             Finish(i);
             continue;

@@ -11,28 +11,12 @@
 
 #include <algorithm>
 #include <cassert>
-#include <exception>
-#include <string>
 #include <thread>
 
 namespace engine {
 namespace {
 
 Player* g_current = nullptr;
-
-// The steps of the frame never let an exception out: a throwing message is logged and the walk
-// goes on with the next behaviour.
-template<typename Call>
-void Guarded(const char* step, Call&& call)
-{
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Debug::LogError(std::string(step) + " threw: " + error.what());
-    } catch (...) {
-        Debug::LogError(std::string(step) + " threw an unknown exception");
-    }
-}
 
 // A fixed step never runs more often than this per frame, so a long frame cannot spiral.
 constexpr int kMaxFixedStepsPerFrame = 16;
@@ -77,7 +61,7 @@ int Player::AddHook(FramePhase phase, Hook hook)
 {
     const auto index = static_cast<int>(phase);
     const EventToken token = m_hooks[static_cast<size_t>(index)].Add(
-        [hook = std::move(hook)] { Guarded("frame hook", hook); });
+        [hook = std::move(hook)] { CallGuarded("frame hook", hook); });
     return static_cast<int>(token << kPhaseBits) | index;
 }
 
@@ -118,13 +102,13 @@ void Player::Step(float realDeltaSeconds)
     RunFixedSteps();
     MainThreadQueue::Drain();
     if (auto* context = m_scenes->GetActiveScene().context())
-        Guarded("tick", [context] { context->Tick(); });
+        CallGuarded("tick", [context] { context->Tick(); });
     RunStarts();
     RunUpdates();
     m_coroutines->ResumeWaiting();
     RunLateUpdates();
     if (auto* context = m_scenes->GetActiveScene().context())
-        Guarded("late tick", [context] { context->LateTick(); });
+        CallGuarded("late tick", [context] { context->LateTick(); });
     RunHooks(FramePhase::Render);
     m_coroutines->ResumeEndOfFrame();
     RunDeferredDestruction();
@@ -162,7 +146,7 @@ void Player::RunFixedSteps()
     while (time.fixedTime + time.fixedDeltaTime <= time.time + 1e-9 && steps < kMaxFixedStepsPerFrame) {
         time.fixedTime += time.fixedDeltaTime;
         time.inFixedTimeStep = true;
-        ForEachBehaviour([](Behaviour& behaviour) { Guarded("FixedUpdate", [&] { behaviour.FixedUpdate(); }); });
+        ForEachBehaviour([](Behaviour& behaviour) { CallGuarded("FixedUpdate", [&] { behaviour.FixedUpdate(); }); });
         RunHooks(FramePhase::FixedStep);
         time.inFixedTimeStep = false;
         ++steps;
@@ -184,7 +168,7 @@ void Player::RunStarts()
             if (!behaviour || behaviour->m_started || !behaviour->isActiveAndEnabled())
                 continue;
             behaviour->m_started = true;
-            Guarded("Start", [behaviour] { behaviour->Start(); });
+            CallGuarded("Start", [behaviour] { behaviour->Start(); });
         }
     }
 }
@@ -205,24 +189,18 @@ void Player::ForEachBehaviour(Call&& call)
 void Player::RunUpdates()
 {
     ForEachBehaviour([](Behaviour& behaviour) {
-        try {
-            behaviour.Update();
-        } catch (const std::exception& error) {
-            Debug::LogError(behaviour.name() + ": Update threw: " + error.what());
-        } catch (...) {
-            Debug::LogError(behaviour.name() + ": Update threw an unknown exception");
-        }
+        CallGuarded([&] { return behaviour.name() + ": Update"; }, [&] { behaviour.Update(); });
     });
 }
 
 void Player::RunLateUpdates()
 {
-    ForEachBehaviour([](Behaviour& behaviour) { Guarded("LateUpdate", [&] { behaviour.LateUpdate(); }); });
+    ForEachBehaviour([](Behaviour& behaviour) { CallGuarded("LateUpdate", [&] { behaviour.LateUpdate(); }); });
 }
 
 void Player::SendApplicationQuit()
 {
-    ForEachBehaviour([](Behaviour& behaviour) { Guarded("OnApplicationQuit", [&] { behaviour.OnApplicationQuit(); }); });
+    ForEachBehaviour([](Behaviour& behaviour) { CallGuarded("OnApplicationQuit", [&] { behaviour.OnApplicationQuit(); }); });
 }
 
 void Player::AddBehaviour(Behaviour& behaviour)
@@ -230,7 +208,6 @@ void Player::AddBehaviour(Behaviour& behaviour)
     assert(behaviour.m_updateIndex < 0);
     behaviour.m_updateIndex = static_cast<int>(m_behaviours.size());
     m_behaviours.push_back(&behaviour);
-    ++m_behaviourCount;
 }
 
 void Player::RemoveBehaviour(Behaviour& behaviour)
@@ -239,7 +216,6 @@ void Player::RemoveBehaviour(Behaviour& behaviour)
         return;
     m_behaviours[static_cast<size_t>(behaviour.m_updateIndex)] = nullptr;
     behaviour.m_updateIndex = -1;
-    --m_behaviourCount;
     m_behavioursDirty = true;
 }
 

@@ -72,7 +72,6 @@ public:
     void AddBehaviour(Behaviour& behaviour);
     void RemoveBehaviour(Behaviour& behaviour);
     void QueueStart(Behaviour& behaviour);
-    size_t behaviourCount() const { return m_behaviourCount; }
 
 private:
     void AdvanceTime(double realDeltaSeconds);
@@ -95,7 +94,6 @@ private:
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<CoroutineScheduler> m_coroutines;
     std::vector<Behaviour*> m_behaviours;
-    size_t m_behaviourCount = 0;
     bool m_behavioursDirty = false;
     std::vector<Ref<Behaviour>> m_pendingStarts;
     std::vector<PendingDestroy> m_pendingDestroy;

@@ -1,5 +1,6 @@
 #include "engine/math/ColorUtility.h"
 
+#include "engine/core/AsciiText.h"
 #include "engine/math/Color32.h"
 
 #include <array>
@@ -50,22 +51,6 @@ std::optional<std::uint8_t> HexDigit(char c)
     return std::nullopt;
 }
 
-char ToLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (ToLower(a[i]) != ToLower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // Digits after '#': one per channel (each doubled, "F" is 0xFF) or two per channel.
 std::optional<Color32> ParseHex(std::string_view digits)
 {
@@ -90,7 +75,7 @@ std::optional<Color32> ParseHex(std::string_view digits)
 std::optional<Color32> ParseName(std::string_view name)
 {
     for (const NamedColor& named : kNamedColors) {
-        if (EqualsIgnoringCase(name, named.name)) {
+        if (AsciiEqualsIgnoringCase(name, named.name)) {
             return Color32 { static_cast<std::uint8_t>(named.rgb >> 16),
                 static_cast<std::uint8_t>(named.rgb >> 8), static_cast<std::uint8_t>(named.rgb), 255 };
         }

@@ -476,10 +476,6 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequestOptions options, Comp
         Debug::LogError("http: dropped a request header with characters HTTP does not allow: " + header.name);
         return true;
     });
-    // OpenSSL set up before the network thread is first started registers its exit handler
-    // earlier, so it runs after that thread has been joined and has released its OpenSSL state.
-    static const bool tlsReady = OPENSSL_init_ssl(0, nullptr) == 1;
-    (void)tlsReady;
     auto& context = detail::NetworkContext();
     auto transfer = std::make_shared<Transfer>(context, std::move(options), std::move(completion));
     asio::post(context, [transfer] { transfer->Begin(); });

@@ -1,21 +1,14 @@
 #include "engine/web/WebRequest.h"
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/loop/MainThreadQueue.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 
 namespace engine {
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
-}
 
 WebRequest::Result ToResult(HttpFailure failure)
 {
@@ -61,7 +54,7 @@ void WebRequest::SetRequestHeader(std::string name, std::string value)
         return;
     }
     auto existing = std::find_if(m_requestHeaders.begin(), m_requestHeaders.end(),
-        [&](const HttpHeader& header) { return EqualsIgnoringCase(header.name, name); });
+        [&](const HttpHeader& header) { return AsciiEqualsIgnoringCase(header.name, name); });
     if (existing != m_requestHeaders.end())
         existing->value = std::move(value);
     else
@@ -143,7 +136,7 @@ void WebRequest::OnFinished(HttpResponse response)
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const
 {
     for (const auto& header : m_responseHeaders) {
-        if (EqualsIgnoringCase(header.name, name))
+        if (AsciiEqualsIgnoringCase(header.name, name))
             return header.value;
     }
     return std::nullopt;

@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace engine::detail {
 namespace {
@@ -28,16 +27,12 @@ void Deliver(Collider& self, const Ref<Collider>& other, bool enter)
     for (const Ref<Behaviour>& receiver : receivers) {
         if (!receiver || !other)
             continue;
-        try {
+        CallGuarded([&] { return receiver->name() + ": " + message; }, [&] {
             if (enter)
                 receiver->OnTriggerEnter(*other);
             else
                 receiver->OnTriggerExit(*other);
-        } catch (const std::exception& error) {
-            Debug::LogError(receiver->name() + ": " + message + " threw: " + error.what());
-        } catch (...) {
-            Debug::LogError(receiver->name() + ": " + message + " threw an unknown exception");
-        }
+        });
     }
 }
 

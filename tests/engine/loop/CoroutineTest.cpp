@@ -180,14 +180,43 @@ Routine Survivor(std::vector<std::string>& steps)
     }
 }
 
+// The condition holds back the first time it is asked, then throws something that is not a
+// std::exception.
+Routine WaitsOnBrokenCondition(std::vector<std::string>& steps)
+{
+    bool asked = false;
+    co_await engine::WaitUntil([&asked] {
+        if (asked)
+            throw 42;
+        asked = true;
+        return false;
+    });
+    steps.push_back("after the broken wait");
+}
+
 TEST_F(CoroutineTest, ExceptionEndsOnlyThatRoutineAndIsLogged)
 {
-    engine::LogCapture log;
-    host.StartCoroutine(Throws(steps));
-    host.StartCoroutine(Survivor(steps));
-    player.StepFrames(3, 0.016f);
-    EXPECT_EQ(steps, (std::vector<std::string>{"throwing", "survivor", "survivor"}));
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "broken step"));
+    struct Case {
+        const char* what;
+        Routine (*broken)(std::vector<std::string>&);
+        std::vector<std::string> steps;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a step throws", Throws, {"throwing", "survivor", "survivor"}, "broken step"},
+        {"a wait condition throws", WaitsOnBrokenCondition, {"survivor", "survivor"},
+            "coroutine wait condition threw an unknown exception"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        steps.clear();
+        engine::LogCapture log;
+        host.StartCoroutine(c.broken(steps));
+        host.StartCoroutine(Survivor(steps));
+        player.StepFrames(3, 0.016f);
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, c.logged));
+    }
 }
 
 Routine CatchesChild(std::vector<std::string>& steps)
