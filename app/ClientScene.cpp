@@ -26,13 +26,11 @@ namespace app {
 
 namespace {
 
-// A scene object that waits for its services: the scene wiring injects and switches it on.
+// A scene object of its own, injected with the scene's objects.
 template<typename T>
 T& CreateHost(std::string name)
 {
-    engine::GameObject& host = engine::GameObject::Create(std::move(name));
-    host.SetActive(false);
-    return host.AddComponent<T>();
+    return engine::GameObject::Create(std::move(name)).AddComponent<T>();
 }
 
 } // namespace

@@ -53,21 +53,10 @@ namespace app {
 
 void ClientSceneWiring::Initialize()
 {
-    WakeHosts();
     HidePanels();
     LinkPanels();
     LinkScreenRoles();
     LinkWorldScreens();
-}
-
-void ClientSceneWiring::WakeHosts()
-{
-    for (const auto& host : m_hosts) {
-        if (!host)
-            continue;
-        m_container.InjectGameObject(host->gameObject());
-        host->gameObject().SetActive(true);
-    }
 }
 
 void ClientSceneWiring::LinkPanels()

@@ -239,8 +239,7 @@ void GameInstaller::BindScreens(Container& container)
         .AsSingle();
     // Links the panels and screens before the world controller shows the first screen.
     container.BindInterfacesAndSelfTo<ClientSceneWiring>()
-        .FromMethod([hosts = std::vector<engine::Ref<engine::Component>> {m_fields.graphicsQualityHost,
-                         m_fields.soundVolumeHost}](Container& c) { return std::make_unique<ClientSceneWiring>(c, hosts); })
+        .FromMethod([](Container& c) { return std::make_unique<ClientSceneWiring>(c); })
         .AsSingle();
     BindPanelScreens(container);
     BindWorldPath(container);

@@ -7,7 +7,7 @@ namespace app {
 
 // Binds the world scene's reference objects by instance, each under its own type, the five
 // anchors under their identifiers, the mode gauge only when it is assigned. The objects that take
-// services are injected when the container initialises. An unassigned object is not bound, so
+// services are injected with the scene's objects. An unassigned object is not bound, so
 // asking for it fails at resolution.
 class WorldSceneReferencesInstaller final : public engine::Installer {
 public:

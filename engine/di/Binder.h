@@ -48,9 +48,12 @@ public:
         return *this;
     }
 
-    // Not owned and not injected.
+    // Not owned, and not injected here: a component of the scene is injected with the scene's
+    // objects (SceneContext), so its type is made injectable.
     Binder& FromInstance(Concrete& instance)
     {
+        if constexpr (kComponent)
+            m_container.template RegisterInjectable<Concrete>();
         if constexpr (std::is_base_of_v<Object, Concrete>) {
             m_binding.create = [instance = Ref<Concrete>(&instance)](Container&) {
                 return instance ? detail::Borrow<Anchor>(*instance) : detail::Created {};
@@ -98,10 +101,12 @@ public:
         return *this;
     }
 
-    // The Concrete already on the game object, looked up at resolution.
+    // The Concrete already on the game object, looked up at resolution; a scene object, injected
+    // with the scene's objects.
     Binder& FromComponentOn(Ref<GameObject> object)
         requires kComponent
     {
+        m_container.template RegisterInjectable<Concrete>();
         m_binding.create = [object](Container& container) {
             const std::string type = detail::TypeName(typeid(Concrete));
             if (!object)

@@ -12,7 +12,9 @@
 namespace engine {
 
 // A scene's dependency-injection context: built inside the scene's builder, it runs its
-// installers in order, then initializes the container. The frame loop calls Tick and LateTick;
+// installers in order, injects the objects the scene already holds (those of an injectable type:
+// one bound from the scene, or made injectable by another binding), then initializes the
+// container. The frame loop calls Tick and LateTick;
 // destroying the context (when its scene unloads) disposes the container.
 //   scene.SetContext(std::make_unique<SceneContext>(std::make_unique<GameInstaller>(...), sceneInstaller));
 // Each argument is an installer the context owns (std::unique_ptr) or one it borrows (a

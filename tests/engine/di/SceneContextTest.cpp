@@ -133,6 +133,27 @@ TEST_F(SceneContextTest, TicksFollowBindingOrderAroundTheUpdates)
             "third.Tick", "Update", "LateUpdate", "first.LateTick", "second.LateTick", "third.LateTick"}));
 }
 
+TEST_F(SceneContextTest, TheScenesOwnObjectsAreInjectedOnceBeforeTheContainerStarts)
+{
+    // A host bound from the scene, and an object that an installer makes: each gets its services
+    // once, the host before any initialise step runs.
+    auto& host = GameObject::Create("host").AddComponent<Needy>();
+    Needy* made = nullptr;
+    Ticker<1>::label = "started";
+    player.scenes().GetActiveScene().SetContext(std::make_unique<SceneContext>(Installing([&](Container& c) {
+        c.Bind<Settings>();
+        c.Bind<Needy>().FromComponentOn(&host.gameObject());
+        c.BindInterfacesAndSelfTo<Ticker<1>>();
+        made = &c.InstantiateComponentOnNewGameObject<Needy>();
+    })));
+    ASSERT_NE(host.settings(), nullptr);
+    EXPECT_EQ(host.settings()->greeting, "hello");
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->settings(), nullptr);
+    // The host woke before its services came, as a scene object does; the made one after them.
+    EXPECT_EQ(journal.entries, (Entries {"Needy.Awake (none)", "Needy.Awake hello", "started.Initialize"}));
+}
+
 TEST_F(SceneContextTest, PrefabInstanceIsInjectedBeforeAwake)
 {
     GameObject& prefab = MakeNeedyPrefab();
