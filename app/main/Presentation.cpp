@@ -1,0 +1,68 @@
+#include "app/main/Presentation.h"
+
+#include "engine/core/Log.h"
+#include "engine/loop/Player.h"
+#include "engine/render/gl/OffscreenBackend.h"
+
+#include <optional>
+
+namespace app {
+namespace {
+
+// The screenshot's size in pixels.
+constexpr int kScreenshotWidth = 1280;
+constexpr int kScreenshotHeight = 720;
+
+} // namespace
+
+struct Presentation::Parts {
+    engine::Player& player;
+    std::unique_ptr<engine::gl::OffscreenBackend> offscreen;
+    std::optional<std::filesystem::path> screenshotPath;
+    int renderHook = 0;
+
+    explicit Parts(engine::Player& host)
+        : player(host)
+    {
+    }
+    ~Parts()
+    {
+        if (renderHook)
+            player.RemoveHook(renderHook);
+    }
+};
+
+std::unique_ptr<Presentation> Presentation::Create(const ClientOptions& options, engine::Player& player, bool& failed)
+{
+    failed = false;
+    if (!options.screenshotPath)
+        return nullptr;
+    std::unique_ptr<Presentation> presentation(new Presentation());
+    presentation->m_parts = std::make_unique<Parts>(player);
+    Parts& parts = *presentation->m_parts;
+    parts.offscreen = engine::gl::OffscreenBackend::Create(kScreenshotWidth, kScreenshotHeight);
+    if (!parts.offscreen) {
+        failed = true;
+        return nullptr;
+    }
+    parts.screenshotPath = options.screenshotPath;
+    engine::IRenderBackend* backend = parts.offscreen.get();
+    parts.renderHook = player.AddHook(engine::FramePhase::Render, [backend] { backend->RenderFrame(); });
+    return presentation;
+}
+
+Presentation::~Presentation() = default;
+
+engine::IInputSource* Presentation::input() { return nullptr; }
+
+bool Presentation::Finish()
+{
+    if (!m_parts->screenshotPath || !m_parts->offscreen)
+        return true;
+    if (!m_parts->offscreen->SaveScreenshot(*m_parts->screenshotPath))
+        return false;
+    engine::Debug::Log("screenshot written to " + m_parts->screenshotPath->string());
+    return true;
+}
+
+} // namespace app
