@@ -35,7 +35,8 @@ void PrefabSpawnerInstaller::InstallBindings(engine::Container& container)
     container.BindInterfacesTo<foundation::ContentPrefabSource, foundation::IPrefabSource, foundation::IContentTexts>()
         .AsSingle();
     container.Bind<foundation::IPrefabInstantiator>().To<foundation::ContainerPrefabInstantiator>().AsSingle();
-    container.Bind<foundation::DeferredPrefabSpawner>().AsSingle();
+    // Nothing asks for it: it listens for the end of the content download from the start.
+    container.Bind<foundation::DeferredPrefabSpawner>().AsSingle().NonLazy();
 }
 
 } // namespace app
