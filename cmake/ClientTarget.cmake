@@ -35,6 +35,9 @@ function(client_folder_tests target)
     add_executable(${target} ${sources})
     client_target_settings(${target})
     target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    # Tests find the committed content through this, not __FILE__: a compiler cache may make
+    # source paths relative to the build folder.
+    target_compile_definitions(${target} PRIVATE CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     include(GoogleTest)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
