@@ -78,6 +78,46 @@ float SquaredDistanceToCentre(engine::Vector2Int origin, int width, int height, 
     return dx * dx + dy * dy;
 }
 
+// The least and greatest x and z of a set of points.
+struct FlatExtent {
+    float minX = std::numeric_limits<float>::max();
+    float maxX = std::numeric_limits<float>::lowest();
+    float minZ = std::numeric_limits<float>::max();
+    float maxZ = std::numeric_limits<float>::lowest();
+
+    void Add(engine::Vector3 point)
+    {
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minZ = std::min(minZ, point.z);
+        maxZ = std::max(maxZ, point.z);
+    }
+    float Width() const { return maxX - minX; }
+    float Depth() const { return maxZ - minZ; }
+};
+
+// Grows the area to hold the box; the first box is the area.
+void Grow(engine::Bounds& area, bool& any, const engine::Bounds& box)
+{
+    if (any)
+        area.Encapsulate(box);
+    else
+        area = box;
+    any = true;
+}
+
+// The union of the clip areas' world bounds; false when none has any.
+bool ClipAreaBounds(const std::vector<ColliderBoundsHelper*>& clips, engine::Bounds& area)
+{
+    bool any = false;
+    for (ColliderBoundsHelper* clip : clips) {
+        engine::Bounds bounds;
+        if (clip->TryGetBounds(bounds))
+            Grow(area, any, bounds);
+    }
+    return any;
+}
+
 struct RegionBest {
     int covered = -1;
     engine::Vector2Int origin;
@@ -294,6 +334,15 @@ bool BoardGridBuilder::FindBestRegion(int width, int height, engine::Vector2Int&
     return true;
 }
 
+bool BoardGridBuilder::FindRegionOrLog(int width, int height, engine::Vector2Int& origin, int& covered) const
+{
+    if (FindBestRegion(width, height, origin, covered))
+        return true;
+    engine::Debug::LogError(CompositeFormat::Format(
+        TextConstants::BoardRegionNotFoundFormat, { TextConstants::BoardLogPrefix, Text(width), Text(height) }));
+    return false;
+}
+
 void BoardGridBuilder::Build(int width, int height)
 {
     Clear();
@@ -354,11 +403,8 @@ void BoardGridBuilder::BuildScaled(int width, int height)
     ShowLayoutRoots();
     engine::Vector2Int origin;
     int covered = 0;
-    if (!FindBestRegion(width, height, origin, covered)) {
-        engine::Debug::LogError(CompositeFormat::Format(
-            TextConstants::BoardRegionNotFoundFormat, { TextConstants::BoardLogPrefix, Text(width), Text(height) }));
+    if (!FindRegionOrLog(width, height, origin, covered))
         return;
-    }
     const std::vector<int> chosen = ChosenTiles(origin, width, height);
     if (chosen.empty()) {
         engine::Debug::LogWarning(CompositeFormat::Format(
@@ -385,18 +431,11 @@ void BoardGridBuilder::BuildScaled(int width, int height)
             authored.push_back(tile.localPosition);
     }
     const engine::Vector3 centre = BoardGridMath::Centroid(authored);
-    float minX = std::numeric_limits<float>::max();
-    float maxX = std::numeric_limits<float>::lowest();
-    float minZ = minX;
-    float maxZ = maxX;
-    for (const engine::Vector3& position : authored) {
-        minX = std::min(minX, position.x);
-        maxX = std::max(maxX, position.x);
-        minZ = std::min(minZ, position.z);
-        maxZ = std::max(maxZ, position.z);
-    }
-    const float layoutWidth = authored.empty() ? spacing : maxX - minX + spacing;
-    const float layoutDepth = authored.empty() ? spacing : maxZ - minZ + spacing;
+    FlatExtent extent;
+    for (const engine::Vector3& position : authored)
+        extent.Add(position);
+    const float layoutWidth = authored.empty() ? spacing : extent.Width() + spacing;
+    const float layoutDepth = authored.empty() ? spacing : extent.Depth() + spacing;
 
     const std::vector<engine::BoxCollider*> clipBoxes = FindClipBoxes();
     const engine::Transform& boardRoot = GetBoardRoot();
@@ -465,11 +504,8 @@ void BoardGridBuilder::BuildOffsetRows(int width, int height)
     ShowLayoutRoots();
     engine::Vector2Int origin;
     int covered = 0;
-    if (!FindBestRegion(width, height, origin, covered)) {
-        engine::Debug::LogError(CompositeFormat::Format(
-            TextConstants::BoardRegionNotFoundFormat, { TextConstants::BoardLogPrefix, Text(width), Text(height) }));
+    if (!FindRegionOrLog(width, height, origin, covered))
         return;
-    }
     if (covered < width * height) {
         engine::Debug::LogWarning(CompositeFormat::Format(TextConstants::BoardRegionShortFormat,
             { TextConstants::BoardLogPrefix, Text(covered), Text(width * height), Text(origin.x), Text(origin.y) }));
@@ -625,14 +661,8 @@ bool BoardGridBuilder::GetCellsBounds(engine::Bounds& bounds) const
     const engine::Vector3 size { spacing * 1.1f, 1.0f, spacing * 1.1f };
     bool any = false;
     for (const auto& [cell, object] : m_state->cells) {
-        if (!object)
-            continue;
-        const engine::Bounds box(object->transform().position(), size);
-        if (any)
-            bounds.Encapsulate(box);
-        else
-            bounds = box;
-        any = true;
+        if (object)
+            Grow(bounds, any, engine::Bounds(object->transform().position(), size));
     }
     return any;
 }
@@ -661,50 +691,24 @@ float BoardGridBuilder::FitScale(int width, int height)
     const float fallback = std::max(m_layout ? m_layout->tileSize : tileSize, 0.1f);
     const engine::Transform& boardRoot = GetBoardRoot();
     engine::Bounds area;
-    bool haveArea = false;
-    if (m_layout) {
-        for (ColliderBoundsHelper* clip : m_layout->ClipAreas()) {
-            engine::Bounds bounds;
-            if (!clip->TryGetBounds(bounds))
-                continue;
-            if (haveArea)
-                area.Encapsulate(bounds);
-            else
-                area = bounds;
-            haveArea = true;
-        }
-    }
+    bool haveArea = m_layout && ClipAreaBounds(m_layout->ClipAreas(), area);
     if (!haveArea) {
         for (const PlacedObjectRecord& tile : m_state->tiles) {
-            if (!tile.active)
-                continue;
-            const engine::Bounds point(boardRoot.TransformPoint(tile.boardPosition), engine::Vector3::one() * 0.01f);
-            if (haveArea)
-                area.Encapsulate(point);
-            else
-                area = point;
-            haveArea = true;
+            if (tile.active)
+                Grow(area, haveArea, engine::Bounds(boardRoot.TransformPoint(tile.boardPosition), engine::Vector3::one() * 0.01f));
         }
     }
     float spanX = 0.0f;
     float spanZ = 0.0f;
     if (haveArea) {
-        float minX = std::numeric_limits<float>::max();
-        float maxX = std::numeric_limits<float>::lowest();
-        float minZ = minX;
-        float maxZ = maxX;
+        FlatExtent extent;
         const engine::Vector3 low = area.min();
         const engine::Vector3 high = area.max();
         for (const engine::Vector3 corner : { low, engine::Vector3 { high.x, low.y, low.z },
-                 engine::Vector3 { low.x, low.y, high.z }, engine::Vector3 { high.x, low.y, high.z } }) {
-            const engine::Vector3 local = boardRoot.InverseTransformPoint(corner);
-            minX = std::min(minX, local.x);
-            maxX = std::max(maxX, local.x);
-            minZ = std::min(minZ, local.z);
-            maxZ = std::max(maxZ, local.z);
-        }
-        spanX = maxX - minX;
-        spanZ = maxZ - minZ;
+                 engine::Vector3 { low.x, low.y, high.z }, engine::Vector3 { high.x, low.y, high.z } })
+            extent.Add(boardRoot.InverseTransformPoint(corner));
+        spanX = extent.Width();
+        spanZ = extent.Depth();
     }
     if (!(spanX > 0.01f && spanZ > 0.01f)) {
         engine::Debug::LogWarning(CompositeFormat::Format(
@@ -712,20 +716,13 @@ float BoardGridBuilder::FitScale(int width, int height)
         return fallback;
     }
     const float shiftWidth = BoardGridMath::ScaleByTileWidth(MeasureTile(), 1.0f);
-    float minX = std::numeric_limits<float>::max();
-    float maxX = std::numeric_limits<float>::lowest();
-    float minZ = minX;
-    float maxZ = maxX;
+    FlatExtent cells;
     for (int row = 0; row < std::max(height, 1); ++row) {
-        for (int column = 0; column < std::max(width, 1); ++column) {
-            const engine::Vector3 local = BoardGridMath::CellToLocal(column, row, shiftWidth, 1.0f);
-            minX = std::min(minX, local.x);
-            maxX = std::max(maxX, local.x);
-            minZ = std::min(minZ, local.z);
-            maxZ = std::max(maxZ, local.z);
-        }
+        for (int column = 0; column < std::max(width, 1); ++column)
+            cells.Add(BoardGridMath::CellToLocal(column, row, shiftWidth, 1.0f));
     }
-    const float scale = std::min(spanX / std::max(0.001f, maxX - minX + shiftWidth), spanZ / std::max(0.001f, maxZ - minZ + 1.0f));
+    const float scale = std::min(
+        spanX / std::max(0.001f, cells.Width() + shiftWidth), spanZ / std::max(0.001f, cells.Depth() + 1.0f));
     return std::max(scale, 0.1f);
 }
 
@@ -736,18 +733,7 @@ void BoardGridBuilder::FillOutsideCells(int width, int height, float rowShiftWid
         return;
     const std::vector<ColliderBoundsHelper*> clips = m_layout->ClipAreas();
     engine::Bounds area;
-    bool haveArea = false;
-    for (ColliderBoundsHelper* clip : clips) {
-        engine::Bounds bounds;
-        if (!clip->TryGetBounds(bounds))
-            continue;
-        if (haveArea)
-            area.Encapsulate(bounds);
-        else
-            area = bounds;
-        haveArea = true;
-    }
-    if (!haveArea)
+    if (!ClipAreaBounds(clips, area))
         return;
     int minColumn = 0;
     int maxColumn = width - 1;
@@ -832,18 +818,11 @@ bool BoardGridBuilder::MeasureRegion(engine::Vector2Int origin, int width, int h
     depth = 0.0f;
     if (points.empty())
         return false;
-    float minX = std::numeric_limits<float>::max();
-    float maxX = std::numeric_limits<float>::lowest();
-    float minZ = minX;
-    float maxZ = maxX;
-    for (const engine::Vector3& point : points) {
-        minX = std::min(minX, point.x);
-        maxX = std::max(maxX, point.x);
-        minZ = std::min(minZ, point.z);
-        maxZ = std::max(maxZ, point.z);
-    }
-    regionWidth = maxX - minX + pad;
-    depth = maxZ - minZ + pad;
+    FlatExtent extent;
+    for (const engine::Vector3& point : points)
+        extent.Add(point);
+    regionWidth = extent.Width() + pad;
+    depth = extent.Depth() + pad;
     if (regionWidth < pad * 0.5f)
         regionWidth = pad;
     if (depth < pad * 0.5f)

@@ -202,6 +202,7 @@ private:
         std::unique_ptr<BuildState> m_value;
     };
 
+    bool FindRegionOrLog(int width, int height, engine::Vector2Int& origin, int& covered) const;
     void BuildScaled(int width, int height);
     void BuildOffsetRows(int width, int height);
     void ShowLayoutRoots();
