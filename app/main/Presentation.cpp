@@ -2,22 +2,27 @@
 
 #include "engine/core/Log.h"
 #include "engine/loop/Player.h"
+#include "engine/io/Application.h"
 #include "engine/render/gl/OffscreenBackend.h"
+#include "engine/render/gl/WindowBackend.h"
 
 #include <optional>
 
 namespace app {
 namespace {
 
-// The screenshot's size in pixels.
+// The screenshot's size, and the window's when it opens, in pixels.
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
 
 } // namespace
 
 struct Presentation::Parts {
     engine::Player& player;
     std::unique_ptr<engine::gl::OffscreenBackend> offscreen;
+    std::unique_ptr<engine::gl::WindowBackend> window;
     std::optional<std::filesystem::path> screenshotPath;
     int renderHook = 0;
 
@@ -35,11 +40,19 @@ struct Presentation::Parts {
 std::unique_ptr<Presentation> Presentation::Create(const ClientOptions& options, engine::Player& player, bool& failed)
 {
     failed = false;
-    if (!options.screenshotPath)
+    if (!options.screenshotPath && options.headless)
         return nullptr;
     std::unique_ptr<Presentation> presentation(new Presentation());
     presentation->m_parts = std::make_unique<Parts>(player);
     Parts& parts = *presentation->m_parts;
+    if (!options.screenshotPath) {
+        parts.window = engine::gl::WindowBackend::Create(engine::Application::productName(), kWindowWidth, kWindowHeight);
+        if (!parts.window)
+            return nullptr;
+        engine::IRenderBackend* backend = parts.window.get();
+        parts.renderHook = player.AddHook(engine::FramePhase::Render, [backend] { backend->RenderFrame(); });
+        return presentation;
+    }
     parts.offscreen = engine::gl::OffscreenBackend::Create(kScreenshotWidth, kScreenshotHeight);
     if (!parts.offscreen) {
         failed = true;
@@ -53,7 +66,7 @@ std::unique_ptr<Presentation> Presentation::Create(const ClientOptions& options,
 
 Presentation::~Presentation() = default;
 
-engine::IInputSource* Presentation::input() { return nullptr; }
+engine::IInputSource* Presentation::input() { return m_parts->window.get(); }
 
 bool Presentation::Finish()
 {

@@ -17,8 +17,9 @@ namespace app {
 // rest of the client and its tests stay free of the renderer.
 class Presentation {
 public:
-    // Null when the run shows nothing: headless, or no display for a window (logged). A
-    // screenshot that cannot get an offscreen context is an error: null and `failed` set.
+    // Null when the run shows nothing: headless (without --screenshot), or no display for a
+    // window (logged). A screenshot that cannot get an offscreen context is an error: null and
+    // `failed` set.
     static std::unique_ptr<Presentation> Create(const ClientOptions& options, engine::Player& player, bool& failed);
     ~Presentation();
     Presentation(const Presentation&) = delete;
