@@ -5,7 +5,7 @@ set -eu
 # clang and libclang-rt-dev (the sanitizer and fuzzer runtimes of Debian's default clang) build the
 # fuzz test; libgif-dev is only the benchmark's point of comparison.
 PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-nlohmann-json3-dev libboost1.81-dev libssl-dev libpng-dev libjpeg62-turbo-dev \
+nlohmann-json3-dev libsimdjson-dev libboost1.81-dev libssl-dev libpng-dev libjpeg62-turbo-dev \
 clang libclang-rt-dev libgif-dev"
 
 missing=""
