@@ -19,6 +19,13 @@ std::string ValueText(const foundation::JsonValue& value)
     return value.Dump();
 }
 
+std::optional<JsonValueText> ValueJson(const foundation::JsonValue& value)
+{
+    if (value.IsNull())
+        return std::nullopt;
+    return JsonValueText { value.Dump() };
+}
+
 } // namespace
 
 void from_json(const foundation::JsonValue& json, LoginProfile& profile)
@@ -35,7 +42,7 @@ void from_json(const foundation::JsonValue& json, LoginReply& reply)
     using foundation::JsonFields;
     JsonFields::Read(json, TextConstants::MemberVersion, reply.ServerVersion);
     JsonFields::ReadWith(json, TextConstants::MemberProfileKey, reply.ProfileKey, ValueText);
-    JsonFields::ReadWith(json, TextConstants::MemberActiveBattle, reply.ActiveBattle, ValueText);
+    JsonFields::ReadWith(json, TextConstants::MemberActiveBattle, reply.ActiveBattle, ValueJson);
     JsonFields::Read(json, TextConstants::MemberStartPoint, reply.StartPoint);
     JsonFields::Read(json, TextConstants::MemberProfileNumbers, reply.ProfileNumbers);
     JsonFields::Read(json, TextConstants::MemberServerKey, reply.ServerKey);
