@@ -1,4 +1,5 @@
 #include "net/ConnectionFlowController.h"
+#include "engine/core/Subscription.h"
 
 #include "net/JsonHelper.h"
 #include "net/TextConstantsGate.h"
@@ -39,7 +40,7 @@ protected:
         settings.Address5 = "https://five.example/";
         flow = std::make_unique<net::ConnectionFlowController>(*connection, screens, connectionScreen, playerState,
             dialogs, foundation::ArgumentTuple {2}, routing.lookup, settings, engine::Ref<engine::Behaviour>(host));
-        connection->MessageReceived.Add([this](const std::string& text) {
+        subscriptions += connection->MessageReceived.Add([this](const std::string& text) {
             ++received;
             if (auto message = net::JsonHelper::ParseMessage(text))
                 flow->OnLoginReply(*message, text, login);
@@ -89,6 +90,7 @@ protected:
     net::LoginRequest login;
     int received = 0;
     std::vector<std::string> opened;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(ConnectionFlowLoopbackTest, UpdateRequiredCodeOffersQuitAndTheChosenDownloadAddress)
