@@ -33,7 +33,8 @@ void PrefabSpawnerInstaller::InstallBindings(engine::Container& container)
 {
     container.Bind<foundation::IPrefabSource>().To<foundation::ContentPrefabSource>().AsSingle();
     container.Bind<foundation::IPrefabInstantiator>().To<foundation::ContainerPrefabInstantiator>().AsSingle();
-    container.Bind<foundation::DeferredPrefabSpawner>().AsSingle();
+    // Nothing asks for it: it listens for the end of the content download from the start.
+    container.Bind<foundation::DeferredPrefabSpawner>().AsSingle().NonLazy();
 }
 
 } // namespace app

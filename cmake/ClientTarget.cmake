@@ -10,9 +10,14 @@ function(client_target_settings target)
     endif()
 endfunction()
 
-# One library per source folder: every .cpp below the folder is part of it.
+# One library per source folder: every .cpp below the folder is part of it, except below the
+# subfolders named after EXCLUDE (folders that are targets of their own).
 function(client_folder_library target)
+    cmake_parse_arguments(PARSE_ARGV 1 folder "" "" "EXCLUDE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(excluded ${folder_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+    endforeach()
     if(NOT sources)
         # A folder whose code is all in headers still makes a library that others can link.
         set(sources ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
@@ -35,6 +40,9 @@ function(client_folder_tests target)
     add_executable(${target} ${sources})
     client_target_settings(${target})
     target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    # Tests find the committed content through this, not __FILE__: a compiler cache may make
+    # source paths relative to the build folder.
+    target_compile_definitions(${target} PRIVATE CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     include(GoogleTest)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")

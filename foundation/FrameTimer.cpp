@@ -37,12 +37,6 @@ void FrameTimer::Advance()
     state.lastTick = Now();
 }
 
-float FrameTimer::GetDeltaTime()
-{
-    Advance();
-    return State().deltaTime;
-}
-
 float FrameTimer::DeltaTime() { return State().deltaTime; }
 
 FrameTimer::TimePoint FrameTimer::LastTick() { return State().lastTick; }

@@ -22,11 +22,12 @@ public:
     // the engine's maximum frame delta (one long frame must not make animations jump), and stores
     // the clock's time for the next one. The first advance measures from the clock's zero, so it
     // gives the cap.
+    // Only the frame's one owner calls it (the world controller's tick), so every reader in a frame
+    // sees the same delta.
     static void Advance();
-    // Advance, then the new delta.
-    static float GetDeltaTime();
 
-    // 0 until the first advance; keeps its last value while nothing advances it.
+    // 0 until the first advance; keeps its last value while nothing advances it. Reading it
+    // never moves the timer.
     static float DeltaTime();
     static TimePoint LastTick();
 

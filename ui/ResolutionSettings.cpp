@@ -10,6 +10,7 @@
 #include "ui/TextConstantsSettings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 
@@ -84,7 +85,7 @@ std::vector<engine::Resolution> ResolutionSettings::ModesAt(
 {
     std::vector<engine::Resolution> kept;
     std::copy_if(modes.begin(), modes.end(), std::back_inserter(kept),
-        [refreshRate](const engine::Resolution& mode) { return mode.refreshRate == refreshRate; });
+        [refreshRate](const engine::Resolution& mode) { return std::lround(mode.refreshRateRatio.value()) == refreshRate; });
     return kept;
 }
 

@@ -47,7 +47,8 @@ public:
     // An index outside the list is a logged warning and changes nothing.
     void Apply();
 
-    // The modes whose refresh rate is the given one, in the display's order.
+    // The modes whose refresh rate rounds to the given one (59.94 Hz counts as 60), in the
+    // display's order.
     static std::vector<engine::Resolution> ModesAt(const std::vector<engine::Resolution>& modes, int refreshRate);
     static std::vector<std::string> LabelsOf(const std::vector<engine::Resolution>& modes);
     static std::string SizeLabel(int width, int height);

@@ -54,7 +54,8 @@ void Screen::SetResolutions(std::vector<Resolution> modes)
 {
     std::erase_if(modes, [](const Resolution& mode) { return mode.width <= 0 || mode.height <= 0; });
     std::sort(modes.begin(), modes.end(), [](const Resolution& a, const Resolution& b) {
-        return std::tuple(a.width * a.height, a.width, a.refreshRate) < std::tuple(b.width * b.height, b.width, b.refreshRate);
+        return std::tuple(a.width * a.height, a.width, a.refreshRateRatio.value())
+            < std::tuple(b.width * b.height, b.width, b.refreshRateRatio.value());
     });
     State().modes = std::move(modes);
 }
@@ -62,7 +63,7 @@ void Screen::SetResolutions(std::vector<Resolution> modes)
 Resolution Screen::currentResolution()
 {
     const ScreenState& state = State();
-    const int refresh = state.modes.empty() ? 60 : state.modes.back().refreshRate;
+    const RefreshRate refresh = state.modes.empty() ? RefreshRate {} : state.modes.back().refreshRateRatio;
     if (fullScreen() || state.modes.empty())
         return { state.width, state.height, refresh };
     return state.modes.back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -11,10 +12,22 @@ enum class FullScreenMode {
     Windowed = 3,
 };
 
+// A display's refresh rate as the display reports it: a ratio, so that 59.94 Hz (60000 / 1001)
+// is not already rounded to 60.
+struct RefreshRate {
+    std::uint32_t numerator = 60;
+    std::uint32_t denominator = 1;
+
+    // Hertz; 0 for a ratio with no denominator.
+    double value() const { return denominator == 0 ? 0.0 : static_cast<double>(numerator) / denominator; }
+
+    bool operator==(const RefreshRate&) const = default;
+};
+
 struct Resolution {
     int width = 0;
     int height = 0;
-    int refreshRate = 60;
+    RefreshRate refreshRateRatio;
 
     bool operator==(const Resolution&) const = default;
 };

@@ -22,6 +22,7 @@
 #include "foundation/ClientConfig.h"
 #include "foundation/ContentAddresses.h"
 #include "foundation/ContentDownloader.h"
+#include "foundation/DebugLogBuffer.h"
 #include "foundation/DeferredPrefabSpawner.h"
 #include "foundation/DiskSpaceInfo.h"
 #include "foundation/GraphicsQualitySetting.h"
@@ -35,6 +36,8 @@
 #include "foundation/IViewGrid.h"
 #include "foundation/LaunchOptions.h"
 #include "foundation/SoundVolumeSetting.h"
+#include "foundation/StatusEvents.h"
+#include "foundation/TextConstantsPlacement.h"
 #include "foundation/TextSubstitutionTable.h"
 #include "foundation/TypeHandlerRegistry.h"
 #include "items/InventoryScreen.h"
@@ -307,6 +310,32 @@ TEST_F(ClientSceneTest, TheSilentLogSinkDiscardsEverything)
     container.Resolve<foundation::ILogSink>().Log("not shown anywhere");
     for (auto type : {engine::LogType::Info, engine::LogType::Warning, engine::LogType::Error})
         EXPECT_FALSE(log.Contains(type, "not shown anywhere"));
+}
+
+// Services that only listen are made with the container: nothing here asks for them, so a
+// binding that waits to be asked for would leave the message and the announcement unheard.
+TEST_F(ClientSceneTest, ListeningServicesStartWithTheContainer)
+{
+    Load();
+    ASSERT_TRUE(server.WaitForConnections(1));
+    player.StepFrames(2, 1.0f / 60.0f);
+
+    // The message dispatcher logs a failed reply that has something to say.
+    const std::string failed = R"({"type":"inventory","status":"declined","text":"heard from the start"})";
+    const std::size_t before = foundation::DebugLogBuffer::Lines().size();
+    server.Latest()->Send(failed);
+    const bool logged = support::PumpUntil([&] { player.Step(1.0f / 60.0f); }, [&] {
+        const auto& lines = foundation::DebugLogBuffer::Lines();
+        return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+            [&](const std::string& line) { return line.find(failed) != std::string::npos; });
+    });
+    EXPECT_TRUE(logged);
+
+    // The deferred prefab spawner answers the end of the download (this scene downloaded
+    // nothing, so it reports the prefab missing).
+    log.Clear();
+    foundation::StatusEvents::RaiseAllLoaded();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, TextConstants::DeferredPrefabMissingLog)) << Errors();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/content/BundlePacker.h"
 #include "foundation/ClientConfig.h"
 #include "foundation/TextConstantsContent.h"
+#include "foundation/TextConstantsPlacement.h"
 #include "net/TextConstantsConnection.h"
 #include "net/TextConstantsGate.h"
 #include "net/TextConstantsNet.h"
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 // The demo content of the repository: content/demo beside tests/.
 fs::path DemoContent()
 {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "demo";
+    return fs::path(CLIENT_SOURCE_DIR) / "content" / "demo";
 }
 
 std::string ReadAll(const fs::path& path)
@@ -147,6 +148,8 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     EXPECT_TRUE(Contains(printed, Line("dialog: ") + std::string(TextConstants::ConfirmTextA))) << printed;
     EXPECT_TRUE(Contains(printed, Line("content: ") + std::string(TextConstants::BundleFetchingStatus))) << printed;
     EXPECT_TRUE(Contains(printed, Line("content: all loaded"))) << printed;
+    // The demo content holds the prefab made once everything is loaded.
+    EXPECT_FALSE(Contains(printed, TextConstants::DeferredPrefabMissingLog)) << printed;
 
     // The login screen, the request, and the good reply.
     EXPECT_TRUE(Contains(printed, Line("screen: LoginPanelScreen"))) << printed;

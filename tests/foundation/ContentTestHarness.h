@@ -30,7 +30,7 @@ using Bytes = std::vector<std::uint8_t>;
 // The demo content of the repository: content/demo beside tests/.
 inline std::filesystem::path DemoContent()
 {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "demo";
+    return std::filesystem::path(CLIENT_SOURCE_DIR) / "content" / "demo";
 }
 
 inline std::string ReadText(const std::filesystem::path& path)

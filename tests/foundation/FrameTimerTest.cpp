@@ -80,8 +80,12 @@ TEST_F(FrameTimerTest, FollowsTheEnginesMaximumFrameDeltaAndKeepsItsValueBetween
     player.StepFrames(3, 0.5f);
     EXPECT_FLOAT_EQ(FrameTimer::DeltaTime(), 0.1f) << "only an advance changes it";
 
+    // Any number of readers in one frame see the frame's delta; reading never moves the timer.
     now += 20ms;
-    EXPECT_FLOAT_EQ(FrameTimer::GetDeltaTime(), 0.02f) << "GetDeltaTime advances, then reads";
+    EXPECT_FLOAT_EQ(FrameTimer::DeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(FrameTimer::DeltaTime(), 0.1f);
+    FrameTimer::Advance();
+    EXPECT_FLOAT_EQ(FrameTimer::DeltaTime(), 0.02f) << "measured from the last advance, not the last read";
 }
 
 } // namespace

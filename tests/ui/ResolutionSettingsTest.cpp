@@ -55,11 +55,20 @@ TEST_F(ResolutionSettingsTest, ListsTheSixtyHertzModesAndSelectsTheCurrentSize)
     EXPECT_EQ(panel.RefreshRate, 60);
 }
 
-TEST_F(ResolutionSettingsTest, TwoModesOfTheSameSizeAtSixtyHertzBothAppear)
+TEST_F(ResolutionSettingsTest, ModesWhoseRateRoundsToSixtyHertzAppearWithTheSizeAsTheirLabel)
 {
-    ResolutionSettings& panel = StartPanel({{1024, 768, 60}, {1024, 768, 60}, {800, 600, 60}});
+    // The display reports rates as ratios; a rate counts when it rounds to 60.
+    ResolutionSettings& panel = StartPanel({
+        {1024, 768, {60000, 1001}}, // 59.94 Hz
+        {1024, 768, {60, 1}},
+        {800, 600, {119, 2}}, // 59.5 Hz: the lowest rate that rounds to 60
+        {640, 480, {121, 2}}, // 60.5 Hz: rounds to 61
+        {1280, 720, {5949, 100}}, // 59.49 Hz: rounds to 59
+    });
 
     EXPECT_EQ(Options(panel), (std::vector<std::string> {"800 x 600", "1024 x 768", "1024 x 768"}));
+    ASSERT_EQ(panel.Resolutions.size(), 3u);
+    EXPECT_DOUBLE_EQ(panel.Resolutions[1].refreshRateRatio.value(), 60000.0 / 1001.0) << "the rate is kept as it was reported";
     EXPECT_EQ(panel.ResolutionDropdown->value(), 0);
 }
 
