@@ -1,6 +1,7 @@
 #include "app/main/Presentation.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 #include "engine/loop/Player.h"
 #include "engine/io/Application.h"
 #include "engine/render/gl/OffscreenBackend.h"
@@ -24,16 +25,11 @@ struct Presentation::Parts {
     std::unique_ptr<engine::gl::OffscreenBackend> offscreen;
     std::unique_ptr<engine::gl::WindowBackend> window;
     std::optional<std::filesystem::path> screenshotPath;
-    int renderHook = 0;
+    engine::Subscription renderHook;
 
     explicit Parts(engine::Player& host)
         : player(host)
     {
-    }
-    ~Parts()
-    {
-        if (renderHook)
-            player.RemoveHook(renderHook);
     }
 };
 

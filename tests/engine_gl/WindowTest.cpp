@@ -100,7 +100,7 @@ TEST(WindowTest, OpensTakesAClickAndClosesLikeAQuit)
         EXPECT_EQ(engine::Screen::width(), window->width());
         EXPECT_EQ(engine::Screen::height(), window->height());
         engine::InputDriver driver(player, *window);
-        player.AddHook(engine::FramePhase::Render, [&] { window->RenderFrame(); });
+        const engine::Subscription drawing = player.AddHook(engine::FramePhase::Render, [&] { window->RenderFrame(); });
 
         engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
         engine::GameObject& canvas = engine::CreateCanvasObject("Canvas");
