@@ -9,13 +9,7 @@ namespace world {
 // the world and when one of its animations fires its event.
 class AnimationEventRelay : public engine::Behaviour {
 public:
-    AnimationEventRelay() = default;
     // A copy has no listeners of its own.
-    AnimationEventRelay(const AnimationEventRelay& other)
-        : engine::Behaviour(other)
-    {
-    }
-
     engine::Event<> Triggered;
 
     // The object was clicked.

@@ -5,7 +5,6 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
-#include <optional>
 
 namespace world {
 
@@ -15,10 +14,6 @@ class AnimationEventRelay;
 // through Toggled with the new state.
 class ToggleObject : public engine::Behaviour {
 public:
-    ToggleObject() = default;
-    // A copy starts off, with no listeners and no relay.
-    ToggleObject(const ToggleObject& other);
-    ~ToggleObject() override;
 
     engine::Event<ToggleObject&, bool> Toggled;
 
@@ -34,12 +29,9 @@ public:
     static ToggleObject& CreatePrefab();
 
 private:
-    void Unsubscribe();
-
     int m_id = 0;
     bool m_state = false;
-    engine::Ref<AnimationEventRelay> m_relay;
-    std::optional<engine::EventToken> m_relayToken;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace world

@@ -20,40 +20,32 @@ ToggleObjectManager::ToggleObjectManager(const ToggleObjectManager& other)
 {
 }
 
-ToggleObjectManager::~ToggleObjectManager()
-{
-    for (Spawned& spawned : m_spawned) {
-        if (spawned.object)
-            spawned.object->Toggled.Remove(spawned.token);
-    }
-}
-
 ToggleObject& ToggleObjectManager::Spawn(int id, engine::Vector3 position, float angle)
 {
     if (!settings.prefab)
         settings.prefab = ToggleObject::CreatePrefab();
     ToggleObject& object = engine::GameObject::Instantiate(*settings.prefab, &transform());
     object.Init(id, position, angle);
-    const engine::EventToken token = object.Toggled.Add([this](ToggleObject& toggled, bool on) { OnToggled(toggled, on); });
-    m_spawned.push_back({ object, token });
+    m_subscriptions += object.Toggled.Add([this](ToggleObject& toggled, bool on) { OnToggled(toggled, on); });
+    m_spawned.emplace_back(object);
     return object;
 }
 
 void ToggleObjectManager::UpdateVisibility(engine::Vector3 point)
 {
-    for (const Spawned& spawned : m_spawned) {
-        if (spawned.object) {
-            const float distance = engine::Vector3::Distance(spawned.object->transform().position(), point);
-            spawned.object->gameObject().SetActive(settings.visibilityRange >= distance);
+    for (const auto& object : m_spawned) {
+        if (object) {
+            const float distance = engine::Vector3::Distance(object->transform().position(), point);
+            object->gameObject().SetActive(settings.visibilityRange >= distance);
         }
     }
 }
 
 void ToggleObjectManager::SetAllActive(bool active)
 {
-    for (const Spawned& spawned : m_spawned) {
-        if (spawned.object)
-            spawned.object->gameObject().SetActive(active);
+    for (const auto& object : m_spawned) {
+        if (object)
+            object->gameObject().SetActive(active);
     }
 }
 
@@ -77,9 +69,9 @@ void ToggleObjectManager::OnToggled(ToggleObject& object, bool on)
 
 ToggleObject* ToggleObjectManager::Find(int id) const
 {
-    for (const Spawned& spawned : m_spawned) {
-        if (spawned.object && spawned.object->Id() == id)
-            return spawned.object.get();
+    for (const auto& object : m_spawned) {
+        if (object && object->Id() == id)
+            return object.get();
     }
     return nullptr;
 }

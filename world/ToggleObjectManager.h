@@ -5,7 +5,6 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
-#include <optional>
 #include <vector>
 
 namespace net {
@@ -33,7 +32,6 @@ public:
     ToggleObjectManager() = default;
     // A copy keeps the settings, not the spawned objects.
     ToggleObjectManager(const ToggleObjectManager& other);
-    ~ToggleObjectManager() override;
 
     void Construct(net::ServerConnection& connection) { m_connection = &connection; }
 
@@ -48,13 +46,9 @@ public:
     std::size_t Count() const { return m_spawned.size(); }
 
 private:
-    struct Spawned {
-        engine::Ref<ToggleObject> object;
-        engine::EventToken token = 0;
-    };
-
     net::ServerConnection* m_connection = nullptr;
-    std::vector<Spawned> m_spawned;
+    std::vector<engine::Ref<ToggleObject>> m_spawned;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace world
