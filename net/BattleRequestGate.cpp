@@ -278,8 +278,11 @@ void BattleRequestGate::HandleState(const ServerMessage& message, const std::str
     // The server answered: an unreadable state still ends the operation, or the gate would stay
     // busy for the rest of the battle.
     EndOperation(message.Kind.empty() ? message.Type : message.Kind);
-    if (state)
+    if (state) {
         StateReceived.Raise(*state, text);
+        if (message.Kind == TextConstants::StateKindC)
+            SessionEnded.Raise(*state);
+    }
     m_pendingCellCommand = nullptr;
     m_pendingTextCommand = nullptr;
 }
