@@ -518,6 +518,8 @@ void SaveRect(GifCanvas& canvas, const ScreenRect& rect, std::vector<std::uint8_
 void RestoreRect(GifCanvas& canvas, const ScreenRect& rect, const std::vector<std::uint8_t>& saved)
 {
     const std::size_t rowBytes = static_cast<std::size_t>(rect.right - rect.left) * 4;
+    if (rowBytes == 0)
+        return; // nothing saved, and memcpy takes no null pointer even for 0 bytes
     std::size_t at = 0;
     for (int row = rect.top; row < rect.bottom && at + rowBytes <= saved.size(); ++row, at += rowBytes)
         std::memcpy(CanvasRow(canvas, row) + static_cast<std::size_t>(rect.left) * 4, saved.data() + at, rowBytes);
