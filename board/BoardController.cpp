@@ -1,5 +1,7 @@
 #include "board/BoardController.h"
 
+#include "board/BoardCameraController.h"
+#include "board/BoardCameraSetup.h"
 #include "board/LayerUtility.h"
 #include "board/TextConstantsBoard.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,8 @@ engine::GameObject& BoardController::CreatePrefab()
     engine::GameObject& cameraObject
         = engine::GameObject::Create(std::string(TextConstants::BoardCameraName), &root.transform());
     controller.BoardCamera = cameraObject.AddComponent<engine::Camera>();
+    cameraObject.AddComponent<BoardCameraController>();
+    cameraObject.AddComponent<BoardCameraSetup>();
     return root;
 }
 

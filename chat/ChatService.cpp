@@ -56,10 +56,10 @@ std::string Truncate(std::string_view text, std::size_t length)
 bool HasChatText(const std::string& text)
 {
     const auto document = foundation::JsonDocumentCache::Parse(text);
-    if (!document || !(*document)->is_object())
+    if (!document)
         return false;
-    const auto member = (*document)->find(TextConstants::MessageType);
-    return member != (*document)->end() && member->is_string();
+    const auto member = (*document)->Root().Find(TextConstants::MessageType);
+    return member && member->IsString();
 }
 
 bool IsChatTraffic(const net::ServerMessage& message)

@@ -76,6 +76,8 @@ public:
     // The text to show the player for a failed battle action.
     foundation::GuardedEvent<const std::string&> ErrorReceived { TextConstants::GateErrorReceivedName };
     foundation::GuardedEvent<const BoardUnit&> UnitSelected { TextConstants::GateUnitSelectedName };
+    // The closing state of a battle session.
+    foundation::GuardedEvent<const BoardStateMessage&> SessionEnded { TextConstants::GateSessionEndedName };
 
     // The menu's pending commands; each replaces the one before it.
     void SetPendingCellCommand(CellCommand callback);

@@ -74,7 +74,7 @@ struct BoardDump {
 
 using foundation::JsonFields;
 
-void from_json(const nlohmann::json& json, UnitEntryDump& entry)
+void from_json(const foundation::JsonValue& json, UnitEntryDump& entry)
 {
     JsonFields::Read(json, TextConstants::MemberName, entry.Name);
     JsonFields::Read(json, TextConstants::MemberId, entry.Id);
@@ -92,7 +92,7 @@ void from_json(const nlohmann::json& json, UnitEntryDump& entry)
     JsonFields::Read(json, TextConstants::MemberHitPointsMax, entry.HitPointsMax);
 }
 
-void from_json(const nlohmann::json& json, StateDump& state)
+void from_json(const foundation::JsonValue& json, StateDump& state)
 {
     JsonFields::Read(json, TextConstants::MemberBattleId, state.BattleId);
     JsonFields::Read(json, TextConstants::MemberPhase, state.Phase);
@@ -102,20 +102,20 @@ void from_json(const nlohmann::json& json, StateDump& state)
     JsonFields::Read(json, TextConstants::MemberReserve, state.Reserve);
 }
 
-void from_json(const nlohmann::json& json, CellDump& cell)
+void from_json(const foundation::JsonValue& json, CellDump& cell)
 {
     JsonFields::Read(json, TextConstants::MemberName, cell.Name);
     JsonFields::Read(json, TextConstants::MemberFrom, cell.From);
     JsonFields::Read(json, TextConstants::MemberTo, cell.To);
 }
 
-void from_json(const nlohmann::json& json, BoardUnitDump& unit)
+void from_json(const foundation::JsonValue& json, BoardUnitDump& unit)
 {
     JsonFields::Read(json, TextConstants::MemberName, unit.Name);
     JsonFields::Read(json, TextConstants::MemberId, unit.Id);
 }
 
-void from_json(const nlohmann::json& json, BoardDump& board)
+void from_json(const foundation::JsonValue& json, BoardDump& board)
 {
     JsonFields::Read(json, TextConstants::MemberCells, board.Cells);
     JsonFields::Read(json, TextConstants::MemberUnits, board.Units);

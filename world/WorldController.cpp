@@ -261,7 +261,8 @@ void WorldController::BeginPoints(std::string_view text)
         engine::Debug::LogError(std::string(TextConstants::WorldPointsUnreadableLog) + points.Error());
         return;
     }
-    const std::size_t count = points->Table.is_array() ? points->Table.size() : 0;
+    const foundation::JsonValue* table = points->Table.Get();
+    const std::size_t count = table && table->IsArray() ? table->Size() : 0;
     m_pendingPoints = std::move(*points);
     engine::Debug::Log(std::string(TextConstants::WorldPointsLoadingLog) + std::to_string(count));
     if (m_switcher)

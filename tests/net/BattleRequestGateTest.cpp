@@ -318,6 +318,19 @@ TEST(BattleRequestGate, MovesMessageRaisesCompleteMovesAndPairsAndTakesANonEmpty
     EXPECT_EQ(world.gate.BattleId(), "b9");
 }
 
+TEST(BattleRequestGate, MovesMessageReadsLooselyTypedValuesAndKeepsTheServersOrder)
+{
+    GateWorld world;
+    // Cells as numeric texts and floats, pair elements as numbers and value objects; "rook"
+    // comes before "bishop" in the text, and a second "rook" replaces the first in its place.
+    world.net.Receive(R"({"type":"x","kind":"battleMoves",
+        "moves":{"rook":[0,0,0,0],"bishop":["5"," 6 ",7.9,-8],"knight":[1,"x",3,4],"rook":[1,2,3,4]},
+        "pairs":[[1,2],[{"value":"a"},"b"],[true,"c"],[{"other":1},"d"]]})");
+
+    EXPECT_EQ(world.events, (std::vector<std::string>{"move:rook 1,2>3,4", "move:bishop 5,6>7,-8", "pair:1,2",
+        "pair:a,b", "pair:true,c"}));
+}
+
 TEST(BattleRequestGate, TurnStaysBusyAfterAGoodReplyAndAFailedReplyReportsOnceAndEnds)
 {
     GateWorld world;
