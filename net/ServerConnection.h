@@ -99,6 +99,7 @@ private:
     bool m_open = false;
     // Last, so that it goes first: its threads end before the members they reach.
     std::unique_ptr<IWebSocketTransport> m_transport;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace net

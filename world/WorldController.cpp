@@ -41,14 +41,6 @@ namespace {
 // An empty point list still fills the bar, so that the loading screen is left.
 constexpr float MinimumFillSeconds = 1.0f;
 
-template<typename T>
-void RemoveFrom(T& event, std::optional<engine::EventToken>& token)
-{
-    if (token)
-        event.Remove(*token);
-    token.reset();
-}
-
 } // namespace
 
 template<typename Request>
@@ -68,23 +60,6 @@ WorldController::WorldController(net::ServerConnection& connection, MapCellGrid&
 {
 }
 
-WorldController::~WorldController()
-{
-    RemoveFrom(m_connection.Opened, m_openedToken);
-    RemoveFrom(m_connection.MessageReceived, m_messageToken);
-    RemoveFrom(m_connection.Error, m_errorToken);
-    if (m_switcher)
-        RemoveFrom(m_switcher->ScreenChanged, m_screenToken);
-    if (m_fillBar)
-        RemoveFrom(m_fillBar->Completed, m_fillBarToken);
-    if (m_loginForm)
-        RemoveFrom(m_loginForm->Submitted, m_loginToken);
-    if (m_hud) {
-        RemoveFrom(m_hud->FirstActionRequested, m_firstActionToken);
-        RemoveFrom(m_hud->SecondActionRequested, m_secondActionToken);
-    }
-}
-
 void WorldController::Construct(net::ServerMessageHandler& messageHandler, ui::ScreenSwitcher& screens,
     net::IDialogService& dialogs, ui::TimedFillBar& fillBar, ui::LoginScreen& loginForm, net::INoticePopup& notice,
     net::ConnectionFlowController& flow, ModeGauge* modeGauge)
@@ -101,14 +76,11 @@ void WorldController::Construct(net::ServerMessageHandler& messageHandler, ui::S
 
 void WorldController::InjectHud(ui::WorldHud& hud, ui::MapPanel& map)
 {
-    if (m_hud) {
-        RemoveFrom(m_hud->FirstActionRequested, m_firstActionToken);
-        RemoveFrom(m_hud->SecondActionRequested, m_secondActionToken);
-    }
+    m_hudSubscriptions.Clear();
     m_hud = &hud;
     m_mapPanel = &map;
-    m_firstActionToken = hud.FirstActionRequested.Add([this] { ToggleAutoWalk(); });
-    m_secondActionToken = hud.SecondActionRequested.Add([this] { SendAvatarPosition(); });
+    m_hudSubscriptions += hud.FirstActionRequested.Add([this] { ToggleAutoWalk(); });
+    m_hudSubscriptions += hud.SecondActionRequested.Add([this] { SendAvatarPosition(); });
 }
 
 void WorldController::Start()
@@ -116,11 +88,11 @@ void WorldController::Start()
     if (m_started)
         return;
     m_started = true;
-    m_openedToken = m_connection.Opened.Add([this] { OnConnectionOpened(); });
-    m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnServerMessage(text); });
-    m_errorToken = m_connection.Error.Add([this](const std::string& text) { OnConnectionError(text); });
+    m_subscriptions += m_connection.Opened.Add([this] { OnConnectionOpened(); });
+    m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnServerMessage(text); });
+    m_subscriptions += m_connection.Error.Add([this](const std::string& text) { OnConnectionError(text); });
     if (m_loginForm) {
-        m_loginToken = m_loginForm->Submitted.Add(
+        m_loginSubmitted = m_loginForm->Submitted.Add(
             [this](const std::string& userName, const std::string& password, const std::string& code) {
                 OnLoginSubmitted(userName, password, code);
             });
@@ -133,11 +105,11 @@ void WorldController::Start()
         OnConnectionError(error.what());
     }
     if (m_switcher) {
-        m_screenToken = m_switcher->ScreenChanged.Add([this](ui::IScreen* screen) { OnScreenChanged(screen); });
+        m_subscriptions += m_switcher->ScreenChanged.Add([this](ui::IScreen* screen) { OnScreenChanged(screen); });
         m_switcher->Show(m_screens.first);
     }
     if (m_fillBar)
-        m_fillBarToken = m_fillBar->Completed.Add([this] { OnFillBarCompleted(); });
+        m_subscriptions += m_fillBar->Completed.Add([this] { OnFillBarCompleted(); });
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
 }
 

@@ -59,7 +59,6 @@ public:
     WorldController(net::ServerConnection& connection, MapCellGrid& mapGrid, const ui::WorldSettings& settings,
         UnitCommandController& commands, foundation::ILogSink& log, WorldScreens screens);
     // Leaves the events of the services that may outlive it.
-    ~WorldController() override;
     WorldController(const WorldController&) = delete;
     WorldController& operator=(const WorldController&) = delete;
 
@@ -155,14 +154,10 @@ private:
     float m_heartbeatAt = 0.0f;
     int m_keepAlives = 0;
 
-    std::optional<engine::EventToken> m_openedToken;
-    std::optional<engine::EventToken> m_messageToken;
-    std::optional<engine::EventToken> m_errorToken;
-    std::optional<engine::EventToken> m_screenToken;
-    std::optional<engine::EventToken> m_fillBarToken;
-    std::optional<engine::EventToken> m_loginToken;
-    std::optional<engine::EventToken> m_firstActionToken;
-    std::optional<engine::EventToken> m_secondActionToken;
+    engine::Subscriptions m_subscriptions;
+    engine::Subscription m_loginSubmitted;
+    // Replaced when another HUD is injected.
+    engine::Subscriptions m_hudSubscriptions;
 };
 
 } // namespace world

@@ -205,7 +205,7 @@ TEST(WebSocketTransport, DispatchRunsOnlyTheCallbacksQueuedBeforeItStarted)
     WebSocketTransport transport(server.Url());
     TransportProbe probe(transport);
     bool bQueuedDuringA = false;
-    transport.OnMessage.Add([&](const std::vector<std::uint8_t>& bytes) {
+    const engine::Subscription onA = transport.OnMessage.Add([&](const std::vector<std::uint8_t>& bytes) {
         if (bytes != Bytes("a"))
             return;
         transport.Send(Bytes("next"));
