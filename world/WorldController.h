@@ -123,6 +123,9 @@ private:
     void OnConnectionLost();
     void SendLogin();
     void BeginPoints(std::string_view text);
+    // As far as the map needs it: the first report loads the area's map, and every report
+    // centres the map's cell objects on the position.
+    void ReportRegion(engine::Vector3 position);
 
     net::ServerConnection& m_connection;
     MapCellGrid& m_mapGrid;
@@ -150,6 +153,8 @@ private:
     bool m_autoWalk = false;
     bool m_connectionLost = false;
     bool m_loginAwaitsOpen = false;
+    bool m_regionsStarted = false;
+    engine::Vector3 m_lastReported;
     float m_keepAliveSentAt = 0.0f;
     float m_heartbeatAt = 0.0f;
     int m_keepAlives = 0;
