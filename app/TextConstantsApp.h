@@ -20,6 +20,8 @@ inline constexpr std::string_view OptionNeedsValue = "this option needs a value:
 inline constexpr std::string_view OptionBadFrames = "--frames needs a whole number of frames, not ";
 inline constexpr std::string_view ConfigUnreadable = "Cannot read the configuration record ";
 inline constexpr std::string_view ClientStopped = "Client stopped after frames: ";
+inline constexpr std::string_view RunLogFileName = "run.log";
+inline constexpr std::string_view RunLogOpenFailed = "Cannot open the run log ";
 inline constexpr std::string_view LogFileErrorTag = "error: ";
 inline constexpr std::string_view LogFileWarningTag = "warning: ";
 

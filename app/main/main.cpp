@@ -1,6 +1,7 @@
 #include "app/ClientOptions.h"
 #include "app/ClientScene.h"
 #include "app/InputScript.h"
+#include "app/RunLog.h"
 #include "app/RunReport.h"
 #include "app/SceneAssets.h"
 #include "app/TextConstantsApp.h"
@@ -15,13 +16,10 @@
 #include "engine/loop/Time.h"
 #include "foundation/ClientConfig.h"
 #include "foundation/FileHelpers.h"
-#include "foundation/FileLog.h"
 #include "foundation/JsonExtensions.h"
 
 #include <csignal>
-#include <fstream>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,22 +39,6 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 void RequestStop(int)
 {
     g_stopRequested = 1;
-}
-
-// Copies every engine log line into the client's log file. FileLog itself echoes to the engine
-// log, so the sink appends to its file directly instead of calling it.
-int AddFileLogSink()
-{
-    foundation::FileLog::EnsurePath();
-    // One stream for the run, flushed per line so that a crash loses nothing; the engine calls
-    // its sinks under its own lock.
-    auto file = std::make_shared<std::ofstream>(foundation::FileLog::Path(), std::ios::app | std::ios::binary);
-    return engine::Debug::AddSink([file](engine::LogType type, std::string_view message) {
-        const std::string_view tag = type == engine::LogType::Error ? TextConstants::LogFileErrorTag
-            : type == engine::LogType::Warning                      ? TextConstants::LogFileWarningTag
-                                                                    : std::string_view();
-        *file << tag << message << '\n' << std::flush;
-    });
 }
 
 // Reads and checks the record before anything is built from it; the error names the file and
@@ -166,7 +148,7 @@ int main(int argc, char** argv)
         engine::Application::SetPersistentDataPath(*options->persistentDataPath);
 
     engine::Debug::SetEchoToStandardError(true);
-    const int sink = AddFileLogSink();
+    const app::RunLog runLog;
     int result = kExitClean;
     std::optional<app::InputScript> script;
     if (options->configPath && !LoadConfiguration(*options->configPath, error)) {
@@ -178,6 +160,5 @@ int main(int argc, char** argv)
     } else {
         result = RunClient(*options, std::move(script));
     }
-    engine::Debug::RemoveSink(sink);
     return result;
 }

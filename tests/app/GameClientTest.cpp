@@ -24,7 +24,7 @@ std::string ReadAll(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-TEST(GameClientTest, RunsHeadlessFramesAndLogsToTheFileLog)
+TEST(GameClientTest, RunsHeadlessFramesAndLogsToTheRunLog)
 {
     // A game server to connect to, so that the frames run without errors.
     support::FakeGameServer server;
@@ -39,14 +39,7 @@ TEST(GameClientTest, RunsHeadlessFramesAndLogsToTheFileLog)
     EXPECT_EQ(code, 0) << printed;
     EXPECT_NE(printed.find("frames: 3"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("error"), std::string::npos) << printed;
-
-    bool fileLogged = false;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(save.path())) {
-        const bool ours = entry.path() != output && entry.path() != config;
-        if (ours && entry.is_regular_file() && ReadAll(entry.path()).find("frames: 3") != std::string::npos)
-            fileLogged = true;
-    }
-    EXPECT_TRUE(fileLogged);
+    EXPECT_NE(ReadAll(save.path() / "run.log").find("frames: 3"), std::string::npos);
 }
 
 TEST(GameClientTest, BadCommandLineOrConfigurationFailsCleanly)
