@@ -1,8 +1,11 @@
 # Shared compile settings for every target of the project.
 function(client_target_settings target)
     # -Wrestrict gives false positives inside libstdc++'s string code at -O2 with GCC 12.
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
         -Wno-missing-field-initializers -Wno-restrict)
+    if(CLIENT_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     if(CLIENT_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined
             -fno-sanitize-recover=all -fno-omit-frame-pointer)
