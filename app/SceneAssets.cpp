@@ -66,6 +66,7 @@ SceneAssets SceneAssets::Build()
 
     assets.dialogSettings.DialogPrefab = &ui::ShellPrefabs::BuildDialogWindow();
     assets.contentAddresses = foundation::ContentAddresses::FromConfig(foundation::ClientConfig::Current());
+    assets.connectionSettings = net::ConnectionSettings::FromConfig(foundation::ClientConfig::Current());
     return assets;
 }
 

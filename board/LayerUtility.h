@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+
 namespace board {
 
 // The layers the battle board draws on: everything of the board is on BoardLayer, which only
@@ -12,6 +16,9 @@ public:
     static constexpr int BoardLayerMask = 1 << BoardLayer;
     static constexpr int OverlayLayer = 10;
     static constexpr int OverlayLayerMask = 1 << OverlayLayer;
+
+    // The object and every descendant, at any depth.
+    static void SetLayerRecursive(engine::GameObject& object, int layer);
 };
 
 } // namespace board

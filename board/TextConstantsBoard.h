@@ -8,4 +8,58 @@ namespace TextConstants {
 inline constexpr std::string_view BoardControllerName = "BoardController";
 inline constexpr std::string_view BoardCameraName = "BoardCamera";
 
+// The authored tile layout: tiles are named <prefix><x>_<y>, under one root per grid kind.
+inline constexpr std::string_view TilePrefixA = "Tile_";
+inline constexpr std::string_view TilePrefixB = "Hex_";
+inline constexpr std::string_view TilePrefixC = "Cell_";
+inline constexpr std::string_view OffsetLayoutRootName = "OffsetTiles";
+inline constexpr std::string_view ScaledLayoutRootName = "ScaledTiles";
+inline constexpr std::string_view BoardLayoutName = "BoardLayout";
+inline constexpr std::string_view CellRootName = "BoardCells";
+inline constexpr std::string_view ClipBoxPrefix = "ClipBox";
+
+// Objects the grid builder makes.
+inline constexpr std::string_view PlateNameFormat = "Plate_{0}_{1}";
+inline constexpr std::string_view OutlineNameFormat = "Outline_{0}_{1}";
+inline constexpr std::string_view RingNameFormat = "Ring_{0}_{1}";
+inline constexpr std::string_view InnerRingNameFormat = "InnerRing_{0}_{1}";
+inline constexpr std::string_view OverlayNameFormat = "Overlay_{0}_{1}";
+inline constexpr std::string_view CombinedRootName = "CombinedTiles";
+inline constexpr std::string_view CombinedInsideName = "CombinedInside";
+inline constexpr std::string_view CombinedOutsideName = "CombinedOutside";
+inline constexpr std::string_view HexMeshName = "BoardHexagon";
+inline constexpr std::string_view RingMeshName = "BoardRing";
+inline constexpr std::string_view InnerRingMeshName = "BoardInnerRing";
+inline constexpr std::string_view RingMeshNameFormat = "{0}_{1}";
+inline constexpr std::string_view ClipMaterialName = "BoardTileClip";
+
+// Shaders and their properties.
+inline constexpr std::string_view ClipShaderName = "Board/TileClip";
+inline constexpr std::string_view OverlayShaderName = "Board/Overlay";
+inline constexpr std::string_view OverlayShaderFallbackName = "Unlit";
+inline constexpr std::string_view OverlayShaderLastName = "Sprite";
+inline constexpr std::string_view ColorPropertyName = "_Color";
+inline constexpr std::string_view BaseColorPropertyName = "_BaseColor";
+inline constexpr std::string_view ClipCountProperty = "_ClipCount";
+inline constexpr std::string_view ClipMatrixProperty = "_ClipMatrices";
+inline constexpr std::string_view ClipExtentProperty = "_ClipExtents";
+
+// Log texts; every formatted one takes BoardLogPrefix as {0}.
+inline constexpr std::string_view BoardLogPrefix = "[Board]";
+inline constexpr std::string_view BoardCellPrefabMissing = "[Board] no cell prefab: the board is not built";
+inline constexpr std::string_view BoardLayoutMissing = "[Board] no tiles under the board layout: the board is not built";
+inline constexpr std::string_view BoardOffsetLayoutMissing
+    = "[Board] no tiles under the offset-row layout: building the scaled grid instead";
+inline constexpr std::string_view BoardRegionNotFoundFormat = "{0} no block of {1} x {2} cells covers any tile";
+inline constexpr std::string_view BoardRegionEmptyFormat = "{0} the block of {1} x {2} cells holds no tile";
+inline constexpr std::string_view BoardRegionShortFormat = "{0} the block covers {1} of {2} cells at origin ({3}, {4})";
+inline constexpr std::string_view BoardNoCellsFormat = "{0} the block of {1} x {2} cells made no cell";
+inline constexpr std::string_view BoardOddOriginFormat
+    = "{0} the best block starts on odd row {1} ({2} x {3} cells, {4} covered)";
+inline constexpr std::string_view BoardScaledSummaryFormat
+    = "{0} scaled grid {1} x {2} at ({3}, {4}): {5} covered, scale {6}, {7} cells";
+inline constexpr std::string_view BoardOffsetSummaryFormat
+    = "{0} offset-row grid {1} x {2} at ({3}, {4}): {5} of {6} covered, {7} cells, odd origin row {8}";
+inline constexpr std::string_view FitScaleFailedFormat = "{0} the layout's free area is unknown: scale {1}";
+
 } // namespace TextConstants

@@ -13,9 +13,14 @@ function(client_target_settings target)
     endif()
 endfunction()
 
-# One library per source folder: every .cpp below the folder is part of it.
+# One library per source folder: every .cpp below the folder is part of it, except below the
+# subfolders named after EXCLUDE (folders that are targets of their own).
 function(client_folder_library target)
+    cmake_parse_arguments(PARSE_ARGV 1 folder "" "" "EXCLUDE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(excluded ${folder_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+    endforeach()
     if(NOT sources)
         # A folder whose code is all in headers still makes a library that others can link.
         set(sources ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)

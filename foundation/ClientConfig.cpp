@@ -31,6 +31,13 @@ void from_json(const nlohmann::json& json, ClientConfig& config)
     JsonFields::Read(json, TextConstants::ConfigHideMapButtonMember, config.hideMapButton);
     JsonFields::Read(json, TextConstants::ConfigContentBaseUrlMember, config.contentBaseUrl);
     JsonFields::Read(json, TextConstants::ConfigManifestUrlMember, config.manifestUrl);
+    JsonFields::Read(json, TextConstants::ConfigServerCaFileMember, config.serverCaFile);
+    JsonFields::Read(json, TextConstants::ConfigMaxMessageBytesMember, config.maxMessageBytes);
+    JsonFields::Read(json, TextConstants::ConfigAddress1Member, config.address1);
+    JsonFields::Read(json, TextConstants::ConfigAddress2Member, config.address2);
+    JsonFields::Read(json, TextConstants::ConfigAddress3Member, config.address3);
+    JsonFields::Read(json, TextConstants::ConfigAddress4Member, config.address4);
+    JsonFields::Read(json, TextConstants::ConfigAddress5Member, config.address5);
 }
 
 void to_json(nlohmann::json& json, const ClientConfig& config)
@@ -45,6 +52,13 @@ void to_json(nlohmann::json& json, const ClientConfig& config)
     json[TextConstants::ConfigHideMapButtonMember] = config.hideMapButton;
     json[TextConstants::ConfigContentBaseUrlMember] = config.contentBaseUrl;
     json[TextConstants::ConfigManifestUrlMember] = config.manifestUrl;
+    json[TextConstants::ConfigServerCaFileMember] = config.serverCaFile;
+    json[TextConstants::ConfigMaxMessageBytesMember] = config.maxMessageBytes;
+    json[TextConstants::ConfigAddress1Member] = config.address1;
+    json[TextConstants::ConfigAddress2Member] = config.address2;
+    json[TextConstants::ConfigAddress3Member] = config.address3;
+    json[TextConstants::ConfigAddress4Member] = config.address4;
+    json[TextConstants::ConfigAddress5Member] = config.address5;
 }
 
 const ClientConfig* ClientConfig::Current()

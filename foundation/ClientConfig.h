@@ -26,6 +26,22 @@ struct ClientConfig {
     // addresses of a local content server.
     std::string contentBaseUrl;
     std::string manifestUrl;
+    // A PEM file of certificate authorities trusted for a wss:// server address besides the
+    // system's (a self-hosted server with its own authority); empty for none. The host name and
+    // the chain are checked all the same.
+    std::string serverCaFile;
+    // The largest message the server may send, in bytes; a larger one closes the connection
+    // with 1009 (message too big). 0 or less takes the default.
+    int maxMessageBytes = DefaultMaxMessageBytes;
+    // The five addresses the connection flow's update and newer-version dialogs open (the
+    // address choice picks one); a dialog shows no button for an empty address.
+    std::string address1;
+    std::string address2;
+    std::string address3;
+    std::string address4;
+    std::string address5;
+
+    static constexpr int DefaultMaxMessageBytes = 4 * 1024 * 1024;
 
     // The loaded record; null until ConfigTableLoader has run.
     static const ClientConfig* Current();

@@ -21,6 +21,13 @@ inline constexpr std::string_view ConfigHideSecondActionButtonMember = "hideSeco
 inline constexpr std::string_view ConfigContentBaseUrlMember = "contentBaseUrl";
 inline constexpr std::string_view ConfigManifestUrlMember = "manifestUrl";
 inline constexpr std::string_view ConfigHideMapButtonMember = "hideMapButton";
+inline constexpr std::string_view ConfigServerCaFileMember = "serverCaFile";
+inline constexpr std::string_view ConfigMaxMessageBytesMember = "maxMessageBytes";
+inline constexpr std::string_view ConfigAddress1Member = "address1";
+inline constexpr std::string_view ConfigAddress2Member = "address2";
+inline constexpr std::string_view ConfigAddress3Member = "address3";
+inline constexpr std::string_view ConfigAddress4Member = "address4";
+inline constexpr std::string_view ConfigAddress5Member = "address5";
 inline constexpr std::string_view ConfigMissing = "The client configuration text asset is missing; the defaults are used: ";
 inline constexpr std::string_view ConfigUnreadable = "The client configuration cannot be read; the defaults are used: ";
 

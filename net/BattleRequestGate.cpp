@@ -2,6 +2,7 @@
 
 #include "net/IScreenNavigator.h"
 #include "net/JsonHelper.h"
+#include "net/LogExcerpt.h"
 #include "net/MessageText.h"
 #include "net/ServerConnection.h"
 #include "net/TextMatch.h"
@@ -234,13 +235,13 @@ void BattleRequestGate::OnMessage(const std::string& text)
     if (IsExitReply(message)) {
         if (ok) {
             engine::Debug::Log(Concat({ TextConstants::ExitOkLog, message.Type, TextConstants::KindLabel, message.Kind,
-                TextConstants::TextSeparator, text }));
+                TextConstants::TextSeparator, LogExcerpt::Of(text) }));
         } else {
             fail(TextConstants::ExitFailedReason);
         }
     }
     if (message.Kind == TextConstants::StatusText)
-        engine::Debug::Log(Concat({ TextConstants::StatusLog, OrEmpty(m_battleId), TextConstants::TextSeparator, text }));
+        engine::Debug::Log(Concat({ TextConstants::StatusLog, OrEmpty(m_battleId), TextConstants::TextSeparator, LogExcerpt::Of(text) }));
     if (message.Type == TextConstants::MessageTypeCommand) {
         if (!ok)
             fail(TextConstants::CommandFailedReason);
@@ -329,7 +330,7 @@ void BattleRequestGate::ShowError(const ServerMessage& message, std::string_view
     std::string notice = MessageText::Summary(&message, nullptr);
     if (notice.empty())
         notice = TextConstants::DefaultErrorTitle;
-    engine::Debug::LogError(MessageText::Describe(&message, text, nullptr));
+    engine::Debug::LogError(LogExcerpt::Of(MessageText::Describe(&message, LogExcerpt::Of(text), nullptr)));
     ErrorReceived.Raise(notice);
 }
 

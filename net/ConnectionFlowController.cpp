@@ -71,7 +71,9 @@ void ConnectionFlowController::OnLoginReply(const ServerMessage& reply, std::str
     Reset();
     const auto loginReply = foundation::JsonExtensions::FromJson<LoginReply>(text);
     if (!loginReply) {
+        // The player would otherwise stay on the connection screen with nothing to press.
         engine::Debug::LogError(std::string(TextConstants::LoginReplyUnreadableLog) + loginReply.Error());
+        ShowErrorDialog(ComposeText(std::string(TextConstants::LoginReplyUnreadableText) + loginReply.Error(), reply));
         return;
     }
     if (!CheckMinimumVersion(*loginReply))
@@ -128,8 +130,7 @@ bool ConnectionFlowController::TryUpdateRequiredDialog(const ServerMessage& repl
         return false;
     std::vector<foundation::DialogChoice> buttons;
     buttons.push_back({ std::string(TextConstants::ButtonLabelQuit), [] { engine::Application::Quit(); } });
-    buttons.push_back({ std::string(TextConstants::ButtonLabelUpdate),
-        [address = DownloadAddress()] { engine::Application::OpenURL(address); } });
+    AddUpdateButton(buttons);
     ShowDialog(Show(m_textLookup.GetText(reply.Code), std::move(buttons)));
     return true;
 }
@@ -141,7 +142,8 @@ bool ConnectionFlowController::TryAccountDialog(const ServerMessage& reply, cons
     const std::string text = ComposeText(m_textLookup.GetText(TextConstants::HttpFieldNameB), reply);
     std::vector<foundation::DialogChoice> buttons;
     buttons.push_back({ std::string(TextConstants::ButtonLabelBack), [this] { GoBack(); } });
-    if (!reply.Extra2.empty()) {
+    // A link without an address would be a button that does nothing.
+    if (!reply.Extra2.empty() && !reply.Extra3.empty()) {
         buttons.push_back({ std::string(TextConstants::LinkButtonPrefix) + reply.Extra2,
             [link = reply.Extra3] { engine::Application::OpenURL(link); } });
     }
@@ -290,8 +292,7 @@ bool ConnectionFlowController::CheckMinimumVersion(const LoginReply& reply)
     // close action then takes the dialog away.
     std::vector<foundation::DialogChoice> buttons;
     buttons.push_back({ std::string(TextConstants::UpdateContinueLabel), [this] { m_screens.Show(ScreenRole::Next); } });
-    buttons.push_back({ std::string(TextConstants::ButtonLabelUpdate),
-        [address = DownloadAddress()] { engine::Application::OpenURL(address); } });
+    AddUpdateButton(buttons);
     ShowDialog(Show(TextConstants::UpdateAvailableText, std::move(buttons)));
     return true;
 }
@@ -348,7 +349,7 @@ void ConnectionFlowController::ApplyExtraPlacement(const LoginReply& reply)
 
 void ConnectionFlowController::RequestActiveBattle(const LoginReply& reply)
 {
-    if (reply.ActiveBattle.empty())
+    if (!reply.ActiveBattle)
         return;
     BattleStateRequest request;
     request.Value = reply.ActiveBattle;
@@ -362,10 +363,14 @@ void ConnectionFlowController::ApplyVersionAndKey(const LoginReply& reply)
         m_connection.SetServerKey(reply.ServerKey);
 }
 
-std::string ConnectionFlowController::DownloadAddress() const
+void ConnectionFlowController::AddUpdateButton(std::vector<foundation::DialogChoice>& buttons) const
 {
-    return m_addressChoice.GetItem(m_settings.Address1, m_settings.Address2, m_settings.Address3, m_settings.Address4,
-        m_settings.Address5);
+    std::string address = m_addressChoice.GetItem(m_settings.Address1, m_settings.Address2, m_settings.Address3,
+        m_settings.Address4, m_settings.Address5);
+    if (address.empty())
+        return;
+    buttons.push_back({ std::string(TextConstants::ButtonLabelUpdate),
+        [address = std::move(address)] { engine::Application::OpenURL(address); } });
 }
 
 engine::Ref<engine::Component> ConnectionFlowController::Show(std::string_view message,

@@ -91,7 +91,8 @@ private:
     void RetryLogin(LoginRequest login);
     void GoBack();
     void ShowConnectionScreen();
-    std::string DownloadAddress() const;
+    // The Update button for the chosen address; none when that address is empty.
+    void AddUpdateButton(std::vector<foundation::DialogChoice>& buttons) const;
     engine::Ref<engine::Component> Show(std::string_view message, std::vector<foundation::DialogChoice> buttons);
     void SendLogin(const LoginRequest& login);
     engine::Routine Countdown();

@@ -1,6 +1,8 @@
 #include "net/FilteredTrafficLogger.h"
 
 #include "net/JsonHelper.h"
+#include "net/LogExcerpt.h"
+#include "net/SecretMasker.h"
 #include "net/MessageText.h"
 #include "net/ServerConnection.h"
 #include "net/TextConstantsGate.h"
@@ -49,7 +51,7 @@ bool FilteredTrafficLogger::IsInteresting(std::string_view text)
 void FilteredTrafficLogger::OnSent(const std::string& text)
 {
     if (IsInteresting(text))
-        engine::Debug::Log(std::string(TextConstants::FilterSentPrefix) + text);
+        engine::Debug::Log(std::string(TextConstants::FilterSentPrefix) + LogExcerpt::Of(text));
 }
 
 void FilteredTrafficLogger::OnMessage(const std::string& text)
@@ -64,12 +66,12 @@ void FilteredTrafficLogger::OnMessage(const std::string& text)
         : std::string(TextConstants::FilterHeadUnreadable);
     if (message && !ServerMessage::IsOk(*message) && MessageText::HasText(&*message)) {
         engine::Debug::LogError(std::string(TextConstants::FilterErrorPrefix) + head
-            + std::string(TextConstants::FilterErrorMiddle) + MessageText::Text(&*message, nullptr)
-            + std::string(TextConstants::TextSeparator) + text);
+            + std::string(TextConstants::FilterErrorMiddle) + LogExcerpt::Of(MessageText::Text(&*message, nullptr))
+            + std::string(TextConstants::TextSeparator) + SecretMasker::ForLog(text));
         return;
     }
     engine::Debug::Log(std::string(TextConstants::FilterMessagePrefix) + head
-        + std::string(TextConstants::FilterMessageMiddle) + text);
+        + std::string(TextConstants::FilterMessageMiddle) + SecretMasker::ForLog(text));
 }
 
 } // namespace net

@@ -85,6 +85,16 @@ JsonWriter& JsonWriter::Put(std::string_view name, const std::optional<std::arra
     return *this;
 }
 
+JsonWriter& JsonWriter::Put(std::string_view name, const std::optional<JsonValueText>& value)
+{
+    if (!value)
+        return *this;
+    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(value->json, nullptr, false);
+    if (!parsed.is_discarded())
+        (*m_object)[std::string(name)] = std::move(parsed);
+    return *this;
+}
+
 JsonWriter JsonWriter::Child(std::string_view name)
 {
     auto& child = (*m_object)[std::string(name)];

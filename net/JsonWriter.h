@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/JsonValueText.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
@@ -32,6 +34,8 @@ public:
     JsonWriter& Put(std::string_view name, bool value);
     JsonWriter& Put(std::string_view name, const std::optional<std::array<float, 3>>& value);
     JsonWriter& Put(std::string_view name, const std::optional<std::array<std::string, 3>>& value);
+    // The value its JSON text holds; left out when empty or when the text is not JSON.
+    JsonWriter& Put(std::string_view name, const std::optional<JsonValueText>& value);
     // A pointer would otherwise be written as a flag.
     template<typename T>
     JsonWriter& Put(std::string_view name, const T* value) = delete;

@@ -19,6 +19,13 @@ std::string ValueText(const nlohmann::json& value)
     return value.dump();
 }
 
+std::optional<JsonValueText> ValueJson(const nlohmann::json& value)
+{
+    if (value.is_null())
+        return std::nullopt;
+    return JsonValueText { value.dump() };
+}
+
 } // namespace
 
 void from_json(const nlohmann::json& json, LoginProfile& profile)
@@ -35,7 +42,7 @@ void from_json(const nlohmann::json& json, LoginReply& reply)
     using foundation::JsonFields;
     JsonFields::Read(json, TextConstants::MemberVersion, reply.ServerVersion);
     JsonFields::ReadWith(json, TextConstants::MemberProfileKey, reply.ProfileKey, ValueText);
-    JsonFields::ReadWith(json, TextConstants::MemberActiveBattle, reply.ActiveBattle, ValueText);
+    JsonFields::ReadWith(json, TextConstants::MemberActiveBattle, reply.ActiveBattle, ValueJson);
     JsonFields::Read(json, TextConstants::MemberStartPoint, reply.StartPoint);
     JsonFields::Read(json, TextConstants::MemberProfileNumbers, reply.ProfileNumbers);
     JsonFields::Read(json, TextConstants::MemberServerKey, reply.ServerKey);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/JsonValueText.h"
 #include "net/Placement.h"
 #include "net/ServerMessage.h"
 
@@ -25,9 +26,9 @@ struct LoginReply : ServerMessage {
     std::string ServerVersion;
     // Copied unchanged into the profile record: the JSON text of the value, empty when absent.
     std::string ProfileKey;
-    // The battle that is still running: the JSON text of the value (a text as it stands), empty
-    // when there is none.
-    std::string ActiveBattle;
+    // The battle that is still running, as the JSON value the server sent; none when absent or
+    // null.
+    std::optional<JsonValueText> ActiveBattle;
     // A placement index and three coordinates, as texts.
     std::vector<std::string> StartPoint;
     // Two decimal numbers, as texts.

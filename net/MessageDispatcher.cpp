@@ -3,6 +3,8 @@
 #include "net/BattleRequestGate.h"
 #include "net/ErrorNoticePresenter.h"
 #include "net/JsonHelper.h"
+#include "net/LogExcerpt.h"
+#include "net/SecretMasker.h"
 #include "net/MessageText.h"
 #include "net/ServerConnection.h"
 #include "net/TextConstantsGate.h"
@@ -51,13 +53,14 @@ void MessageDispatcher::OnMessage(const std::string& text)
         return;
 
     const bool battle = IsBattleMessage(message, text);
-    foundation::DebugLogBuffer::Append(foundation::DebugLogTag::Message, text);
+    const std::string logged = SecretMasker::ForLog(text);
+    foundation::DebugLogBuffer::Append(foundation::DebugLogTag::Message, logged);
     if (battle) {
         if (!IsGateReply(message) && m_gate)
             m_gate->ShowError(message, text);
         return;
     }
-    engine::Debug::LogError(MessageText::Describe(&message, text, &m_textLookup));
+    engine::Debug::LogError(LogExcerpt::Of(MessageText::Describe(&message, logged, &m_textLookup)));
     // The connection flow shows every failed login reply in a dialog of its own.
     if (message.Type == TextConstants::LoginType)
         return;

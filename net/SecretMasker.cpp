@@ -1,39 +1,52 @@
 #include "net/SecretMasker.h"
 
 #include "engine/core/Log.h"
+#include "net/LogExcerpt.h"
 #include "net/TextConstantsConnection.h"
+#include "net/TextConstantsGate.h"
 #include "net/TextConstantsNet.h"
 
 #include <array>
+#include <span>
 #include <nlohmann/json.hpp>
 
 namespace net {
 
 namespace {
 
-constexpr std::array kSecretMembers = {TextConstants::MemberPassword, TextConstants::MemberLoginCode};
+constexpr std::array<std::string_view, 2> kSentSecrets = {TextConstants::MemberPassword, TextConstants::MemberLoginCode};
+constexpr std::array<std::string_view, 1> kReceivedSecrets = {TextConstants::MemberServerKey};
 
-} // namespace
-
-std::string SecretMasker::Mask(std::string_view sentText)
+std::string MaskMembers(std::string_view text, std::span<const std::string_view> secrets)
 {
-    // Only a text that holds the login type's name can be a login request; the others are not parsed.
-    if (sentText.find(TextConstants::LoginType) == std::string_view::npos)
-        return std::string(sentText);
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(sentText, nullptr, false);
+    // Only a text that holds the login type's name can be a login message; the others are not parsed.
+    if (text.find(TextConstants::LoginType) == std::string_view::npos)
+        return std::string(text);
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         engine::Debug::LogWarning(TextConstants::LoginTextNotJson);
         return std::string(TextConstants::WithheldLoginText);
     }
     const auto type = json.is_object() ? json.find(TextConstants::MemberType) : json.end();
     if (type == json.end() || !type->is_string() || type->get_ref<const std::string&>() != TextConstants::LoginType)
-        return std::string(sentText);
-    for (std::string_view name : kSecretMembers) {
+        return std::string(text);
+    for (std::string_view name : secrets) {
         const auto member = json.find(name);
         if (member != json.end() && !member->is_null())
             *member = TextConstants::MaskedSecret;
     }
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+
+} // namespace
+
+std::string SecretMasker::Mask(std::string_view sentText) { return MaskMembers(sentText, kSentSecrets); }
+
+std::string SecretMasker::MaskReceived(std::string_view receivedText)
+{
+    return MaskMembers(receivedText, kReceivedSecrets);
+}
+
+std::string SecretMasker::ForLog(std::string_view receivedText) { return LogExcerpt::Of(MaskReceived(receivedText)); }
 
 } // namespace net

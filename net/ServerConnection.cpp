@@ -6,6 +6,7 @@
 #include "foundation/DebugLogBuffer.h"
 #include "foundation/Utf8Decoder.h"
 #include "foundation/Utf8Text.h"
+#include "net/LogExcerpt.h"
 #include "net/SecretMasker.h"
 #include "net/StoredVersionGate.h"
 #include "net/WebSocketException.h"
@@ -73,8 +74,9 @@ void ServerConnection::Connect()
 void ServerConnection::Send(std::string_view text)
 {
     const std::string logged = SecretMasker::Mask(text);
-    foundation::DebugLogBuffer::Append(foundation::DebugLogTag::Sent, logged);
-    m_logSink.Log(Joined(TextConstants::SentLogPrefix, logged));
+    const std::string excerpt = LogExcerpt::Of(logged);
+    foundation::DebugLogBuffer::Append(foundation::DebugLogTag::Sent, excerpt);
+    m_logSink.Log(Joined(TextConstants::SentLogPrefix, excerpt));
     Sent.Raise(logged);
     if (!m_transport)
         return;
@@ -116,7 +118,7 @@ void ServerConnection::RaiseReceived(Received& entry)
         return;
     }
     const std::string text = foundation::Utf8Decoder::Decode(entry.bytes);
-    m_logSink.Log(Joined(TextConstants::ReceivedLogPrefix, text));
+    m_logSink.Log(Joined(TextConstants::ReceivedLogPrefix, SecretMasker::ForLog(text)));
     MessageReceived.Raise(text);
 }
 

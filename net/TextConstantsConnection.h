@@ -45,7 +45,11 @@ inline constexpr std::string_view ErrorEventName = "ServerConnection.Error";
 // Secrets masked where a sent text is logged.
 inline constexpr std::string_view MaskedSecret = "********";
 inline constexpr std::string_view WithheldLoginText = "(a login text that is not JSON; withheld from the log)";
-inline constexpr std::string_view LoginTextNotJson = "A sent text names the login type but is not JSON; its logged form is withheld.";
+inline constexpr std::string_view LoginTextNotJson = "A text names the login type but is not JSON; its logged form is withheld.";
+
+// A long message in a log line: its first characters, then this mark and its length in bytes.
+inline constexpr std::string_view LogExcerptMark = "\u2026 [";
+inline constexpr std::string_view LogExcerptBytes = " bytes]";
 
 // Scrambling.
 inline constexpr std::string_view CipherKeyMissing = "The server key is in force but empty.";

@@ -136,6 +136,7 @@ inline constexpr std::string_view MemberZ = "z";
 
 // Log texts of the connection flow.
 inline constexpr std::string_view LoginReplyUnreadableLog = "The login reply could not be read: ";
+inline constexpr std::string_view LoginReplyUnreadableText = "The server's login reply could not be read: ";
 inline constexpr std::string_view LoginProfileMissingLog = "The login reply has no usable profile; it is not applied.";
 inline constexpr std::string_view LoginStartPointMissingLog = "The login reply has no usable start point; it is not applied.";
 

@@ -2,6 +2,8 @@
 
 #include "net/BattleRequestGate.h"
 #include "net/JsonHelper.h"
+#include "net/LogExcerpt.h"
+#include "net/SecretMasker.h"
 #include "net/PlayerSession.h"
 #include "net/ServerConnection.h"
 #include "net/TextConstantsGate.h"
@@ -212,7 +214,7 @@ void TrafficLogger::Write(std::string_view line)
 void TrafficLogger::OnSent(const std::string& text)
 {
     if (IsInteresting(text))
-        Write(std::string(TextConstants::TrafficSentPrefix) + text);
+        Write(std::string(TextConstants::TrafficSentPrefix) + LogExcerpt::Of(text));
 }
 
 void TrafficLogger::OnBusyChanged(bool busy)
@@ -237,7 +239,8 @@ void TrafficLogger::OnMessage(const std::string& text)
         WriteStateDump(kind, type, text);
         return;
     }
-    Line line(text.size() + 64);
+    const std::string logged = SecretMasker::ForLog(text);
+    Line line(logged.size() + 64);
     line.Put(TextConstants::TrafficMessagePrefix)
         .Put(kind)
         .Put(TextConstants::DescribeTypeLabel)
@@ -245,7 +248,7 @@ void TrafficLogger::OnMessage(const std::string& text)
         .Put(TextConstants::DescribeStatusLabel)
         .Put(message ? std::string_view(message->Status) : std::string_view())
         .Put(TextConstants::TextSeparator)
-        .Put(text);
+        .Put(logged);
     Write(line.Text());
 }
 
@@ -254,7 +257,7 @@ void TrafficLogger::WriteStateDump(std::string_view kind, std::string_view type,
     const auto state = foundation::JsonExtensions::FromJson<StateDump>(text);
     if (!state) {
         Write(std::string(TextConstants::TrafficStateUnreadable) + std::string(kind)
-            + std::string(TextConstants::TextSeparator) + text);
+            + std::string(TextConstants::TextSeparator) + LogExcerpt::Of(text));
         return;
     }
     const std::string_view player = m_session.Name;
@@ -285,7 +288,7 @@ void TrafficLogger::WriteBoardDump(const std::string& text)
 {
     const auto board = foundation::JsonExtensions::FromJson<BoardDump>(text);
     if (!board) {
-        Write(std::string(TextConstants::TrafficBoardPrefix) + text);
+        Write(std::string(TextConstants::TrafficBoardPrefix) + LogExcerpt::Of(text));
         return;
     }
     Line line(256);

@@ -3,11 +3,15 @@
 set -eu
 
 # clang and libclang-rt-dev (the sanitizer and fuzzer runtimes of Debian's default clang) build the
-# fuzz tests; libgif-dev is only the benchmark's point of comparison. locales gives the tests a
-# locale with a decimal comma (de_DE.UTF-8, generated below).
+# fuzz tests; libgif-dev is only the benchmark's point of comparison. SDL2, SDL2_mixer, libepoxy,
+# Mesa's EGL and llvmpipe, FreeType, HarfBuzz and DejaVu are the window, the renderer (offscreen
+# too, with no display), text and sound; Xvfb gives the window test a display. locales gives the
+# tests a locale with a decimal comma (de_DE.UTF-8, generated below).
 PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 nlohmann-json3-dev libboost1.81-dev libssl-dev libpng-dev libjpeg62-turbo-dev \
-clang libclang-rt-dev libgif-dev locales"
+clang libclang-rt-dev libgif-dev \
+libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri \
+libfreetype-dev libharfbuzz-dev fonts-dejavu-core xvfb xauth locales"
 
 missing=""
 for p in $PACKAGES; do

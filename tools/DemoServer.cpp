@@ -136,6 +136,11 @@ int main(int argc, char** argv)
     config.contentBaseUrl = content.Url(TextConstants::DemoContentRoot);
     config.manifestUrl = content.Url(std::string(TextConstants::DemoContentRoot)
         + std::string(TextConstants::DemoContentManifestName));
+    config.address1 = content.Url(TextConstants::DemoAddress1Path);
+    config.address2 = content.Url(TextConstants::DemoAddress2Path);
+    config.address3 = content.Url(TextConstants::DemoAddress3Path);
+    config.address4 = content.Url(TextConstants::DemoAddress4Path);
+    config.address5 = content.Url(TextConstants::DemoAddress5Path);
     if (!WriteConfig(arguments->configOut, config)) {
         std::cerr << TextConstants::DemoPrefix << TextConstants::DemoConfigUnwritable << arguments->configOut.string()
                   << '\n';

@@ -36,5 +36,11 @@ inline constexpr std::string_view DemoNoManifest = "the content folder holds no 
 inline constexpr std::string_view DemoConfigUnwritable = "cannot write the configuration record ";
 inline constexpr std::string_view DemoContentManifestName = "manifest";
 inline constexpr std::string_view DemoContentRoot = "/";
+// The connection flow's five addresses in the demo record, served by the content server.
+inline constexpr std::string_view DemoAddress1Path = "/help/update-stable";
+inline constexpr std::string_view DemoAddress2Path = "/help/update-beta";
+inline constexpr std::string_view DemoAddress3Path = "/help/update-legacy";
+inline constexpr std::string_view DemoAddress4Path = "/help/update-mirror";
+inline constexpr std::string_view DemoAddress5Path = "/help/download";
 
 } // namespace TextConstants

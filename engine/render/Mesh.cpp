@@ -246,6 +246,7 @@ bool Mesh::SetVertices(std::vector<Vector3> vertices)
         return false;
     }
     m_vertices = std::move(vertices);
+    ++m_version;
     if (m_normals.size() != m_vertices.size())
         m_normals.clear();
     if (m_uv.size() != m_vertices.size())
@@ -264,6 +265,7 @@ bool Mesh::SetAttribute(std::vector<T>& target, std::vector<T> values, const cha
         return false;
     }
     target = std::move(values);
+    ++m_version;
     return true;
 }
 
@@ -280,6 +282,7 @@ bool Mesh::SetIndexFormat(IndexFormat format)
         return false;
     }
     m_indexFormat = format;
+    ++m_version;
     return true;
 }
 
@@ -290,6 +293,7 @@ void Mesh::SetSubMeshCount(int count)
         return;
     }
     m_subMeshes.resize(static_cast<size_t>(count));
+    ++m_version;
 }
 
 std::vector<int> Mesh::triangles() const
@@ -320,6 +324,7 @@ bool Mesh::SetTriangles(std::vector<int> triangles)
     if (!ValidTriangles(triangles, m_vertices.size()))
         return false;
     m_subMeshes.assign(1, std::move(triangles));
+    ++m_version;
     RecalculateBounds();
     return true;
 }
@@ -333,6 +338,7 @@ bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh, bool calculateB
     if (!ValidTriangles(triangles, m_vertices.size()))
         return false;
     m_subMeshes[static_cast<size_t>(subMesh)] = std::move(triangles);
+    ++m_version;
     if (calculateBounds)
         RecalculateBounds();
     return true;
@@ -380,6 +386,7 @@ void Mesh::RecalculateNormals()
     for (Vector3& normal : sums)
         normal = normal.normalized();
     m_normals = std::move(sums);
+    ++m_version;
 }
 
 void Mesh::Clear()
@@ -390,6 +397,7 @@ void Mesh::Clear()
     m_colors.clear();
     m_subMeshes.assign(1, {});
     m_bounds = Bounds();
+    ++m_version;
 }
 
 void Mesh::DestroyNow()

@@ -74,6 +74,10 @@ public:
     // Drops every vertex, attribute and triangle; the name stays.
     void Clear();
 
+    // Changes whenever the vertices, an attribute or the triangles change, so that a renderer
+    // uploads a mesh again only after an edit.
+    unsigned version() const { return m_version; }
+
 protected:
     void DestroyNow() override;
 
@@ -90,6 +94,7 @@ private:
     std::vector<std::vector<int>> m_subMeshes {1};
     IndexFormat m_indexFormat = IndexFormat::UInt16;
     Bounds m_bounds;
+    unsigned m_version = 1;
 };
 
 } // namespace engine

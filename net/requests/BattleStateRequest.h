@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/JsonValueText.h"
 #include "net/JsonWriter.h"
 #include "net/TextConstantsNet.h"
 
@@ -11,8 +12,8 @@ namespace net {
 // Asks for the state of the battle that the login reply named.
 struct BattleStateRequest {
     std::string Type { TextConstants::MessageTypeBattleState };
-    // The login reply's running battle, as it came.
-    std::optional<std::string> Value;
+    // The login reply's running battle, as the JSON value it came as.
+    std::optional<JsonValueText> Value;
     std::string Tag { TextConstants::RequestTag };
 };
 

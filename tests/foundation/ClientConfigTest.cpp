@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,9 @@ TEST_F(ClientConfigTest, LoadsEveryMemberFromTheTextAsset)
         "defaultStoredVersion": "1.4", "silenceBattleGate": true, "hideScreenButton2": true,
         "hideScreenButton3": false, "hideSecondActionButton": true, "hideMapButton": true,
         "contentBaseUrl": "https://cdn.example/c/", "manifestUrl": "https://cdn.example/c/manifest",
+        "serverCaFile": "/etc/game/ca.pem", "maxMessageBytes": 65536,
+        "address1": "https://a.example/1", "address2": "https://a.example/2", "address3": "https://a.example/3",
+        "address4": "https://a.example/4", "address5": "https://a.example/5",
         "unknownMember": 3 })";
     EXPECT_EQ(ClientConfig::Current(), nullptr);
 
@@ -58,6 +63,11 @@ TEST_F(ClientConfigTest, LoadsEveryMemberFromTheTextAsset)
     EXPECT_FALSE(config->hideScreenButton3);
     EXPECT_TRUE(config->hideSecondActionButton);
     EXPECT_TRUE(config->hideMapButton);
+    EXPECT_EQ(config->serverCaFile, "/etc/game/ca.pem");
+    EXPECT_EQ(config->maxMessageBytes, 65536);
+    EXPECT_EQ((std::vector{config->address1, config->address2, config->address3, config->address4, config->address5}),
+        (std::vector<std::string>{"https://a.example/1", "https://a.example/2", "https://a.example/3",
+            "https://a.example/4", "https://a.example/5"}));
     const auto addresses = foundation::ContentAddresses::FromConfig(config);
     EXPECT_EQ(addresses.contentBaseUrl, "https://cdn.example/c/");
     EXPECT_EQ(addresses.manifestUrl, "https://cdn.example/c/manifest");
@@ -71,6 +81,7 @@ TEST_F(ClientConfigTest, MembersLeftOutKeepTheirDefaults)
     EXPECT_EQ(ClientConfig::Current()->serverAddress, "ws://127.0.0.1:1/");
     EXPECT_EQ(ClientConfig::Current()->scramblingKeyText, "");
     EXPECT_FALSE(ClientConfig::Current()->hideMapButton);
+    EXPECT_EQ(ClientConfig::Current()->maxMessageBytes, ClientConfig::DefaultMaxMessageBytes);
     // Without content addresses the client asks the local content server.
     const auto addresses = foundation::ContentAddresses::FromConfig(ClientConfig::Current());
     EXPECT_EQ(addresses.contentBaseUrl, TextConstants::ContentBaseUrl);

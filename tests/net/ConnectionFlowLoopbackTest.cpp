@@ -30,15 +30,7 @@ protected:
     ConnectionFlowLoopbackTest()
         : host(engine::GameObject::Create("host").AddComponent<Host>())
     {
-        net::ConnectionSettings settings;
-        settings.DefaultStartX = 11.0f;
-        settings.DefaultStartY = 12.0f;
-        settings.DefaultStartZ = 13.0f;
-        settings.Address1 = "https://one.example/";
-        settings.Address2 = "https://two.example/";
-        settings.Address5 = "https://five.example/";
-        flow = std::make_unique<net::ConnectionFlowController>(*connection, screens, connectionScreen, playerState,
-            dialogs, foundation::ArgumentTuple {2}, routing.lookup, settings, engine::Ref<engine::Behaviour>(host));
+        MakeFlow(2);
         connection->MessageReceived.Add([this](const std::string& text) {
             ++received;
             if (auto message = net::JsonHelper::ParseMessage(text))
@@ -52,6 +44,21 @@ protected:
         login.Password = "secret";
     }
     ~ConnectionFlowLoopbackTest() override { flow.reset(); }
+
+    // The flow whose address choice picks the given position (Address3 and Address4 are empty).
+    void MakeFlow(int addressChoice)
+    {
+        net::ConnectionSettings settings;
+        settings.DefaultStartX = 11.0f;
+        settings.DefaultStartY = 12.0f;
+        settings.DefaultStartZ = 13.0f;
+        settings.Address1 = "https://one.example/";
+        settings.Address2 = "https://two.example/";
+        settings.Address5 = "https://five.example/";
+        flow = std::make_unique<net::ConnectionFlowController>(*connection, screens, connectionScreen, playerState,
+            dialogs, foundation::ArgumentTuple {addressChoice}, routing.lookup, settings,
+            engine::Ref<engine::Behaviour>(host));
+    }
 
     // Connects, sends the login and pumps until the server's reply to it has been handled.
     void LogIn(const std::string& reply)
@@ -103,6 +110,19 @@ TEST_F(ConnectionFlowLoopbackTest, UpdateRequiredCodeOffersQuitAndTheChosenDownl
     EXPECT_EQ(opened, (std::vector<std::string>{"https://two.example/"}));
     dialog.Click(0);
     EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(ConnectionFlowLoopbackTest, AnEmptyChosenAddressLeavesTheUpdateButtonOut)
+{
+    MakeFlow(3);
+    LogIn(R"({"type":"login","status":"declined","code":"update_required"})");
+    server.Latest()->Send(R"({"type":"login","status":"ok","version":"1.10"})");
+    ASSERT_TRUE(Pump([this] { return received >= 2; }));
+
+    ASSERT_GE(dialogs.dialogs.size(), 2u);
+    EXPECT_EQ(dialogs.dialogs[0].Labels(), (std::vector<std::string>{"Quit"}));
+    EXPECT_EQ(dialogs.Last().message, TextConstants::UpdateAvailableText);
+    EXPECT_EQ(dialogs.Last().Labels(), (std::vector<std::string>{"Later"}));
 }
 
 TEST_F(ConnectionFlowLoopbackTest, AccountFailureWithALinkHasBackLinkAndRetryInThatOrder)
@@ -212,6 +232,49 @@ TEST_F(ConnectionFlowLoopbackTest, GoodReplyAppliesTheStartRecordsRequestsTheBat
     EXPECT_EQ(sent[1]["type"], "battleState");
     EXPECT_EQ(sent[1]["value"], "b42");
     EXPECT_EQ(sent[2]["type"], "configAck");
+}
+
+TEST_F(ConnectionFlowLoopbackTest, RunningBattleIsRequestedWithTheValueOfTheTypeTheServerSent)
+{
+    struct Case {
+        const char* value;
+        nlohmann::json expected;
+    };
+    const Case cases[] = {
+        {R"("b42")", "b42"},
+        {"42", 42},
+        {"9007199254740993", 9007199254740993ull},
+        {R"({"id":7,"side":"a"})", nlohmann::json {{"id", 7}, {"side", "a"}}},
+        {"[1,\"x\"]", nlohmann::json::array({1, "x"})},
+    };
+    ConnectAndWait();
+    std::size_t texts = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const int before = received;
+        server.Latest()->Send(std::string(R"({"type":"login","status":"ok","activeBattle":)") + c.value + "}");
+        ASSERT_TRUE(Pump([&] { return received > before; }));
+        // The battle request and the acknowledgement.
+        const auto sent = ServerJson(texts + 2);
+        ASSERT_EQ(sent.size(), texts + 2);
+        EXPECT_EQ(sent[texts]["type"], "battleState");
+        EXPECT_EQ(sent[texts]["value"], c.expected);
+        texts += 2;
+    }
+}
+
+TEST_F(ConnectionFlowLoopbackTest, GoodReplyWhoseMembersCannotBeReadShowsTheErrorDialogWithTheReason)
+{
+    LogIn(R"({"type":"login","status":"ok","text":"Welcome.","profile":"not an object"})");
+
+    ExpectOnlyTheFlowsDialog();
+    const auto dialog = dialogs.Last();
+    EXPECT_NE(dialog.message.find(TextConstants::LoginReplyUnreadableText), std::string::npos) << dialog.message;
+    EXPECT_NE(dialog.message.find("profile"), std::string::npos) << "the reason names the member: " << dialog.message;
+    EXPECT_EQ(dialog.Labels(), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(ServerTexts(1).size(), 1u) << "an unread reply is not acknowledged";
+    dialog.Click(0);
+    EXPECT_EQ(screens.current, ScreenRole::Fallback);
 }
 
 TEST_F(ConnectionFlowLoopbackTest, ServerKeyOfAnOlderServerScramblesTheAcknowledgement)

@@ -67,8 +67,8 @@ TEST(RequestMessages, EveryRecordWritesItsMembersInOrder)
               r.State = 2;
           }),
             R"({"type":"position","position":[1.5,0.0,-2.25],"heading":90.5,"tag":"c1","state":2})" },
-        { "BattleStateRequest", Text<BattleStateRequest>([](auto& r) { r.Value = "b-7"; }),
-            R"({"type":"battleState","value":"b-7","tag":"c1"})" },
+        { "BattleStateRequest", Text<BattleStateRequest>([](auto& r) { r.Value = net::JsonValueText {R"({"id":7})"}; }),
+            R"({"type":"battleState","value":{"id":7},"tag":"c1"})" },
         { "BattleIdRequest", Text<BattleIdRequest>([](auto& r) { r.BattleId = "b-7"; }),
             R"({"type":"battleLeave","battle":"b-7","tag":"c1"})" },
         { "CellActionRequest", Text<CellActionRequest>([](auto& r) {

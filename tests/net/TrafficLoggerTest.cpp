@@ -179,6 +179,28 @@ TEST(TrafficLogger, DisposeRemovesEveryHandlerAndToleratesANeverResolvedGate)
     EXPECT_TRUE(LinesWith(world.log, LogType::Info, "[filter]").empty());
 }
 
+TEST(TrafficLogger, BothLoggersMaskTheServersKeyAndCutLongTexts)
+{
+    TrafficWorld world;
+    world.net.Receive(R"({"type":"login","status":"ok","key":"s3cret-server-key","text":"Welcome."})");
+    world.net.Receive(R"({"type":"login","status":"declined","key":"s3cret-server-key","text":"No."})");
+    const std::string longText = R"({"type":"turn","status":"declined","text":")" + std::string(100000, 'x') + R"("})";
+    world.net.Receive(longText);
+
+    std::size_t masked = 0;
+    std::size_t cut = 0;
+    for (LogType type : {LogType::Info, LogType::Error}) {
+        for (const auto& line : world.log.Messages(type)) {
+            EXPECT_EQ(line.find("s3cret-server-key"), std::string::npos) << line;
+            EXPECT_LT(line.size(), 1000u) << line.substr(0, 200);
+            masked += line.find(TextConstants::MaskedSecret) != std::string::npos;
+            cut += line.find(std::to_string(longText.size()) + " bytes") != std::string::npos;
+        }
+    }
+    EXPECT_EQ(masked, 4u) << "two replies, each in both loggers";
+    EXPECT_GE(cut, 2u) << "the long text in both loggers, with its length";
+}
+
 TEST(FilteredTrafficLogger, WritesFailedRepliesWithTextAsErrorsAndTheRestAsInformation)
 {
     TrafficWorld world;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlResources.h"
+
+#include <memory>
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::gl {
+
+class CanvasDrawer;
+class GlProgram;
+
+// Draws the render state with OpenGL 3.3 core: every enabled camera in depth order (clear flags,
+// viewport, culling mask, projection), its opaque renderers front to back, the sky, then the
+// transparent ones (render queue above 2500) back to front with blending; lit materials get
+// per-pixel Lambert light from the directional and point lights and the ambient colour, and fog
+// when the render settings ask. The overlay canvases are drawn last, over every camera. Needs
+// its GL context current for every call, its destructor included.
+class GlRenderer {
+public:
+    // Null, with a logged error, when the shaders do not build on this GL.
+    static std::unique_ptr<GlRenderer> Create();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // One frame into the framebuffer (0: the window's) of the given size in pixels.
+    void Draw(unsigned framebuffer, int width, int height);
+    RenderStats stats() const { return m_stats; }
+    GlResources& resources() { return m_resources; }
+
+    // Draws instanced draw lists one draw call per instance, as a program without instancing
+    // would (the benchmark's comparison).
+    void SetInstancingEnabled(bool enabled) { m_instancing = enabled; }
+
+private:
+    GlRenderer();
+    struct Frame;
+    void DrawCamera(const Camera& camera, Frame& frame);
+
+    GlResources m_resources;
+    std::unique_ptr<GlProgram> m_lit;
+    std::unique_ptr<GlProgram> m_sky;
+    std::unique_ptr<CanvasDrawer> m_canvas;
+    unsigned m_instanceBuffer = 0;
+    unsigned m_emptyVertexArray = 0;
+    RenderStats m_stats;
+    bool m_instancing = true;
+};
+
+} // namespace engine::gl
