@@ -4,6 +4,8 @@
 #include "app/RunLog.h"
 #include "app/RunReport.h"
 #include "app/SceneAssets.h"
+#include "app/StartScene.h"
+#include "app/StartupSteps.h"
 #include "app/TextConstantsApp.h"
 #include "app/TextConstantsRun.h"
 #include "engine/core/Log.h"
@@ -14,16 +16,12 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/loop/Player.h"
 #include "engine/loop/Time.h"
-#include "foundation/ClientConfig.h"
-#include "foundation/FileHelpers.h"
-#include "foundation/JsonExtensions.h"
 
 #include <csignal>
 #include <iostream>
 #include <optional>
 #include <span>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -41,36 +39,7 @@ void RequestStop(int)
     g_stopRequested = 1;
 }
 
-// Reads and checks the record before anything is built from it; the error names the file and
-// what is wrong with it.
-bool LoadConfiguration(const std::filesystem::path& path, std::string& error)
-{
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(path, code)) {
-        error = std::string(TextConstants::ConfigMissingFile) + path.string();
-        return false;
-    }
-    const std::optional<std::string> text = foundation::FileHelpers::ReadText(path);
-    if (!text) {
-        error = std::string(TextConstants::ConfigUnreadable) + path.string();
-        return false;
-    }
-    foundation::ParseResult<foundation::ClientConfig> config
-        = foundation::JsonExtensions::FromJson<foundation::ClientConfig>(*text);
-    if (!config) {
-        error = std::string(TextConstants::ConfigMalformed) + path.string()
-            + std::string(TextConstants::ConfigWhatSeparator) + config.Error();
-        return false;
-    }
-    if (config->serverAddress.empty()) {
-        error = std::string(TextConstants::ConfigNoServer) + path.string();
-        return false;
-    }
-    foundation::ClientConfig::SetCurrent(std::move(config).Value());
-    return true;
-}
-
-// Runs the client scene until it quits; returns the exit code.
+// Runs the start scene, then the client scene, until the client quits; returns the exit code.
 int RunClient(const app::ClientOptions& options, std::optional<app::InputScript> script)
 {
     engine::Player player;
@@ -79,8 +48,10 @@ int RunClient(const app::ClientOptions& options, std::optional<app::InputScript>
 
     engine::Application::SetPlaying(true);
     app::SceneAssets assets = app::SceneAssets::Build();
-    const int scene = app::AddClientScene(player.scenes(), assets);
-    player.scenes().LoadScene(scene);
+    // The start panel first: its start button loads the client scene, the next in the build.
+    const int start = app::AddStartScene(player.scenes());
+    app::AddClientScene(player.scenes(), assets);
+    player.scenes().LoadScene(start);
     player.scenes().ApplyPendingLoad();
     report.Poll();
     if (script)
@@ -151,7 +122,7 @@ int main(int argc, char** argv)
     const app::RunLog runLog;
     int result = kExitClean;
     std::optional<app::InputScript> script;
-    if (options->configPath && !LoadConfiguration(*options->configPath, error)) {
+    if (!app::StartupSteps::Run(options->configPath, error)) {
         engine::Debug::LogError(error);
         result = kExitBadConfiguration;
     } else if (options->scriptPath && !(script = app::InputScript::Load(*options->scriptPath, error))) {

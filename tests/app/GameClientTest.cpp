@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -53,6 +54,24 @@ TEST(GameClientTest, BadCommandLineOrConfigurationFailsCleanly)
                   output),
         1);
     EXPECT_NE(ReadAll(output).find("configuration record"), std::string::npos);
+}
+
+TEST(GameClientTest, WithoutConfigItReadsTheRecordShippedInItsDataFolder)
+{
+    support::FakeGameServer server;
+    support::TempDirectory save;
+    support::TempDirectory dataFolder;
+    std::filesystem::create_directories(dataFolder.path() / "Resources" / "config");
+    std::ofstream(dataFolder.path() / "Resources" / "config" / "client_config.json") << server.ClientConfigText();
+    const auto script = save.path() / "start.script";
+    std::ofstream(script) << "timeout 10\nclick StartPanel/Start\nscreen SingleOverlayScreen\nquit\n";
+    const auto output = save.path() / "out.txt";
+
+    const int code = RunClient("--headless --data-path '" + dataFolder.path().string() + "' --persistent-data-path '"
+            + save.path().string() + "' --script '" + script.string() + "'",
+        output);
+    EXPECT_EQ(code, 0) << ReadAll(output);
+    EXPECT_TRUE(server.WaitForConnections(1, std::chrono::seconds(1))) << "the client connected to the shipped record's server";
 }
 
 } // namespace
