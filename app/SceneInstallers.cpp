@@ -11,6 +11,7 @@
 #include "foundation/DeferredPrefabSpawner.h"
 #include "foundation/DiskSpaceInfo.h"
 #include "foundation/IPrefabInstantiator.h"
+#include "foundation/IContentTexts.h"
 #include "foundation/IPrefabSource.h"
 
 namespace app {
@@ -31,7 +32,8 @@ void ContentDownloaderInstaller::InstallBindings(engine::Container& container)
 
 void PrefabSpawnerInstaller::InstallBindings(engine::Container& container)
 {
-    container.Bind<foundation::IPrefabSource>().To<foundation::ContentPrefabSource>().AsSingle();
+    container.BindInterfacesTo<foundation::ContentPrefabSource, foundation::IPrefabSource, foundation::IContentTexts>()
+        .AsSingle();
     container.Bind<foundation::IPrefabInstantiator>().To<foundation::ContainerPrefabInstantiator>().AsSingle();
     // Nothing asks for it: it listens for the end of the content download from the start.
     container.Bind<foundation::DeferredPrefabSpawner>().AsSingle().NonLazy();

@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
+#include "foundation/IContentTexts.h"
 #include "foundation/ILogSink.h"
+#include "foundation/IPrefabSource.h"
+#include "foundation/TypeHandlerRegistry.h"
 #include "foundation/IViewGrid.h"
 #include "net/ConnectionFlowController.h"
 #include "net/IDialogService.h"
@@ -63,12 +66,13 @@ void BindMapCellGrid(Container& container, world::MapGridSettings settings)
 {
     container.Bind<world::MapCellGrid>()
         .FromMethod([settings](Container& c) {
-            return std::make_unique<world::MapCellGrid>(settings, c.Resolve<foundation::ILogSink>());
+            auto grid = std::make_unique<world::MapCellGrid>(settings, c.Resolve<foundation::ILogSink>());
+            grid->Construct(c.Resolve<foundation::IContentTexts>(), c.Resolve<foundation::IPrefabSource>(),
+                c.Resolve<foundation::TypeHandlerRegistry>());
+            return grid;
         })
         .AsSingle();
-    container.Bind<ui::IWorldMapData>()
-        .FromMethodRef([](Container& c) -> ui::IWorldMapData& { return c.Resolve<world::MapCellGrid>().MapData(); })
-        .AsSingle();
+    BindAlias<ui::IWorldMapData, world::MapCellGrid>(container);
 }
 
 void BindUnitCommandController(Container& container)
@@ -118,7 +122,7 @@ void BindWorldPath(Container& container)
 {
     container.BindInterfacesAndSelfTo<world::CellPathFollower, world::IWorldPath>()
         .FromMethod([](Container& c) {
-            return std::make_unique<world::CellPathFollower>(c.Resolve<world::MapCellGrid>().MapData().Cells());
+            return std::make_unique<world::CellPathFollower>(c.Resolve<world::MapCellGrid>());
         })
         .AsSingle();
 }

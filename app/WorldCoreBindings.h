@@ -15,7 +15,8 @@ class GameObject;
 // bound to the same objects.
 namespace app {
 
-// MapCellGrid (self, new), and ui::IWorldMapData to its map data. Needs foundation::ILogSink.
+// MapCellGrid (self, new), and ui::IWorldMapData to it. Needs foundation::ILogSink, the content
+// (foundation::IContentTexts, foundation::IPrefabSource) and foundation::TypeHandlerRegistry.
 void BindMapCellGrid(engine::Container& container, world::MapGridSettings settings = {});
 // UnitCommandController (interfaces and self: ui::IUnitCommandController, net::IPlayerStartState).
 void BindUnitCommandController(engine::Container& container);

@@ -75,7 +75,7 @@ void BindServerMessageHandler(Container& container, engine::Ref<engine::GameObje
 
 void BindPlacementMaps(Container& container)
 {
-    container.Bind<foundation::IGroundProbe>().To<world::GroundProbe>().AsSingle();
+    container.Bind<foundation::IGroundProbe>().To<world::GroundProbeService>().AsSingle();
     container.Bind<world::WorldObjectKMap>().AsSingle();
     container.Bind<world::WorldObjectSMap>().AsSingle();
     container.Bind<world::WorldObjectWMap>().AsSingle();

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "foundation/IContentTexts.h"
 #include "foundation/IPrefabSource.h"
 
 namespace foundation {
 
 class ContentDownloader;
 
-// The prefabs of the content downloader's loaded bundles.
-class ContentPrefabSource final : public IPrefabSource {
+// The prefabs and text assets of the content downloader's loaded bundles.
+class ContentPrefabSource final : public IPrefabSource, public IContentTexts {
 public:
     void Construct(ContentDownloader& content) { m_content = &content; }
 
     engine::GameObject* FindPrefab(BundleKey key, std::string_view name) override;
+    engine::GameObject* FindPrefabAt(BundleKey key, std::size_t index) override;
+    int IndexOfAsset(BundleKey key, std::string_view name) override;
+    const engine::TextAsset* FindText(BundleKey key, std::string_view name) override;
 
 private:
     ContentDownloader* m_content = nullptr;

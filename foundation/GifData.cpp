@@ -28,15 +28,7 @@ std::string GifApplicationExtension::Identifier() const { return BytesAsText(app
 
 std::string GifApplicationExtension::AuthenticationCode() const { return BytesAsText(authenticationCode); }
 
-int GifApplicationExtension::LoopCount() const
-{
-    if (dataBlocks.empty())
-        return 0;
-    const auto& first = dataBlocks.front().data;
-    if (first.size() < 3 || first[0] != 1)
-        return 0;
-    return first[1] | (first[2] << 8);
-}
+int GifApplicationExtension::LoopCount() const { return loopBlockCount ? int { *loopBlockCount } : kPlayOnce; }
 
 std::string GifData::Signature() const { return BytesAsText(signature); }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,11 +65,18 @@ struct GifApplicationExtension {
     std::array<std::uint8_t, 3> authenticationCode {};
     // The sub-blocks of every application extension of the file, in file order.
     std::vector<GifDataSubBlock> dataBlocks;
+    // The repeat count of the first application extension whose own first sub-block is a loop
+    // block (first byte 1, at least 3 bytes), wherever it stands among the others. The
+    // identifier is not checked.
+    std::optional<std::uint16_t> loopBlockCount;
+
+    // LoopCount() of a file without a loop block: the animation plays once.
+    static constexpr int kPlayOnce = -1;
 
     std::string Identifier() const;
     std::string AuthenticationCode() const;
-    // The repeat count of the first sub-block when it is a loop block (first byte 1, at least
-    // 3 bytes); else 0. The identifier is not checked.
+    // kPlayOnce without a loop block, 0 for an animation that loops forever, else the number of
+    // repeats.
     int LoopCount() const;
 };
 
@@ -92,6 +100,9 @@ struct GifData {
     std::vector<GifPlainTextExtension> plainTexts;
     GifApplicationExtension applicationExtension;
     std::uint8_t trailer = 0;
+    // Why the blocks ended before the trailer (data cut short, an unknown block); empty for a
+    // whole file. What was read up to there is kept, a cut image with the data it has.
+    std::string damage;
 
     std::string Signature() const;
     std::string Version() const;

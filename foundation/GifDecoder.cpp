@@ -4,9 +4,11 @@
 #include "foundation/TextConstantsImages.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace foundation {
@@ -16,7 +18,14 @@ namespace {
 namespace Text = TextConstants;
 
 // LZW codes never exceed 12 bits, so the table holds at most 4,096 entries.
-constexpr int kMaxLzwCodes = 4096;
+constexpr std::uint32_t kMaxLzwCodes = 4096;
+// Room after the needed indices: a code's whole sequence (shorter than 4,096 indices) and one
+// 16-byte copy are written before the output is cut to size.
+constexpr std::size_t kOutputSlack = kMaxLzwCodes + 32;
+// Zero bytes after the compressed data, so that every code is read with one 8-byte load.
+constexpr std::size_t kInputPadding = 8;
+
+constexpr engine::Color32 kTransparent { 0, 0, 0, 0 };
 
 template<typename... Parts>
 std::string Concat(const Parts&... parts)
@@ -27,6 +36,12 @@ std::string Concat(const Parts&... parts)
 }
 
 std::string Number(std::size_t value) { return std::to_string(value); }
+
+ParseError Fail(std::string message)
+{
+    engine::Debug::LogError(message);
+    return ParseError { std::move(message) };
+}
 
 // Reads the file's bytes at a shared position. A read past the end fails the reader for good
 // (later reads return 0 and consume nothing), so a block reader checks ok() once at its end.
@@ -39,6 +54,7 @@ public:
     }
 
     bool ok() const { return !m_failed; }
+    bool AtEnd() const { return m_position >= m_bytes.size(); }
     std::string EndsEarlyMessage() const
     {
         return Concat(Text::GifDataEndsEarlyError, Number(m_neededEnd), Text::GifDataEndsAtLabel, Number(m_bytes.size()));
@@ -70,6 +86,17 @@ public:
             return {};
         auto taken = m_bytes.subspan(m_position, count);
         m_position += count;
+        return taken;
+    }
+    // As many of `count` bytes as there are; fewer fail the reader.
+    std::span<const std::uint8_t> TakeUpTo(std::size_t count)
+    {
+        if (m_failed)
+            return {};
+        const std::size_t available = std::min(count, m_bytes.size() - m_position);
+        auto taken = m_bytes.subspan(m_position, available);
+        (void)Need(count);
+        m_position += available;
         return taken;
     }
     template<std::size_t N>
@@ -114,20 +141,23 @@ std::vector<GifColor> ReadColorTable(ByteReader& reader, int size)
     return table;
 }
 
-// Sub-blocks up to the 0 terminator, appended to `blocks`.
+// Sub-blocks up to the 0 terminator, appended to `blocks`. A sub-block that the data cuts short
+// is kept as far as it goes.
 void ReadSubBlocks(ByteReader& reader, std::vector<GifDataSubBlock>& blocks)
 {
     for (;;) {
         const std::uint8_t size = reader.Byte();
         if (!reader.ok() || size == 0)
             return;
-        auto data = reader.Take(size);
+        auto data = reader.TakeUpTo(size);
+        if (!data.empty())
+            blocks.push_back({ static_cast<std::uint8_t>(data.size()), std::vector<std::uint8_t>(data.begin(), data.end()) });
         if (!reader.ok())
             return;
-        blocks.push_back({ size, std::vector<std::uint8_t>(data.begin(), data.end()) });
     }
 }
 
+// An image cut inside its data is kept with the data it has, as far as it decodes.
 void ReadImageBlock(ByteReader& reader, GifData& gifData)
 {
     GifImageBlock block;
@@ -144,8 +174,10 @@ void ReadImageBlock(ByteReader& reader, GifData& gifData)
     if (block.localColorTableFlag)
         block.localColorTable = ReadColorTable(reader, block.sizeOfLocalColorTable);
     block.lzwMinimumCodeSize = reader.Byte();
+    if (!reader.ok())
+        return;
     ReadSubBlocks(reader, block.dataBlocks);
-    if (reader.ok())
+    if (reader.ok() || !block.dataBlocks.empty())
         gifData.imageBlocks.push_back(std::move(block));
 }
 
@@ -191,7 +223,9 @@ void ReadPlainTextExtension(ByteReader& reader, GifData& gifData)
 }
 
 // Every application extension of a file lands in the one record: a later one overwrites the
-// identifier and code and appends its sub-blocks after the earlier ones.
+// identifier and code and appends its sub-blocks after the earlier ones. The loop block is
+// looked for in each extension's own first sub-block, so one that follows other application
+// data is still found.
 void ReadApplicationExtension(ByteReader& reader, GifData& gifData)
 {
     auto& extension = gifData.applicationExtension;
@@ -200,262 +234,571 @@ void ReadApplicationExtension(ByteReader& reader, GifData& gifData)
     extension.blockSize = reader.Byte();
     reader.Copy(extension.applicationIdentifier);
     reader.Copy(extension.authenticationCode);
+    const std::size_t first = extension.dataBlocks.size();
     ReadSubBlocks(reader, extension.dataBlocks);
+    if (extension.loopBlockCount || extension.dataBlocks.size() == first)
+        return;
+    const auto& loop = extension.dataBlocks[first].data;
+    if (loop.size() >= 3 && loop[0] == 1)
+        extension.loopBlockCount = static_cast<std::uint16_t>(loop[1] | (loop[2] << 8));
 }
 
-// LZW decoding with a prefix table: entry c is (prefix[c], suffix[c]) and sequences are written
-// straight into the output, last element first. Codes at and above kMaxLzwCodes never come from
-// the data; they hold a copy of the previous sequence that must outlive a full-table reset.
+// An extension of a kind this reader does not know: its sub-blocks are passed over.
+void SkipExtension(ByteReader& reader)
+{
+    reader.Take(2);
+    for (;;) {
+        const std::uint8_t size = reader.Byte();
+        if (!reader.ok() || size == 0)
+            return;
+        reader.Take(size);
+    }
+}
+
+std::uint64_t Load64(const std::uint8_t* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
+}
+
+// Copies a run that lies wholly before `to` (so the source is never overwritten while read).
+// Short runs, the most common, move as one 16-byte block: every byte is loaded before any is
+// stored, and the bytes past the run land in the room the output keeps after its end.
+inline void CopyRun(std::uint8_t* to, const std::uint8_t* from, std::size_t length)
+{
+    if (length <= 16) {
+        std::uint64_t low;
+        std::uint64_t high;
+        std::memcpy(&low, from, 8);
+        std::memcpy(&high, from + 8, 8);
+        std::memcpy(to, &low, 8);
+        std::memcpy(to + 8, &high, 8);
+    } else {
+        std::memcpy(to, from, length);
+    }
+}
+
+// LZW decoding that can stop and go on. Every table entry is a run of bytes of one buffer: the
+// literals sit in front of the output, and every later entry is a run of the output already
+// written (the previous code's sequence and the first index after it). So each code is one copy
+// from an offset, whatever its kind.
 class LzwDecoder {
 public:
+    // `data` is followed by kInputPadding readable zero bytes.
     LzwDecoder(std::span<const std::uint8_t> data, int minimumCodeSize, std::size_t neededSize)
-        : m_data(data)
+        : m_data(data.data())
         , m_bitCount(static_cast<std::uint64_t>(data.size()) * 8)
         , m_minimumCodeSize(minimumCodeSize)
         , m_clearCode(1u << minimumCodeSize)
-        , m_endCode(m_clearCode + 1)
-        , m_initialCount(m_clearCode + 2)
-        , m_prefix(kMaxLzwCodes)
-        , m_suffix(kMaxLzwCodes)
-        , m_first(kMaxLzwCodes)
-        , m_length(kMaxLzwCodes)
-        , m_output(neededSize, 0)
+        , m_needed(neededSize)
+        , m_buffer(kLiterals + neededSize + kOutputSlack, 0)
+        , m_outputIndex(kLiterals)
     {
-        for (std::uint32_t code = 0; code < m_initialCount; ++code) {
-            m_suffix[code] = static_cast<std::uint8_t>(code);
-            m_first[code] = static_cast<std::uint8_t>(code);
+        for (std::uint32_t code = 0; code < kLiterals; ++code) {
+            m_buffer[code] = static_cast<std::uint8_t>(code);
+            m_offset[code] = code;
             m_length[code] = 1;
         }
-        SetUpTable();
+        m_count = m_clearCode + 2;
+        m_codeSize = m_minimumCodeSize + 1;
+        m_finished = neededSize == 0;
     }
 
-    std::vector<std::uint8_t> Run()
+    bool Finished() const { return m_finished; }
+    std::size_t Decoded() const { return std::min(m_outputIndex - kLiterals, m_needed); }
+    // The indices decoded so far, in transmission order.
+    std::span<const std::uint8_t> Indices() const { return { m_buffer.data() + kLiterals, Decoded() }; }
+    // All neededSize indices, those the data did not reach 0.
+    std::vector<std::uint8_t> TakeIndices() &&
     {
-        if (m_output.empty())
-            return std::move(m_output);
-        std::uint64_t bitPosition = 0;
-        bool resetPending = false;
-        while (bitPosition < m_bitCount) {
-            if (resetPending) {
-                SetUpTable();
-                resetPending = false;
-            }
-            const std::uint32_t code = ReadCode(bitPosition, m_codeSize);
-            if (code == m_clearCode) {
-                bitPosition += static_cast<std::uint64_t>(m_codeSize);
-                m_hasPrevious = false;
-                resetPending = true;
-                continue;
-            }
-            if (code == m_endCode) {
-                Warn(Text::GifLzwEarlyEndWarning, bitPosition, code);
+        const std::size_t decoded = Decoded();
+        std::fill(m_buffer.begin() + static_cast<std::ptrdiff_t>(kLiterals + decoded), m_buffer.end(), 0);
+        m_buffer.erase(m_buffer.begin(), m_buffer.begin() + kLiterals);
+        m_buffer.resize(m_needed);
+        return std::move(m_buffer);
+    }
+
+    // Decodes until at least `target` indices are out, the image is complete or the data ends.
+    void Run(std::size_t target)
+    {
+        const std::size_t end = kLiterals + std::min(target, m_needed);
+        // Locals: stores through the byte buffer could alias every member.
+        const std::uint8_t* const data = m_data;
+        std::uint8_t* const buffer = m_buffer.data();
+        std::uint32_t* const offsets = m_offset.data();
+        std::uint16_t* const lengths = m_length.data();
+        const std::uint64_t bitCount = m_bitCount;
+        const std::uint32_t clearCode = m_clearCode;
+        std::uint64_t bitPosition = m_bitPosition;
+        std::uint32_t count = m_count;
+        int codeSize = m_codeSize;
+        std::uint32_t mask = (1u << codeSize) - 1;
+        std::size_t outputIndex = m_outputIndex;
+        std::size_t previousIndex = m_previousIndex;
+        std::uint32_t previousLength = m_previousLength; // 0: no previous sequence
+        while (outputIndex < end) {
+            if (bitPosition >= bitCount) {
+                m_finished = true;
                 break;
             }
-            std::uint32_t entry = code;
-            if (code < m_count) {
-                if (m_hasPrevious)
-                    AddEntry(m_previous, m_first[code]);
-            } else if (m_hasPrevious && m_count < static_cast<std::uint32_t>(kMaxLzwCodes)) {
-                // Any code beyond the table repeats the previous sequence plus its own first element.
-                AddEntry(m_previous, m_first[m_previous]);
-                entry = m_count - 1;
+            const auto code = static_cast<std::uint32_t>(Load64(data + (bitPosition >> 3)) >> (bitPosition & 7)) & mask;
+            bitPosition += static_cast<std::uint64_t>(codeSize);
+            std::uint32_t length;
+            if (code - clearCode <= 1) [[unlikely]] {
+                if (code == clearCode) {
+                    count = clearCode + 2;
+                    codeSize = m_minimumCodeSize + 1;
+                    mask = (1u << codeSize) - 1;
+                    previousLength = 0;
+                    continue;
+                }
+                Warn(Text::GifLzwEarlyEndWarning, bitPosition - static_cast<std::uint64_t>(codeSize), codeSize, code, count);
+                m_finished = true;
+                break;
+            }
+            if (code < count) [[likely]] {
+                length = lengths[code];
+                CopyRun(buffer + outputIndex, buffer + offsets[code], length);
+            } else if (previousLength != 0) {
+                // Any code beyond the table repeats the previous sequence plus its own first index.
+                CopyRun(buffer + outputIndex, buffer + previousIndex, previousLength);
+                buffer[outputIndex + previousLength] = buffer[previousIndex];
+                length = previousLength + 1;
             } else {
-                // The table is never full here (see the size check below); only a missing
-                // previous sequence gets this far.
                 if (!m_badCodeLogged)
-                    Warn(Text::GifLzwBadCodeWarning, bitPosition, code);
+                    Warn(Text::GifLzwBadCodeWarning, bitPosition - static_cast<std::uint64_t>(codeSize), codeSize, code, count);
                 m_badCodeLogged = true;
-                bitPosition += static_cast<std::uint64_t>(m_codeSize);
                 continue;
             }
-            if (Write(entry))
-                break;
-            bitPosition += static_cast<std::uint64_t>(m_codeSize);
-            m_previous = entry;
-            m_hasPrevious = true;
-            if (m_codeSize >= 3 && m_codeSize < 12 && m_count >= (1u << m_codeSize)) {
-                ++m_codeSize;
-            } else if (m_codeSize == 12 && m_count >= static_cast<std::uint32_t>(kMaxLzwCodes)) {
-                // A full table starts over at once unless the encoder clears it next: an encoder
-                // that keeps the full table (a deferred clear) does not decode here.
-                if (ReadCode(bitPosition, 12) != m_clearCode)
-                    resetPending = true;
+            // A full table stays as it is until the encoder sends a clear code.
+            if (previousLength != 0 && count < kMaxLzwCodes) {
+                offsets[count] = static_cast<std::uint32_t>(previousIndex);
+                lengths[count] = static_cast<std::uint16_t>(previousLength + 1);
+                ++count;
+            }
+            previousIndex = outputIndex;
+            previousLength = length;
+            outputIndex += length;
+            if (count >= (1u << codeSize) && codeSize < 12) {
+                ++codeSize;
+                mask = (1u << codeSize) - 1;
             }
         }
-        return std::move(m_output);
+        if (outputIndex >= kLiterals + m_needed)
+            m_finished = true;
+        m_bitPosition = bitPosition;
+        m_count = count;
+        m_codeSize = codeSize;
+        m_outputIndex = outputIndex;
+        m_previousIndex = previousIndex;
+        m_previousLength = previousLength;
     }
 
 private:
-    std::uint32_t ReadCode(std::uint64_t bitPosition, int size) const
+    // Room for the 256 literal entries in front of the output (and their 16-byte copies).
+    static constexpr std::size_t kLiterals = 256;
+
+    void Warn(std::string_view what, std::uint64_t bitPosition, int codeSize, std::uint32_t code, std::uint32_t count) const
     {
-        const std::size_t byte = static_cast<std::size_t>(bitPosition >> 3);
-        std::uint32_t word = 0;
-        if (byte + 4 <= m_data.size()) {
-            const std::uint8_t* p = m_data.data() + byte;
-            word = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-        } else {
-            for (std::size_t k = 0; k < 4 && byte + k < m_data.size(); ++k)
-                word |= static_cast<std::uint32_t>(m_data[byte + k]) << (8 * k);
-        }
-        return (word >> (bitPosition & 7)) & ((1u << size) - 1);
+        engine::Debug::LogWarning(Concat(what, Number(bitPosition), Text::GifLzwCodeSizeLabel, Number(static_cast<std::size_t>(codeSize)),
+            Text::GifLzwCodeLabel, Number(code), Text::GifLzwTableCountLabel, Number(count)));
     }
 
-    // The table back at its start. The previous sequence survives a reset that no clear code
-    // asked for, so a previous entry above the literals is copied out of the table's way first.
-    void SetUpTable()
-    {
-        if (m_hasPrevious && m_previous >= m_initialCount)
-            m_previous = Detach(m_previous);
-        m_count = m_initialCount;
-        m_codeSize = m_minimumCodeSize + 1;
-    }
-
-    std::uint32_t Detach(std::uint32_t code)
-    {
-        std::vector<std::uint8_t> tail; // the sequence after its first element, backwards
-        while (m_length[code] > 1) {
-            tail.push_back(m_suffix[code]);
-            code = m_prefix[code];
-        }
-        const std::uint32_t root = code;
-        const std::size_t base = kMaxLzwCodes;
-        m_prefix.resize(base + tail.size());
-        m_suffix.resize(base + tail.size());
-        m_first.resize(base + tail.size());
-        m_length.resize(base + tail.size());
-        std::uint32_t previous = root;
-        for (std::size_t k = 0; k < tail.size(); ++k) {
-            const std::size_t index = base + k;
-            m_prefix[index] = previous;
-            m_suffix[index] = tail[tail.size() - 1 - k];
-            m_first[index] = m_first[root];
-            m_length[index] = static_cast<std::uint32_t>(k + 2);
-            previous = static_cast<std::uint32_t>(index);
-        }
-        return previous;
-    }
-
-    void AddEntry(std::uint32_t prefix, std::uint8_t suffix)
-    {
-        if (m_count >= static_cast<std::uint32_t>(kMaxLzwCodes))
-            return; // only with code sizes below 3, whose codes cannot address the new entries
-        m_prefix[m_count] = prefix;
-        m_suffix[m_count] = suffix;
-        m_first[m_count] = m_first[prefix];
-        m_length[m_count] = m_length[prefix] + 1;
-        ++m_count;
-    }
-
-    // Appends the sequence of `code`, cut at the needed size; true once the output is full.
-    bool Write(std::uint32_t code)
-    {
-        const std::size_t length = m_length[code];
-        const std::size_t room = m_output.size() - m_outputIndex;
-        std::size_t skip = length > room ? length - room : 0;
-        const std::size_t written = length - skip;
-        for (; skip > 0; --skip)
-            code = m_prefix[code];
-        std::uint8_t* out = m_output.data() + m_outputIndex + written;
-        for (std::size_t k = written; k > 1; --k) {
-            *--out = m_suffix[code];
-            code = m_prefix[code];
-        }
-        *--out = m_suffix[code];
-        m_outputIndex += written;
-        return m_outputIndex == m_output.size();
-    }
-
-    void Warn(std::string_view what, std::uint64_t bitPosition, std::uint32_t code) const
-    {
-        engine::Debug::LogWarning(Concat(what, Number(bitPosition), Text::GifLzwCodeSizeLabel, Number(m_codeSize),
-            Text::GifLzwCodeLabel, Number(code), Text::GifLzwTableCountLabel, Number(m_count)));
-    }
-
-    std::span<const std::uint8_t> m_data;
+    const std::uint8_t* m_data;
     std::uint64_t m_bitCount;
     int m_minimumCodeSize;
     std::uint32_t m_clearCode;
-    std::uint32_t m_endCode;
-    std::uint32_t m_initialCount;
+    std::size_t m_needed;
+    std::vector<std::uint8_t> m_buffer;
+    std::uint64_t m_bitPosition = 0;
     std::uint32_t m_count = 0;
     int m_codeSize = 0;
-    std::uint32_t m_previous = 0;
-    bool m_hasPrevious = false;
+    std::size_t m_outputIndex;
+    std::size_t m_previousIndex = 0;
+    std::uint32_t m_previousLength = 0;
+    bool m_finished = false;
     bool m_badCodeLogged = false;
-    std::vector<std::uint32_t> m_prefix;
-    std::vector<std::uint8_t> m_suffix;
-    std::vector<std::uint8_t> m_first;
-    std::vector<std::uint32_t> m_length;
-    std::vector<std::uint8_t> m_output;
-    std::size_t m_outputIndex = 0;
+    std::array<std::uint32_t, kMaxLzwCodes> m_offset {};
+    std::array<std::uint16_t, kMaxLzwCodes> m_length {};
 };
 
-void CopyFrame(GifCanvas& canvas, const GifFrame& frame)
+// Up to 11 the starting table (2^size + 2 entries) fits the 4,096 codes of 12 bits.
+std::optional<ParseError> CheckMinimumCodeSize(int minimumCodeSize)
 {
-    static_assert(sizeof(engine::Color32) == 4);
-    if (!frame.texture)
-        return;
-    auto raw = frame.texture->GetRawTextureData();
-    // A canvas without pixels has no buffer, and memcpy takes no null pointer even for 0 bytes.
-    if (raw.empty() || raw.size() != canvas.pixels.size() * 4)
-        return;
-    std::memcpy(canvas.pixels.data(), raw.data(), raw.size());
-    canvas.filled = true;
+    if (minimumCodeSize >= 0 && minimumCodeSize <= 11)
+        return std::nullopt;
+    return Fail(Concat(Text::GifLzwMinimumCodeSizeError, std::to_string(minimumCodeSize)));
 }
 
-bool CheckSize(std::size_t width, std::size_t height, std::size_t maxSide = 65535)
+std::optional<ParseError> CheckImage(const GifImageBlock& block)
 {
-    if (width <= maxSide && height <= maxSide && width * height <= GifDecoder::kMaxPixels)
-        return true;
-    engine::Debug::LogError(Concat(Text::GifImageTooLargeError, Number(width), Text::GifSizeSeparator, Number(height)));
-    return false;
+    if (std::size_t { block.width } * block.height > GifDecoder::kMaxPixels)
+        return Fail(Concat(Text::GifImageTooLargeError, Number(block.width), Text::GifSizeSeparator, Number(block.height)));
+    return CheckMinimumCodeSize(block.lzwMinimumCodeSize);
 }
 
-} // namespace
+// The image's data sub-blocks as one run, followed by the padding the LZW reader needs.
+std::vector<std::uint8_t> CompressedData(const GifImageBlock& block)
+{
+    std::size_t size = 0;
+    for (const auto& subBlock : block.dataBlocks)
+        size += subBlock.data.size();
+    std::vector<std::uint8_t> data;
+    data.reserve(size + kInputPadding);
+    for (const auto& subBlock : block.dataBlocks)
+        data.insert(data.end(), subBlock.data.begin(), subBlock.data.end());
+    data.resize(size + kInputPadding, 0);
+    return data;
+}
 
-bool GifDecoder::Parse(std::span<const std::uint8_t> bytes, GifData& gifData, bool debugLog)
+// The transmission row that lands on each image row of an interlaced image.
+std::vector<std::uint32_t> InterlacedRowSources(std::size_t rows)
+{
+    struct Pass {
+        std::size_t start;
+        std::size_t step;
+    };
+    constexpr Pass passes[] = { { 0, 8 }, { 4, 8 }, { 2, 4 }, { 1, 2 } };
+    std::vector<std::uint32_t> sources(rows);
+    std::uint32_t source = 0;
+    for (const Pass& pass : passes) {
+        for (std::size_t row = pass.start; row < rows; row += pass.step)
+            sources[row] = source++;
+    }
+    return sources;
+}
+
+// A rectangle of the logical screen, rows counted from the top, already clipped to it.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+ScreenRect ClippedRect(const GifImageBlock& block, int width, int height)
+{
+    ScreenRect rect;
+    rect.left = std::min<int>(block.left, width);
+    rect.top = std::min<int>(block.top, height);
+    rect.right = std::min<int>(block.left + block.width, width);
+    rect.bottom = std::min<int>(block.top + block.height, height);
+    return rect;
+}
+
+engine::Color32* CanvasRow(GifCanvas& canvas, int rowFromTop)
+{
+    return canvas.pixels.data() + static_cast<std::size_t>(canvas.height - 1 - rowFromTop) * static_cast<std::size_t>(canvas.width);
+}
+
+void FillRect(GifCanvas& canvas, const ScreenRect& rect, engine::Color32 color)
+{
+    for (int row = rect.top; row < rect.bottom; ++row) {
+        engine::Color32* pixels = CanvasRow(canvas, row);
+        std::fill(pixels + rect.left, pixels + rect.right, color);
+    }
+}
+
+std::vector<engine::Color32> SaveRect(GifCanvas& canvas, const ScreenRect& rect)
+{
+    std::vector<engine::Color32> saved;
+    saved.reserve(static_cast<std::size_t>(rect.right - rect.left) * static_cast<std::size_t>(std::max(0, rect.bottom - rect.top)));
+    for (int row = rect.top; row < rect.bottom; ++row) {
+        const engine::Color32* pixels = CanvasRow(canvas, row);
+        saved.insert(saved.end(), pixels + rect.left, pixels + rect.right);
+    }
+    return saved;
+}
+
+void RestoreRect(GifCanvas& canvas, const ScreenRect& rect, const std::vector<engine::Color32>& saved)
+{
+    const std::size_t rowLength = static_cast<std::size_t>(rect.right - rect.left);
+    std::size_t at = 0;
+    for (int row = rect.top; row < rect.bottom && at + rowLength <= saved.size(); ++row, at += rowLength)
+        std::copy_n(saved.begin() + static_cast<std::ptrdiff_t>(at), rowLength, CanvasRow(canvas, row) + rect.left);
+}
+
+// Parse's stages before the blocks and after them, shared with the routine that reads the blocks
+// over several engine frames.
+ParseResult<GifData> BeginParse(std::span<const std::uint8_t> bytes, std::size_t& position, bool debugLog)
 {
     if (debugLog)
         engine::Debug::Log(Text::GifParseStartLog);
-    gifData = GifData {};
-    if (bytes.empty()) {
-        engine::Debug::LogError(Text::GifEmptyDataError);
-        return false;
-    }
-    std::size_t position = 0;
-    if (!ParseGifHeader(bytes, position, gifData)) {
+    if (bytes.empty())
+        return Fail(std::string(Text::GifEmptyDataError));
+    auto gifData = GifDecoder::ParseGifHeader(bytes, position);
+    if (!gifData)
         engine::Debug::LogError(Text::GifHeaderFailedError);
-        return false;
-    }
-    if (!ParseGifBlocks(bytes, position, gifData)) {
-        engine::Debug::LogError(Text::GifBlocksFailedError);
-        return false;
-    }
+    return gifData;
+}
+
+void EndParse(const GifData& gifData, bool debugLog)
+{
+    if (!gifData.damage.empty())
+        engine::Debug::LogWarning(Concat(Text::GifDamagedWarning, gifData.damage));
     if (debugLog) {
         gifData.DumpToLog();
         engine::Debug::Log(Text::GifParseEndLog);
     }
-    return true;
 }
 
-bool GifDecoder::ParseGifHeader(std::span<const std::uint8_t> bytes, std::size_t& position, GifData& gifData)
+} // namespace
+
+// What one frame leaves on the canvas for the next, and the work in progress on the current one.
+struct GifFrameBuilder::State {
+    enum class Phase { Decode, Prepare, Draw, Texture };
+
+    struct Disposed {
+        GifDisposal disposal = GifDisposal::Keep;
+        ScreenRect rect;
+        engine::Color32 clearColor;
+        std::vector<engine::Color32> saved; // the rectangle before the frame, for RestorePrevious
+    };
+
+    State(const GifData& data, GifFrameLimit frameLimit, engine::FilterMode filter, engine::TextureWrapMode wrap)
+        : gif(data)
+        , limit(frameLimit)
+        , filterMode(filter)
+        , wrapMode(wrap)
+    {
+    }
+
+    const GifData& gif;
+    GifFrameLimit limit;
+    engine::FilterMode filterMode;
+    engine::TextureWrapMode wrapMode;
+    GifAnimation animation;
+    std::optional<ParseError> failure;
+    bool done = false;
+    GifCanvas canvas;
+    Disposed previous;
+
+    std::size_t imageIndex = 0;
+    Phase phase = Phase::Decode;
+    // The image being composed.
+    std::optional<GifGraphicControl> control;
+    GifPalette palette;
+    std::vector<std::uint8_t> compressed;
+    std::unique_ptr<LzwDecoder> lzw;
+    std::vector<std::uint32_t> rowSources; // interlaced images only
+    int nextRow = 0;
+    bool badIndex = false;
+    std::vector<engine::Color32> savedBeforeDrawing;
+
+    std::size_t ImageCount() const
+    {
+        const std::size_t count = gif.imageBlocks.size();
+        return limit == GifFrameLimit::FirstFrame ? std::min<std::size_t>(count, 1) : count;
+    }
+
+    const GifImageBlock& Block() const { return gif.imageBlocks[imageIndex]; }
+
+    // Ends the decode: with the frames so far when there are any, else as a failure.
+    void Stop(std::string reason)
+    {
+        done = true;
+        if (animation.frames.empty()) {
+            failure = Fail(std::move(reason));
+            return;
+        }
+        engine::Debug::LogWarning(reason);
+        animation.cutShort = std::move(reason);
+    }
+
+    void Finish()
+    {
+        done = true;
+        if (!animation.frames.empty()) {
+            animation.cutShort = gif.damage;
+            return;
+        }
+        failure = Fail(gif.damage.empty() ? std::string(Text::GifNoFramesError)
+                                          : Concat(Text::GifNoFramesError, Text::GifReasonSeparator, gif.damage));
+    }
+
+    void StartImage()
+    {
+        const GifImageBlock& block = Block();
+        const std::size_t frameBytes = static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height) * 4;
+        if (frameBytes * (imageIndex + 1) > GifDecoder::kMaxFramesBytes) {
+            Stop(Concat(Text::GifFramesTooLargeError, Number(imageIndex)));
+            return;
+        }
+        if (auto error = CheckImage(block)) {
+            Stop(error->message);
+            return;
+        }
+        control = GifDecoder::GetGraphicControl(gif, imageIndex);
+        palette = GifDecoder::GetColorTable(gif, block, GifDecoder::GetTransparentIndex(control));
+        compressed = CompressedData(block);
+        const std::size_t needed = std::size_t { block.width } * block.height;
+        lzw = std::make_unique<LzwDecoder>(
+            std::span(compressed.data(), compressed.size() - kInputPadding), block.lzwMinimumCodeSize, needed);
+        rowSources.clear();
+        if (block.interlaceFlag)
+            rowSources = InterlacedRowSources(block.height);
+    }
+
+    void Decode()
+    {
+        if (!lzw) {
+            StartImage();
+            if (done)
+                return;
+        }
+        lzw->Run(lzw->Decoded() + GifDecoder::kPixelsPerStep);
+        if (!lzw->Finished())
+            return;
+        const std::size_t needed = std::size_t { Block().width } * Block().height;
+        if (lzw->Decoded() < needed)
+            engine::Debug::LogWarning(Concat(Text::GifDataIndexError, Number(lzw->Decoded()), Text::GifDataLengthLabel, Number(needed)));
+        compressed = {};
+        phase = Phase::Prepare;
+    }
+
+    // The canvas as the previous frame leaves it; the first frame starts from a clear screen.
+    void Prepare()
+    {
+        const bool transparent = GifDecoder::GetTransparentIndex(control) >= 0;
+        if (imageIndex == 0) {
+            canvas.pixels.assign(static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height),
+                transparent ? kTransparent : palette.background);
+        } else if (previous.disposal == GifDisposal::RestoreBackground) {
+            FillRect(canvas, previous.rect, previous.clearColor);
+        } else if (previous.disposal == GifDisposal::RestorePrevious) {
+            RestoreRect(canvas, previous.rect, previous.saved);
+        }
+        previous.saved.clear();
+        const ScreenRect rect = ClippedRect(Block(), canvas.width, canvas.height);
+        savedBeforeDrawing.clear();
+        if (GifDecoder::GetDisposalMethod(control) == GifDisposal::RestorePrevious && imageIndex + 1 < ImageCount())
+            savedBeforeDrawing = SaveRect(canvas, rect);
+        nextRow = 0;
+        badIndex = false;
+        phase = Phase::Draw;
+    }
+
+    void Draw()
+    {
+        const GifImageBlock& block = Block();
+        const std::size_t width = block.width;
+        const std::span<const std::uint8_t> indices = lzw->Indices();
+        const std::size_t decoded = indices.size();
+        const int rowsPerStep = static_cast<int>(std::max<std::size_t>(1, GifDecoder::kPixelsPerStep / std::max<std::size_t>(width, 1)));
+        const int lastRow = std::min<int>(block.height, std::min(nextRow + rowsPerStep, canvas.height - block.top));
+        for (int row = nextRow; row < lastRow; ++row) {
+            const std::size_t source = rowSources.empty() ? static_cast<std::size_t>(row) : rowSources[static_cast<std::size_t>(row)];
+            const std::size_t start = source * width;
+            if (start >= decoded)
+                continue;
+            const std::span<const std::uint8_t> rowIndices(indices.data() + start, std::min(width, decoded - start));
+            badIndex |= GifDecoder::DrawImageRow(canvas, block, row, rowIndices, palette);
+        }
+        nextRow = lastRow;
+        if (nextRow < std::min<int>(block.height, canvas.height - block.top))
+            return;
+        // A large canvas gets its texture in a step of its own.
+        if (canvas.pixels.size() > GifDecoder::kPixelsPerStep && lastRow > 0)
+            phase = Phase::Texture;
+        else
+            EndImage();
+    }
+
+    void EndImage()
+    {
+        if (badIndex) {
+            const auto indices = lzw->Indices();
+            const std::size_t largest = indices.empty() ? 0 : *std::max_element(indices.begin(), indices.end());
+            engine::Debug::LogError(palette.table
+                    ? Concat(Text::GifColorTableCountError, Number(palette.table->size()), Text::GifColorIndexLabel, Number(largest))
+                    : Concat(Text::GifNoColorTableError, Number(largest)));
+        }
+        animation.frames.push_back({ GifDecoder::CreateFrameTexture(canvas, filterMode, wrapMode), GifDecoder::GetDelaySeconds(control) });
+        previous.disposal = GifDecoder::GetDisposalMethod(control);
+        previous.rect = ClippedRect(Block(), canvas.width, canvas.height);
+        // The area a frame gives back is transparent when the frame has a transparent colour.
+        previous.clearColor = GifDecoder::GetTransparentIndex(control) >= 0 ? kTransparent : palette.background;
+        previous.saved = std::move(savedBeforeDrawing);
+        lzw.reset();
+        ++imageIndex;
+        phase = Phase::Decode;
+        if (imageIndex >= ImageCount())
+            Finish();
+    }
+};
+
+GifFrameBuilder::GifFrameBuilder(
+    const GifData& gifData, GifFrameLimit limit, engine::FilterMode filterMode, engine::TextureWrapMode wrapMode)
+    : m_state(std::make_unique<State>(gifData, limit, filterMode, wrapMode))
 {
+    State& state = *m_state;
+    state.animation.loopCount = gifData.applicationExtension.LoopCount();
+    state.animation.width = gifData.logicalScreenWidth;
+    state.animation.height = gifData.logicalScreenHeight;
+    state.canvas.width = gifData.logicalScreenWidth;
+    state.canvas.height = gifData.logicalScreenHeight;
+    const std::size_t width = gifData.logicalScreenWidth;
+    const std::size_t height = gifData.logicalScreenHeight;
+    constexpr auto maxSide = static_cast<std::size_t>(engine::Texture2D::kMaxSide);
+    if (width * height > GifDecoder::kMaxPixels || width > maxSide || height > maxSide) {
+        state.done = true;
+        state.failure = Fail(Concat(Text::GifScreenTooLargeError, Number(width), Text::GifSizeSeparator, Number(height)));
+    } else if (state.ImageCount() == 0) {
+        state.Finish();
+    }
+}
+
+GifFrameBuilder::~GifFrameBuilder() = default;
+
+bool GifFrameBuilder::Done() const { return m_state->done; }
+
+void GifFrameBuilder::Step()
+{
+    State& state = *m_state;
+    if (state.done)
+        return;
+    switch (state.phase) {
+    case State::Phase::Decode: state.Decode(); break;
+    case State::Phase::Prepare: state.Prepare(); break;
+    case State::Phase::Draw: state.Draw(); break;
+    case State::Phase::Texture: state.EndImage(); break;
+    }
+}
+
+ParseResult<GifAnimation> GifFrameBuilder::TakeResult()
+{
+    if (m_state->failure)
+        return *m_state->failure;
+    return std::move(m_state->animation);
+}
+
+ParseResult<GifData> GifDecoder::Parse(std::span<const std::uint8_t> bytes, bool debugLog)
+{
+    std::size_t position = 0;
+    auto gifData = BeginParse(bytes, position, debugLog);
+    if (gifData) {
+        (void)ParseGifBlocks(bytes, position, *gifData);
+        EndParse(*gifData, debugLog);
+    }
+    return gifData;
+}
+
+ParseResult<GifData> GifDecoder::ParseGifHeader(std::span<const std::uint8_t> bytes, std::size_t& position)
+{
+    if (bytes.size() - std::min(position, bytes.size()) < 13)
+        return Fail(std::string(Text::GifHeaderTooShortError));
     ByteReader reader(bytes, position);
-    if (bytes.size() - std::min(position, bytes.size()) < 13) {
-        engine::Debug::LogError(Text::GifHeaderTooShortError);
-        return false;
-    }
+    GifData gifData;
     reader.Copy(gifData.signature);
-    if (gifData.signature != std::array<std::uint8_t, 3> { 'G', 'I', 'F' }) {
-        engine::Debug::LogError(Text::GifSignatureError);
-        return false;
-    }
+    if (gifData.signature != std::array<std::uint8_t, 3> { 'G', 'I', 'F' })
+        return Fail(std::string(Text::GifSignatureError));
     reader.Copy(gifData.version);
     const auto& version = gifData.version;
-    if (version[0] != '8' || (version[1] != '7' && version[1] != '9') || version[2] != 'a') {
-        engine::Debug::LogError(Text::GifVersionError);
-        return false;
-    }
+    if (version[0] != '8' || (version[1] != '7' && version[1] != '9') || version[2] != 'a')
+        return Fail(std::string(Text::GifVersionError));
     gifData.logicalScreenWidth = reader.U16();
     gifData.logicalScreenHeight = reader.U16();
     const std::uint8_t packed = reader.Byte();
@@ -467,18 +810,26 @@ bool GifDecoder::ParseGifHeader(std::span<const std::uint8_t> bytes, std::size_t
     gifData.pixelAspectRatio = reader.Byte();
     if (gifData.globalColorTableFlag) {
         gifData.globalColorTable = ReadColorTable(reader, gifData.sizeOfGlobalColorTable);
-        if (!reader.ok()) {
-            engine::Debug::LogError(Text::GifColorTableCutError);
-            return false;
-        }
+        if (!reader.ok())
+            return Fail(std::string(Text::GifColorTableCutError));
     }
-    return true;
+    return gifData;
 }
 
-bool GifDecoder::ParseGifBlocks(std::span<const std::uint8_t> bytes, std::size_t& position, GifData& gifData)
+// Damage ends the blocks as a trailer would, as browsers read such files: data that ends
+// early, or a byte that starts no block (a stray zero between blocks).
+bool GifDecoder::ParseGifBlocks(
+    std::span<const std::uint8_t> bytes, std::size_t& position, GifData& gifData, std::size_t byteBudget)
 {
     ByteReader reader(bytes, position);
+    const std::size_t first = position;
     for (;;) {
+        if (position - first >= byteBudget)
+            return false;
+        if (reader.AtEnd()) {
+            gifData.damage = Concat(Text::GifNoTrailerError, Number(position));
+            return true;
+        }
         const std::size_t start = position;
         const std::uint8_t blockType = reader.Peek(0);
         if (blockType == 0x2C) {
@@ -489,50 +840,46 @@ bool GifDecoder::ParseGifBlocks(std::span<const std::uint8_t> bytes, std::size_t
             case 0xF9: ReadGraphicControl(reader, gifData); break;
             case 0xFE: ReadCommentExtension(reader, gifData); break;
             case 0xFF: ReadApplicationExtension(reader, gifData); break;
-            default: break;
+            default: SkipExtension(reader); break;
             }
         } else if (blockType == 0x3B) {
             gifData.trailer = reader.Byte();
             return true;
+        } else {
+            gifData.damage = Concat(Text::GifUnknownBlockError, Number(start));
+            return true;
         }
         if (!reader.ok()) {
-            engine::Debug::LogError(reader.EndsEarlyMessage());
-            return false;
-        }
-        if (position == start) {
-            engine::Debug::LogError(Concat(Text::GifBlockStallError, Number(position)));
-            return false;
+            gifData.damage = reader.EndsEarlyMessage();
+            return true;
         }
     }
 }
 
-std::optional<std::vector<std::uint8_t>> GifDecoder::GetDecodedData(const GifImageBlock& imageBlock)
+ParseResult<std::vector<std::uint8_t>> GifDecoder::GetDecodedData(const GifImageBlock& imageBlock)
 {
-    if (!CheckSize(imageBlock.width, imageBlock.height))
-        return std::nullopt;
-    std::size_t compressedSize = 0;
-    for (const auto& block : imageBlock.dataBlocks)
-        compressedSize += block.data.size();
-    std::vector<std::uint8_t> compressed;
-    compressed.reserve(compressedSize);
-    for (const auto& block : imageBlock.dataBlocks)
-        compressed.insert(compressed.end(), block.data.begin(), block.data.end());
-    auto indices = DecodeLzw(compressed, imageBlock.lzwMinimumCodeSize,
-        static_cast<std::size_t>(imageBlock.width) * imageBlock.height);
-    if (indices && imageBlock.interlaceFlag)
-        return Deinterlace(*indices, imageBlock.width);
+    if (auto error = CheckImage(imageBlock))
+        return *error;
+    const std::vector<std::uint8_t> compressed = CompressedData(imageBlock);
+    const std::size_t needed = std::size_t { imageBlock.width } * imageBlock.height;
+    LzwDecoder lzw(std::span(compressed.data(), compressed.size() - kInputPadding), imageBlock.lzwMinimumCodeSize, needed);
+    lzw.Run(needed);
+    std::vector<std::uint8_t> indices = std::move(lzw).TakeIndices();
+    if (imageBlock.interlaceFlag)
+        return Deinterlace(indices, imageBlock.width);
     return indices;
 }
 
-std::optional<std::vector<std::uint8_t>> GifDecoder::DecodeLzw(
+ParseResult<std::vector<std::uint8_t>> GifDecoder::DecodeLzw(
     std::span<const std::uint8_t> compressed, int minimumCodeSize, std::size_t neededSize)
 {
-    // Up to 11 the starting table (2^size + 2 entries) fits the 4,096 codes of 12 bits.
-    if (minimumCodeSize < 0 || minimumCodeSize > 11) {
-        engine::Debug::LogError(Concat(Text::GifLzwMinimumCodeSizeError, std::to_string(minimumCodeSize)));
-        return std::nullopt;
-    }
-    return LzwDecoder(compressed, minimumCodeSize, neededSize).Run();
+    if (auto error = CheckMinimumCodeSize(minimumCodeSize))
+        return *error;
+    std::vector<std::uint8_t> padded(compressed.begin(), compressed.end());
+    padded.resize(compressed.size() + kInputPadding, 0);
+    LzwDecoder lzw(std::span(padded.data(), compressed.size()), minimumCodeSize, neededSize);
+    lzw.Run(neededSize);
+    return std::move(lzw).TakeIndices();
 }
 
 std::vector<std::uint8_t> GifDecoder::Deinterlace(std::span<const std::uint8_t> indices, int width)
@@ -541,18 +888,10 @@ std::vector<std::uint8_t> GifDecoder::Deinterlace(std::span<const std::uint8_t> 
     if (width <= 0)
         return result;
     const std::size_t rowLength = static_cast<std::size_t>(width);
-    const std::size_t rows = indices.size() / rowLength;
-    struct Pass {
-        std::size_t start;
-        std::size_t step;
-    };
-    constexpr Pass passes[] = { { 0, 8 }, { 4, 8 }, { 2, 4 }, { 1, 2 } };
-    std::size_t source = 0;
-    for (const Pass& pass : passes) {
-        for (std::size_t row = pass.start; row < rows; row += pass.step, ++source)
-            std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(source * rowLength), rowLength,
-                result.begin() + static_cast<std::ptrdiff_t>(row * rowLength));
-    }
+    const std::vector<std::uint32_t> sources = InterlacedRowSources(indices.size() / rowLength);
+    for (std::size_t row = 0; row < sources.size(); ++row)
+        std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(sources[row] * rowLength), rowLength,
+            result.begin() + static_cast<std::ptrdiff_t>(row * rowLength));
     return result;
 }
 
@@ -579,117 +918,65 @@ float GifDecoder::GetDelaySeconds(const std::optional<GifGraphicControl>& contro
     return seconds > 0.0f ? seconds : 0.1f;
 }
 
-std::uint16_t GifDecoder::GetDisposalMethod(const std::optional<GifGraphicControl>& control)
+GifDisposal GifDecoder::GetDisposalMethod(const std::optional<GifGraphicControl>& control)
 {
-    return control ? control->disposalMethod : std::uint16_t { 2 };
+    return control ? static_cast<GifDisposal>(control->disposalMethod) : GifDisposal::RestoreBackground;
 }
 
-std::optional<GifPalette> GifDecoder::GetColorTable(const GifData& gifData, const GifImageBlock& imageBlock, int transparentIndex)
+// The background index points into the global table; without one (or beyond it), into the
+// image's own table; beyond that too, the background is opaque black.
+GifPalette GifDecoder::GetColorTable(const GifData& gifData, const GifImageBlock& imageBlock, int transparentIndex)
 {
     GifPalette palette;
     if (!imageBlock.localColorTable.empty())
         palette.table = &imageBlock.localColorTable;
     else if (!gifData.globalColorTable.empty())
         palette.table = &gifData.globalColorTable;
-    if (!palette.table) {
-        palette.background = { 0, 0, 0, 255 };
+    palette.background = { 0, 0, 0, 255 };
+    if (!palette.table)
         return palette;
-    }
     const auto& table = *palette.table;
-    const std::size_t backgroundIndex = gifData.backgroundColorIndex;
-    if (backgroundIndex >= table.size()) {
-        engine::Debug::LogError(Concat(Text::GifBackgroundIndexError, Number(backgroundIndex), Text::GifTableSizeLabel, Number(table.size())));
-        return std::nullopt;
-    }
     for (std::size_t i = 0; i < table.size() && i < palette.colors.size(); ++i) {
         const bool transparent = transparentIndex >= 0 && static_cast<std::size_t>(transparentIndex) == i;
         palette.colors[i] = { table[i][0], table[i][1], table[i][2], static_cast<std::uint8_t>(transparent ? 0 : 255) };
     }
-    // Alpha 0 when the transparent index is the background index.
-    palette.background = palette.colors[backgroundIndex];
+    const std::size_t backgroundIndex = gifData.backgroundColorIndex;
+    const std::vector<GifColor>* backgroundTable = backgroundIndex < gifData.globalColorTable.size() ? &gifData.globalColorTable
+        : backgroundIndex < table.size()                                                          ? &table
+                                                                                                  : nullptr;
+    if (backgroundTable) {
+        const GifColor& color = (*backgroundTable)[backgroundIndex];
+        // Alpha 0 when the transparent index is the background index.
+        const bool transparent = transparentIndex >= 0 && static_cast<std::size_t>(transparentIndex) == backgroundIndex;
+        palette.background = { color[0], color[1], color[2], static_cast<std::uint8_t>(transparent ? 0 : 255) };
+    }
     return palette;
 }
 
-GifCanvas GifDecoder::CreateFrameCanvas(const GifData& gifData, std::span<const GifFrame> frames, std::size_t imageIndex,
-    std::span<const std::uint16_t> disposalMethods, engine::Color32 background)
+bool GifDecoder::DrawImageRow(GifCanvas& canvas, const GifImageBlock& imageBlock, int imageRow,
+    std::span<const std::uint8_t> rowIndices, const GifPalette& palette)
 {
-    GifCanvas canvas;
-    canvas.width = gifData.logicalScreenWidth;
-    canvas.height = gifData.logicalScreenHeight;
-    canvas.pixels.assign(static_cast<std::size_t>(canvas.width) * canvas.height, engine::Color32 {});
-    const std::uint16_t previousMethod = imageIndex > 0 && imageIndex - 1 < disposalMethods.size()
-        ? disposalMethods[imageIndex - 1]
-        : std::uint16_t { 0 };
-    // Disposal 2 clears the whole canvas to the background, not only the previous image's rectangle.
-    if (imageIndex == 0 || previousMethod == 2) {
-        std::fill(canvas.pixels.begin(), canvas.pixels.end(), background);
-        canvas.filled = true;
-    } else if (previousMethod == 1) {
-        if (imageIndex - 1 < frames.size())
-            CopyFrame(canvas, frames[imageIndex - 1]);
-    } else if (previousMethod == 3) {
-        // Back to the latest frame before the previous one that was kept (method 0 or 1).
-        for (std::size_t i = imageIndex - 1; i-- > 0;) {
-            if (i < disposalMethods.size() && disposalMethods[i] <= 1) {
-                if (i < frames.size())
-                    CopyFrame(canvas, frames[i]);
-                break;
-            }
-        }
-    }
-    // Disposal 0 starts from a blank canvas instead of keeping the previous frame.
-    return canvas;
-}
-
-void GifDecoder::DrawImageRow(GifCanvas& canvas, int y, const GifImageBlock& imageBlock,
-    std::span<const std::uint8_t> indices, std::size_t& dataIndex, const GifPalette& palette)
-{
-    if (y < 0 || y >= canvas.height)
-        return;
-    const int width = canvas.width;
-    engine::Color32* row = canvas.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    const int imageRow = canvas.height - 1 - y;
-    const bool rowInside = imageRow >= imageBlock.top && imageRow < imageBlock.top + imageBlock.height;
-    // Only the columns on the canvas consume indices: an image reaching past the right edge
-    // shifts its later rows rather than skipping the hidden part.
-    const int insideBegin = rowInside ? std::min<int>(imageBlock.left, width) : width;
-    const int insideEnd = rowInside ? std::min<int>(imageBlock.left + imageBlock.width, width) : width;
-    const engine::Color32 background = palette.background;
-    const bool filled = canvas.filled;
-    if (!filled) {
-        std::fill(row, row + insideBegin, background);
-        std::fill(row + insideEnd, row + width, background);
+    const int row = imageBlock.top + imageRow;
+    if (imageRow < 0 || row >= canvas.height || imageBlock.left >= canvas.width)
+        return false;
+    // An image reaching past the right edge shows the columns on the screen; the rest of each
+    // row's indices are passed over.
+    const std::size_t visible = std::min<std::size_t>(
+        rowIndices.size(), static_cast<std::size_t>(std::min<int>(imageBlock.width, canvas.width - imageBlock.left)));
+    engine::Color32* out = CanvasRow(canvas, row) + imageBlock.left;
+    const std::uint8_t* in = rowIndices.data();
+    const engine::Color32* colors = palette.colors.data();
+    std::uint8_t largest = 0;
+    for (std::size_t x = 0; x < visible; ++x) {
+        const std::uint8_t index = in[x];
+        largest = std::max(largest, index);
+        const engine::Color32 color = colors[index];
+        // Transparent pixels and indices beyond the table keep what the canvas holds.
+        if (color.a != 0)
+            out[x] = color;
     }
     const std::size_t tableSize = palette.table ? palette.table->size() : 0;
-    const std::size_t available = dataIndex < indices.size() ? indices.size() - dataIndex : 0;
-    const int withData = insideBegin + static_cast<int>(std::min<std::size_t>(available, static_cast<std::size_t>(insideEnd - insideBegin)));
-    const std::uint8_t* data = indices.data() + std::min(dataIndex, indices.size());
-    for (int x = insideBegin; x < withData; ++x) {
-        const std::uint8_t index = *data++;
-        if (index < tableSize) {
-            const engine::Color32 color = palette.colors[index];
-            // A transparent pixel keeps what a filled canvas holds.
-            if (!filled || color.a != 0)
-                row[x] = color;
-        } else if (!filled) {
-            row[x] = background;
-            if (!canvas.colorErrorLogged) {
-                canvas.colorErrorLogged = true;
-                engine::Debug::LogError(palette.table
-                        ? Concat(Text::GifColorTableCountError, Number(tableSize), Text::GifColorIndexLabel, Number(index))
-                        : Concat(Text::GifNoColorTableError, Number(index)));
-            }
-        }
-    }
-    dataIndex += static_cast<std::size_t>(withData - insideBegin);
-    for (int x = withData; x < insideEnd; ++x, ++dataIndex) {
-        if (filled)
-            continue;
-        row[x] = background;
-        if (dataIndex == indices.size())
-            engine::Debug::LogError(Concat(Text::GifDataIndexError, Number(dataIndex), Text::GifDataLengthLabel,
-                Number(indices.size()), Text::GifRowLabel, std::to_string(y), Text::GifColumnLabel, std::to_string(x)));
-    }
+    return visible > 0 && largest >= tableSize;
 }
 
 std::shared_ptr<engine::Texture2D> GifDecoder::CreateFrameTexture(
@@ -698,98 +985,65 @@ std::shared_ptr<engine::Texture2D> GifDecoder::CreateFrameTexture(
     auto texture = std::make_shared<engine::Texture2D>(canvas.width, canvas.height, engine::TextureFormat::ARGB32);
     texture->SetFilterMode(filterMode);
     texture->SetWrapMode(wrapMode);
-    (void)texture->SetPixels32(canvas.pixels);
+    // The canvas is already in the texture's layout: RGBA bytes, bottom row first.
+    static_assert(sizeof(engine::Color32) == 4 && std::is_standard_layout_v<engine::Color32>);
+    (void)texture->SetPixelData({ reinterpret_cast<const std::uint8_t*>(canvas.pixels.data()), canvas.pixels.size() * 4 });
     texture->Apply();
     return texture;
 }
 
 engine::Routine GifDecoder::BuildGifFramesRoutine(
-    GifData gifData, FramesDone done, engine::FilterMode filterMode, engine::TextureWrapMode wrapMode)
+    GifData gifData, DecodeDone done, engine::FilterMode filterMode, engine::TextureWrapMode wrapMode, GifFrameLimit limit)
 {
-    const std::size_t imageCount = gifData.imageBlocks.size();
-    if (imageCount == 0)
-        co_return;
-    const std::size_t width = gifData.logicalScreenWidth;
-    const std::size_t height = gifData.logicalScreenHeight;
-    if (!CheckSize(width, height, static_cast<std::size_t>(engine::Texture2D::kMaxSide)))
-        co_return;
-    if (width * height * 4 * imageCount > kMaxFramesBytes) {
-        engine::Debug::LogError(Concat(Text::GifFramesTooLargeError, Number(imageCount), Text::GifSizeSeparator, Number(width),
-            Text::GifSizeSeparator, Number(height)));
-        co_return;
-    }
-
-    std::vector<GifFrame> frames;
-    std::vector<std::uint16_t> disposalMethods;
-    frames.reserve(imageCount);
-    disposalMethods.reserve(imageCount);
-    for (std::size_t imageIndex = 0; imageIndex < imageCount; ++imageIndex) {
-        const GifImageBlock& block = gifData.imageBlocks[imageIndex];
-        auto indices = GetDecodedData(block);
-        if (!indices)
-            co_return;
-        const auto control = GetGraphicControl(gifData, imageIndex);
-        disposalMethods.push_back(GetDisposalMethod(control));
-        const auto palette = GetColorTable(gifData, block, GetTransparentIndex(control));
-        if (!palette)
-            co_return;
-        co_await engine::NextFrame {};
-
-        GifCanvas canvas = CreateFrameCanvas(gifData, frames, imageIndex, disposalMethods, palette->background);
-        co_await engine::NextFrame {};
-
-        std::size_t dataIndex = 0;
-        for (int y = canvas.height - 1; y >= 0; --y)
-            DrawImageRow(canvas, y, block, *indices, dataIndex, *palette);
-        auto texture = CreateFrameTexture(canvas, filterMode, wrapMode);
-        co_await engine::NextFrame {};
-
-        frames.push_back({ std::move(texture), GetDelaySeconds(control) });
+    std::optional<ParseResult<GifAnimation>> result;
+    // An error inside a step (out of memory) still ends in a callback.
+    try {
+        GifFrameBuilder builder(gifData, limit, filterMode, wrapMode);
+        while (!builder.Done()) {
+            builder.Step();
+            co_await engine::NextFrame {};
+        }
+        result.emplace(builder.TakeResult());
+    } catch (const std::exception& error) {
+        result.emplace(Fail(Concat(Text::GifRoutineError, std::string_view(error.what()))));
     }
     if (done)
-        done(std::move(frames));
+        done(std::move(*result));
 }
 
 engine::Routine GifDecoder::DecodeGifRoutine(std::vector<std::uint8_t> bytes, DecodeDone done,
-    engine::FilterMode filterMode, engine::TextureWrapMode wrapMode, bool debugLog)
+    engine::FilterMode filterMode, engine::TextureWrapMode wrapMode, bool debugLog, GifFrameLimit limit)
 {
-    auto fail = [&done] {
-        if (done)
-            done(std::nullopt, -1, 0, 0);
-    };
-    GifData gifData;
-    bool parsed = false;
+    std::optional<ParseResult<GifAnimation>> result;
+    std::optional<GifData> gifData;
+    // The stages of Parse, with the blocks read a slice per engine frame.
     try {
-        parsed = Parse(bytes, gifData, debugLog);
+        std::size_t position = 0;
+        auto header = BeginParse(bytes, position, debugLog);
+        if (header) {
+            gifData.emplace(std::move(header).Value());
+            while (!ParseGifBlocks(bytes, position, *gifData, kParseBytesPerStep))
+                co_await engine::NextFrame {};
+            EndParse(*gifData, debugLog);
+        } else {
+            result.emplace(ParseError { header.Error() });
+        }
     } catch (const std::exception& error) {
-        engine::Debug::LogError(Concat(Text::GifRoutineError, std::string_view(error.what())));
-    }
-    if (!parsed) {
-        engine::Debug::LogError(Text::GifDecodeFailedError);
-        fail();
-        co_return;
+        gifData.reset();
+        result.emplace(Fail(Concat(Text::GifRoutineError, std::string_view(error.what()))));
     }
     bytes = {};
-    const int loopCount = gifData.applicationExtension.LoopCount();
-    const int width = gifData.logicalScreenWidth;
-    const int height = gifData.logicalScreenHeight;
-
-    std::vector<GifFrame> holder;
-    // An error inside the frame routine still ends in a callback.
-    try {
+    if (gifData) {
         co_await BuildGifFramesRoutine(
-            std::move(gifData), [&holder](std::vector<GifFrame> frames) { holder = std::move(frames); }, filterMode, wrapMode);
-    } catch (const std::exception& error) {
-        holder.clear();
-        engine::Debug::LogError(Concat(Text::GifRoutineError, std::string_view(error.what())));
+            std::move(*gifData), [&result](ParseResult<GifAnimation> frames) { result.emplace(std::move(frames)); },
+            filterMode, wrapMode, limit);
     }
-    if (holder.empty()) {
-        engine::Debug::LogError(Text::GifNoFramesError);
-        fail();
-        co_return;
-    }
+    if (!result)
+        result.emplace(Fail(std::string(Text::GifNoFramesError)));
+    if (!*result)
+        engine::Debug::LogError(Text::GifDecodeFailedError);
     if (done)
-        done(std::move(holder), loopCount, width, height);
+        done(std::move(*result));
 }
 
 } // namespace foundation

@@ -5,66 +5,119 @@
 #include "engine/math/Color32.h"
 #include "foundation/GifData.h"
 #include "foundation/GifFrame.h"
+#include "foundation/ParseResult.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace foundation {
 
 // The colours one image is drawn with: its colour table (the local one, else the global one),
-// the background colour, and the table as RGBA with the transparent entry's alpha at 0.
+// the background colour, and the table as RGBA. Entries with alpha 0 are not drawn: the
+// transparent index and every index beyond the table.
 struct GifPalette {
     const std::vector<GifColor>* table = nullptr; // null when the file gives no table
     engine::Color32 background;
     std::array<engine::Color32, 256> colors {};
 };
 
-// The picture of one frame while it is composed: logical-screen-sized RGBA pixels, bottom row
-// first (the layout of a texture).
+// The picture while it is composed: logical-screen-sized RGBA pixels, bottom row first (the
+// layout of a texture).
 struct GifCanvas {
     int width = 0;
     int height = 0;
     std::vector<engine::Color32> pixels;
-    // True when the canvas starts from a full picture (the background or an earlier frame):
-    // then pixels outside the image and transparent pixels keep what the canvas holds.
-    bool filled = false;
-    // Bad colour indices are reported once per frame, not once per pixel.
-    bool colorErrorLogged = false;
+};
+
+// How disposal methods are written in a graphic control.
+enum class GifDisposal : std::uint16_t {
+    Unspecified = 0,
+    Keep = 1,
+    RestoreBackground = 2,
+    RestorePrevious = 3,
+};
+
+// Whether a decode composes every image or stops after the first (all that a still picture needs).
+enum class GifFrameLimit { AllFrames, FirstFrame };
+
+// A decoded animation: the composed frames and what playing them needs.
+struct GifAnimation {
+    std::vector<GifFrame> frames;
+    int loopCount = GifApplicationExtension::kPlayOnce;
+    int width = 0; // the logical screen
+    int height = 0;
+    // Why the frames end before the file's last image (a damaged file, the memory budget);
+    // empty when nothing was left out.
+    std::string cutShort;
+};
+
+// Composes the frames of a parsed file in bounded steps: one step decodes or draws at most about
+// kPixelsPerStep pixels of one image, so a large animation spreads over many engine frames. It
+// keeps one canvas (and, for a frame that restores the previous picture, the part it covers);
+// the frames' textures are the output.
+class GifFrameBuilder {
+public:
+    // `gifData` must outlive the builder.
+    GifFrameBuilder(const GifData& gifData, GifFrameLimit limit, engine::FilterMode filterMode,
+        engine::TextureWrapMode wrapMode);
+    ~GifFrameBuilder();
+    GifFrameBuilder(const GifFrameBuilder&) = delete;
+    GifFrameBuilder& operator=(const GifFrameBuilder&) = delete;
+
+    bool Done() const;
+    // One bounded piece of work; nothing once Done().
+    void Step();
+    // The frames, or why there are none. Only once Done().
+    ParseResult<GifAnimation> TakeResult();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 // The client's own GIF87a/GIF89a reader: parsing, LZW decoding, interlace reordering and the
-// composition of one logical-screen-sized picture per image. Every read of the file's bytes is
-// bounds-checked; bad input is a logged error and a failed result, never a crash.
+// composition of the frames. Every read of the file's bytes is bounds-checked; bad input is a
+// logged error and a failed result that says why, never a crash.
 class GifDecoder {
 public:
     GifDecoder() = delete;
 
-    // Largest logical screen or image decoded (in pixels), and largest total of frame pixels
-    // (RGBA bytes) one file may produce; a file beyond them fails instead of exhausting memory.
-    static constexpr std::size_t kMaxPixels = engine::Texture2D::kMaxDecodedBytes / 4;
-    static constexpr std::size_t kMaxFramesBytes = std::size_t { 512 } * 1024 * 1024;
+    // Largest logical screen composed, and largest image decoded, in pixels (64 MB of RGBA); a
+    // file beyond it is refused. All frames of one file together get kMaxFramesBytes of textures;
+    // the frames past it are left out. A still picture (GifFrameLimit::FirstFrame) needs about
+    // 10 bytes per pixel of the logical screen beyond the parsed file: the canvas, the texture,
+    // the image's indices and a copy of its compressed data (about 21 MB for 1920 x 1080).
+    static constexpr std::size_t kMaxPixels = std::size_t { 4096 } * 4096;
+    static constexpr std::size_t kMaxFramesBytes = std::size_t { 256 } * 1024 * 1024;
+    // Work of one decoding step in pixels, and of one parsing step in bytes of the file: about a
+    // millisecond each.
+    static constexpr std::size_t kPixelsPerStep = std::size_t { 1 } << 18;
+    static constexpr std::size_t kParseBytesPerStep = std::size_t { 1 } << 20;
 
-    // (frames or nullopt, loop count, logical width, logical height); a failure is
-    // (nullopt, -1, 0, 0).
-    using DecodeDone = std::function<void(std::optional<std::vector<GifFrame>>, int, int, int)>;
-    using FramesDone = std::function<void(std::vector<GifFrame>)>;
+    using DecodeDone = std::function<void(ParseResult<GifAnimation>)>;
 
-    // Parses header and blocks into `gifData` (cleared first). True when the trailer was reached.
-    [[nodiscard]] static bool Parse(std::span<const std::uint8_t> bytes, GifData& gifData, bool debugLog);
-    [[nodiscard]] static bool ParseGifHeader(std::span<const std::uint8_t> bytes, std::size_t& position, GifData& gifData);
-    [[nodiscard]] static bool ParseGifBlocks(std::span<const std::uint8_t> bytes, std::size_t& position, GifData& gifData);
+    // Header and blocks. A damaged file after a good header is no failure: the blocks read up
+    // to the damage are kept and `damage` says what was wrong.
+    [[nodiscard]] static ParseResult<GifData> Parse(std::span<const std::uint8_t> bytes, bool debugLog);
+    [[nodiscard]] static ParseResult<GifData> ParseGifHeader(std::span<const std::uint8_t> bytes, std::size_t& position);
+    // Reads blocks until the trailer or damage (true), or until a block ends `byteBudget` bytes or
+    // more past where this call started (false: call again to go on).
+    static bool ParseGifBlocks(std::span<const std::uint8_t> bytes, std::size_t& position, GifData& gifData,
+        std::size_t byteBudget = SIZE_MAX);
 
-    // The colour indices of one image, width x height of them in image row order; nullopt (logged)
-    // for an image too large or an unusable minimum code size.
-    static std::optional<std::vector<std::uint8_t>> GetDecodedData(const GifImageBlock& imageBlock);
+    // The colour indices of one image, width x height of them in image row order, or why they
+    // cannot be decoded (an image too large, an unusable minimum code size).
+    static ParseResult<std::vector<std::uint8_t>> GetDecodedData(const GifImageBlock& imageBlock);
     // Codes are read least significant bit first; bits past the end read as 0. Indices that the
-    // data does not reach stay 0. Minimum code sizes 0 to 11 are decoded; larger ones give nullopt.
-    static std::optional<std::vector<std::uint8_t>> DecodeLzw(
+    // data does not reach stay 0. Minimum code sizes 0 to 11 are decoded.
+    static ParseResult<std::vector<std::uint8_t>> DecodeLzw(
         std::span<const std::uint8_t> compressed, int minimumCodeSize, std::size_t neededSize);
     // Reorders rows from the transmission order of the four interlace passes to image order.
     static std::vector<std::uint8_t> Deinterlace(std::span<const std::uint8_t> indices, int width);
@@ -72,29 +125,27 @@ public:
     static std::optional<GifGraphicControl> GetGraphicControl(const GifData& gifData, std::size_t imageIndex);
     static int GetTransparentIndex(const std::optional<GifGraphicControl>& control);
     static float GetDelaySeconds(const std::optional<GifGraphicControl>& control);
-    static std::uint16_t GetDisposalMethod(const std::optional<GifGraphicControl>& control);
-    // nullopt (logged) when the background index lies beyond the image's colour table.
-    static std::optional<GifPalette> GetColorTable(const GifData& gifData, const GifImageBlock& imageBlock, int transparentIndex);
+    static GifDisposal GetDisposalMethod(const std::optional<GifGraphicControl>& control);
+    static GifPalette GetColorTable(const GifData& gifData, const GifImageBlock& imageBlock, int transparentIndex);
 
-    // The canvas image `imageIndex` is drawn on, chosen by the previous images' disposal methods
-    // (`disposalMethods` holds one per image up to and including this one).
-    static GifCanvas CreateFrameCanvas(const GifData& gifData, std::span<const GifFrame> frames, std::size_t imageIndex,
-        std::span<const std::uint16_t> disposalMethods, engine::Color32 background);
-    // Draws canvas row `y` (counted from the bottom), consuming indices from `dataIndex` on.
-    static void DrawImageRow(GifCanvas& canvas, int y, const GifImageBlock& imageBlock,
-        std::span<const std::uint8_t> indices, std::size_t& dataIndex, const GifPalette& palette);
+    // Draws the indices of image row `imageRow` (at most the image's width of them) onto the
+    // canvas, clipped to it; pixels of alpha 0 keep what the canvas holds. True when an index lay
+    // beyond the colour table.
+    static bool DrawImageRow(GifCanvas& canvas, const GifImageBlock& imageBlock, int imageRow,
+        std::span<const std::uint8_t> rowIndices, const GifPalette& palette);
     // A texture of the canvas, applied.
     static std::shared_ptr<engine::Texture2D> CreateFrameTexture(
         const GifCanvas& canvas, engine::FilterMode filterMode, engine::TextureWrapMode wrapMode);
 
-    // Parses `bytes`, composes every frame over several engine frames, then calls `done` once
+    // Parses `bytes` and composes the frames over several engine frames, then calls `done` once
     // (a null `done` is allowed). Start it on a behaviour.
     static engine::Routine DecodeGifRoutine(std::vector<std::uint8_t> bytes, DecodeDone done,
-        engine::FilterMode filterMode, engine::TextureWrapMode wrapMode, bool debugLog);
-    // Composes one frame per image, three engine frames per image, and calls `done` with the list.
-    // Without images, or when an image cannot be decoded (logged), it ends without calling `done`.
-    static engine::Routine BuildGifFramesRoutine(
-        GifData gifData, FramesDone done, engine::FilterMode filterMode, engine::TextureWrapMode wrapMode);
+        engine::FilterMode filterMode, engine::TextureWrapMode wrapMode, bool debugLog,
+        GifFrameLimit limit = GifFrameLimit::AllFrames);
+    // Composes the frames of a parsed file, one GifFrameBuilder step per engine frame (at least
+    // three per image), and calls `done` with them.
+    static engine::Routine BuildGifFramesRoutine(GifData gifData, DecodeDone done, engine::FilterMode filterMode,
+        engine::TextureWrapMode wrapMode, GifFrameLimit limit);
 };
 
 } // namespace foundation

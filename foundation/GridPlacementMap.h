@@ -13,6 +13,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <string_view>
@@ -73,7 +74,7 @@ public:
     {
         if (!Constructed())
             return;
-        const int key = PositionKey::Of(position.x, position.z);
+        const std::int64_t key = PositionKey::Of(position.x, position.z);
         if (const auto cell = m_cells.find(key); cell != m_cells.end()) {
             if (cell->second)
                 return;
@@ -94,14 +95,14 @@ public:
     }
 
     // The live object placed under the cell key, or null.
-    T* Get(int key) const
+    T* Get(std::int64_t key) const
     {
         const auto cell = m_cells.find(key);
         return cell == m_cells.end() ? nullptr : cell->second.get();
     }
 
     // Frees the cell and hands its object back; false when the cell holds nothing.
-    bool Remove(int key)
+    bool Remove(std::int64_t key)
     {
         const auto cell = m_cells.find(key);
         if (cell == m_cells.end())
@@ -143,7 +144,7 @@ private:
     TypeHandlerRegistry* m_registry = nullptr;
     IViewGrid* m_viewGrid = nullptr;
     IGroundProbe* m_ground = nullptr;
-    std::map<int, engine::Ref<T>> m_cells;
+    std::map<std::int64_t, engine::Ref<T>> m_cells;
     std::vector<PendingPlacement> m_pending;
 };
 

@@ -1,36 +1,26 @@
 #include "foundation/PositionKey.h"
 
-#include "foundation/CompositeFormat.h"
-#include "foundation/NumberText.h"
-#include "foundation/TextConstantsPlacement.h"
-
 #include <bit>
-#include <cstdint>
-#include <string>
+#include <cmath>
+#include <limits>
 
 namespace foundation {
 
 namespace {
 
-// FNV-1a, 32 bits: stable across runs and machines, unlike std::hash.
-std::uint32_t HashText(const std::string& text)
+std::uint32_t BitsOf(float value)
 {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
+    if (std::isnan(value))
+        value = std::numeric_limits<float>::quiet_NaN();
+    // Adding +0 turns -0 into 0.
+    return std::bit_cast<std::uint32_t>(value + 0.0f);
 }
 
 } // namespace
 
-int PositionKey::Of(float x, float z)
+std::int64_t PositionKey::Of(float x, float z)
 {
-    // Adding +0 turns -0 into 0, so the two zeros share a cell.
-    const std::string text = CompositeFormat::Format(TextConstants::PositionKeyFormat,
-        { NumberText::FormatFloat(x + 0.0f), NumberText::FormatFloat(z + 0.0f) });
-    return std::bit_cast<int>(HashText(text));
+    return std::bit_cast<std::int64_t>((static_cast<std::uint64_t>(BitsOf(x)) << 32) | BitsOf(z));
 }
 
 } // namespace foundation

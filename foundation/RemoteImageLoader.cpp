@@ -40,16 +40,16 @@ void RemoteImageLoader::Load(SharedBytes bytes, Done done)
             finish(nullptr);
             return;
         }
-        // Only the first frame is shown; the others go when the list does.
-        auto firstFrame = [done = std::move(done)](std::optional<std::vector<GifFrame>> frames, int, int, int) {
+        // A still picture: only the first frame is decoded.
+        auto firstFrame = [done = std::move(done)](ParseResult<GifAnimation> animation) {
             std::shared_ptr<engine::Texture2D> texture;
-            if (frames && !frames->empty())
-                texture = frames->front().texture;
+            if (animation && !animation->frames.empty())
+                texture = std::move(animation->frames.front().texture);
             if (done)
                 done(std::move(texture));
         };
         m_host->StartCoroutine(GifDecoder::DecodeGifRoutine(*bytes, std::move(firstFrame), engine::FilterMode::Bilinear,
-            engine::TextureWrapMode::Clamp, false));
+            engine::TextureWrapMode::Clamp, false, GifFrameLimit::FirstFrame));
         return;
     }
     // The engine resizes the texture to the picture; a texture that fails to decode is dropped.

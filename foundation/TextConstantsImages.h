@@ -10,13 +10,14 @@ inline constexpr std::string_view GifParseStartLog = "GIF: parsing started";
 inline constexpr std::string_view GifParseEndLog = "GIF: parsing finished";
 inline constexpr std::string_view GifEmptyDataError = "GIF: no bytes to decode";
 inline constexpr std::string_view GifHeaderFailedError = "GIF: the header could not be read";
-inline constexpr std::string_view GifBlocksFailedError = "GIF: the blocks could not be read";
 inline constexpr std::string_view GifSignatureError = "GIF: the file does not start with the GIF signature";
 inline constexpr std::string_view GifVersionError = "GIF: the version is neither 87a nor 89a";
 inline constexpr std::string_view GifHeaderTooShortError = "GIF: the file is shorter than its 13-byte header";
 inline constexpr std::string_view GifColorTableCutError = "GIF: the global colour table is cut short";
-inline constexpr std::string_view GifBlockStallError = "GIF: unknown block, the parser cannot go on at byte ";
-inline constexpr std::string_view GifDataEndsEarlyError = "GIF: the data ends early; a read needed byte ";
+inline constexpr std::string_view GifDamagedWarning = "GIF: the file is damaged, what was read before it is kept: ";
+inline constexpr std::string_view GifUnknownBlockError = "unknown block type at byte ";
+inline constexpr std::string_view GifNoTrailerError = "the data ends without a trailer at byte ";
+inline constexpr std::string_view GifDataEndsEarlyError = "the data ends early; a read needed byte ";
 inline constexpr std::string_view GifDataEndsAtLabel = " of ";
 
 // Decoding the LZW data of an image.
@@ -26,22 +27,20 @@ inline constexpr std::string_view GifLzwCodeSizeLabel = ", code size ";
 inline constexpr std::string_view GifLzwCodeLabel = ", code ";
 inline constexpr std::string_view GifLzwTableCountLabel = ", table entries ";
 inline constexpr std::string_view GifLzwMinimumCodeSizeError = "GIF LZW: unusable minimum code size ";
-inline constexpr std::string_view GifImageTooLargeError = "GIF: an image or the logical screen is too large to decode: ";
-inline constexpr std::string_view GifFramesTooLargeError = "GIF: all frames together would take too much memory: ";
+inline constexpr std::string_view GifImageTooLargeError = "GIF: an image is too large to decode: ";
+inline constexpr std::string_view GifScreenTooLargeError = "GIF: the logical screen is beyond the decoder's pixel limit: ";
+inline constexpr std::string_view GifFramesTooLargeError = "GIF: the frames after this one would pass the memory budget: frame ";
 inline constexpr std::string_view GifSizeSeparator = " x ";
 
 // Composing frames.
-inline constexpr std::string_view GifBackgroundIndexError = "GIF: the background colour index is beyond the colour table: ";
-inline constexpr std::string_view GifTableSizeLabel = ", table size ";
 inline constexpr std::string_view GifDataIndexError = "GIF: the image data ran out at index ";
-inline constexpr std::string_view GifDataLengthLabel = ", data length ";
-inline constexpr std::string_view GifRowLabel = ", row ";
-inline constexpr std::string_view GifColumnLabel = ", column ";
+inline constexpr std::string_view GifDataLengthLabel = ", image size ";
 inline constexpr std::string_view GifNoColorTableError = "GIF: no colour table for colour index ";
 inline constexpr std::string_view GifColorTableCountError = "GIF: colour index beyond the table; table size ";
 inline constexpr std::string_view GifColorIndexLabel = ", colour index ";
 inline constexpr std::string_view GifDecodeFailedError = "GIF: decoding failed";
 inline constexpr std::string_view GifNoFramesError = "GIF: decoding produced no frames";
+inline constexpr std::string_view GifReasonSeparator = ": ";
 inline constexpr std::string_view GifRoutineError = "GIF: decoding stopped by an error: ";
 
 // The debug dump of a parsed file.

@@ -5,9 +5,6 @@
 // Texts of the world placement containers, the small behaviours and the map point tools.
 namespace TextConstants {
 
-// The cell key of a ground position hashes this text of its x and z.
-inline constexpr std::string_view PositionKeyFormat = "{0};{1}";
-
 // Placement maps, pools, registries and spawners. {0}: the object's name (or type), then its x
 // and z, or the name.
 inline constexpr std::string_view PlacementBlocked = "Placement of {0} at ({1}, {2}) is blocked by an obstacle";

@@ -14,8 +14,8 @@ public:
     {
     }
 
-    bool Holds(int cell) const override { return m_map.Get(cell) != nullptr; }
-    bool Remove(int cell) override { return m_map.Remove(cell); }
+    bool Holds(std::int64_t cell) const override { return m_map.Get(cell) != nullptr; }
+    bool Remove(std::int64_t cell) override { return m_map.Remove(cell); }
 
 private:
     foundation::GridPlacementMap<T>& m_map;

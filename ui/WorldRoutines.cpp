@@ -16,7 +16,7 @@ engine::Routine WorldRoutines::DestroyAfterDelay(float delay, engine::Ref<engine
         engine::Object::Destroy(target->gameObject());
 }
 
-engine::Routine WorldRoutines::RemoveCellAfterDelay(float delay, IWorldController& world, int cell)
+engine::Routine WorldRoutines::RemoveCellAfterDelay(float delay, IWorldController& world, std::int64_t cell)
 {
     co_await engine::WaitForSeconds(delay);
     for (ICellObjectMap* map : world.CellMaps()) {

@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/loop/Coroutine.h"
 
+#include <cstdint>
+
 namespace ui {
 
 class IWorldController;
@@ -24,7 +26,7 @@ public:
     static engine::Routine DestroyAfterDelay(float delay, engine::Ref<engine::Component> target);
     // After the delay, removes the cell's object from the first of the controller's maps that
     // holds one, and from no other.
-    static engine::Routine RemoveCellAfterDelay(float delay, IWorldController& world, int cell);
+    static engine::Routine RemoveCellAfterDelay(float delay, IWorldController& world, std::int64_t cell);
     // After 2 s: for action A or B switches command mode on and commands the avatar towards the
     // controller's target (command 3 or 4); then syncs the mirrored value in every case.
     static engine::Routine DelayedAvatarAction(IWorldController& world);

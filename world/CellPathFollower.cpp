@@ -1,6 +1,6 @@
 #include "world/CellPathFollower.h"
 
-#include "world/MapCellData.h"
+#include "world/MapCellGrid.h"
 #include "world/MapCoordinates.h"
 
 namespace world {
@@ -17,7 +17,7 @@ std::optional<engine::Vector3> CellPathFollower::TryGetNext(engine::Vector3 posi
             const engine::Vector3 probe {position.x + MapCoordinates::GridCellSize * static_cast<float>(i), 0.0f,
                 position.z + MapCoordinates::GridCellSize * static_cast<float>(j)};
             const engine::Vector2Int cell = MapCoordinates::WorldToGridCell(probe);
-            const auto record = m_cells.At(MapCellData::GridIndex(cell));
+            const auto record = m_cells.Record(cell);
             if (!record || record->kind != PathKind || cell == m_lastTarget)
                 continue;
             const engine::Vector3 point {static_cast<float>(cell.x) * MapCoordinates::GridCellSize, position.y,

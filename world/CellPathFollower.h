@@ -7,7 +7,7 @@
 
 namespace world {
 
-class MapCellData;
+class MapCellGrid;
 
 // Walks the avatar along the path cells of the map: of the path cells around the avatar, the
 // one nearest to a point 2.5 ahead of it, never the one chosen last. Main thread only.
@@ -17,7 +17,7 @@ public:
     static constexpr int PathKind = 2;
     static constexpr float LookAhead = 2.5f;
 
-    explicit CellPathFollower(const MapCellData& cells)
+    explicit CellPathFollower(const MapCellGrid& cells)
         : m_cells(cells)
     {
     }
@@ -25,7 +25,7 @@ public:
     std::optional<engine::Vector3> TryGetNext(engine::Vector3 position, engine::Vector3 forward) override;
 
 private:
-    const MapCellData& m_cells;
+    const MapCellGrid& m_cells;
     std::optional<engine::Vector2Int> m_lastTarget;
 };
 

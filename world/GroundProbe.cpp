@@ -1,6 +1,6 @@
 #include "world/GroundProbe.h"
 
-#include "world/GroundTile.h"
+#include "world/MapCellObject.h"
 #include "world/WorldLayerUtility.h"
 
 #include "engine/core/GameObject.h"
@@ -23,9 +23,9 @@ bool OnGround(const engine::RaycastHit& hit)
     return transform && transform->gameObject().layer() == WorldLayerUtility::GroundLayer;
 }
 
-GroundTile* TileOf(const engine::RaycastHit& hit)
+MapCellObject* CellObjectOf(const engine::RaycastHit& hit)
 {
-    return hit.transform()->gameObject().GetComponentInParent<GroundTile>();
+    return hit.transform()->gameObject().GetComponentInParent<MapCellObject>();
 }
 
 std::vector<engine::RaycastHit> CastDown(engine::Vector3 point, float lift)
@@ -48,29 +48,29 @@ void GroundProbe::SnapToGround(engine::Vector3& position)
     position.y = height;
 }
 
-GroundTile* GroundProbe::FindFirst(engine::Vector3 point)
+MapCellObject* GroundProbe::FindFirst(engine::Vector3 point)
 {
     for (const auto& hit : CastDown(point, SearchLift)) {
         if (OnGround(hit))
-            return TileOf(hit);
+            return CellObjectOf(hit);
     }
     return nullptr;
 }
 
-GroundTile* GroundProbe::FindTopmostTile(engine::Vector3 point)
+MapCellObject* GroundProbe::FindTopmost(engine::Vector3 point)
 {
     float bestHeight = -std::numeric_limits<float>::max();
-    GroundTile* result = nullptr;
+    MapCellObject* result = nullptr;
     for (const auto& hit : CastDown(point, SearchLift)) {
         if (OnGround(hit) && hit.point.y > bestHeight) {
             bestHeight = hit.point.y;
-            result = TileOf(hit);
+            result = CellObjectOf(hit);
         }
     }
     return result;
 }
 
-engine::GameObject* GroundProbe::FindObstacleAt(engine::Vector3 point, float radius)
+engine::GameObject* GroundProbe::FindObstacle(engine::Vector3 point, float radius)
 {
     engine::RaycastHit hit;
     if (!engine::Physics::SphereCast(point + engine::Vector3::up() * SearchLift, radius, engine::Vector3::down(), hit))
@@ -80,14 +80,14 @@ engine::GameObject* GroundProbe::FindObstacleAt(engine::Vector3 point, float rad
     return &hit.collider->gameObject();
 }
 
-const foundation::IGroundTile* GroundProbe::FindTopmost(engine::Vector3 point)
+const foundation::IGroundTile* GroundProbeService::FindTopmost(engine::Vector3 point)
 {
-    return FindTopmostTile(point);
+    return GroundProbe::FindTopmost(point);
 }
 
-engine::GameObject* GroundProbe::FindObstacle(engine::Vector3 point, float radius)
+engine::GameObject* GroundProbeService::FindObstacle(engine::Vector3 point, float radius)
 {
-    return FindObstacleAt(point, radius);
+    return GroundProbe::FindObstacle(point, radius);
 }
 
 } // namespace world

@@ -1,18 +1,18 @@
 #include "world/MapCellObject.h"
 
-#include "world/WorldUtility.h"
+#include "world/WorldObject.h"
 
 namespace world {
 
 void MapCellObject::SetPoolKey(int key)
 {
     if (key >= 0 && key <= 255)
-        SetKind(key);
+        m_kind = static_cast<std::uint8_t>(key);
 }
 
 void MapCellObject::ReturnToPool()
 {
-    WorldUtility::Hide(*this);
+    WorldObject::Hide(*this);
 }
 
 } // namespace world

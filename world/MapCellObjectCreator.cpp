@@ -28,8 +28,7 @@ MapCellObject* MapCellObjectCreator::TryCreate(std::uint8_t kind)
         engine::Debug::LogError(TextConstants::FactoryNotConstructed);
         return nullptr;
     }
-    const engine::GameObject* prefab
-        = m_content->FindPrefab(foundation::BundleKey::CellObjects, WithKind(TextConstants::MapCellPrefabFormat, kind));
+    const engine::GameObject* prefab = m_content->FindPrefabAt(foundation::BundleKey::CellObjects, kind);
     if (!prefab) {
         engine::Debug::LogError(WithKind(TextConstants::MapCellPrefabMissing, kind));
         return nullptr;

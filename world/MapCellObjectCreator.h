@@ -9,7 +9,8 @@
 
 namespace world {
 
-// Makes a map cell object of a kind from the cell content's prefab of that kind, injected.
+// Makes a map cell object of a kind from the cell content's prefab at the kind's index (the kind
+// numbers the cell content's name list), injected.
 class MapCellObjectCreator {
 public:
     void Construct(foundation::IPrefabInstantiator& instantiator, foundation::IPrefabSource& content)

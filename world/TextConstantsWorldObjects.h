@@ -13,7 +13,7 @@ inline constexpr std::string_view RegistryRootH = "ObjectsH";
 inline constexpr std::string_view RegistryRootM = "ObjectsM";
 inline constexpr std::string_view RegistryRootCells = "MapCells";
 
-// The prefab of a map cell object in the cell content; {0}: the cell kind.
+// The name of a map cell prefab built in code; {0}: the cell kind.
 inline constexpr std::string_view MapCellPrefabFormat = "Cell{0}";
 
 // {0}: the object's class, {1}: its name or kind.

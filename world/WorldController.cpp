@@ -265,7 +265,7 @@ void WorldController::OnFillBarCompleted()
     auto rows = net::MessageRows::ReadPointRows(points);
     int handed = 0;
     while (rows.MoveNext()) {
-        const int key = foundation::PositionKey::Of(rows.Current().X, rows.Current().Y);
+        const std::int64_t key = foundation::PositionKey::Of(rows.Current().X, rows.Current().Y);
         if (std::find(m_placedKeys.begin(), m_placedKeys.end(), key) == m_placedKeys.end())
             m_placedKeys.push_back(key);
         ++handed;

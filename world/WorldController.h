@@ -9,6 +9,7 @@
 #include "ui/IWorldController.h"
 #include "world/WorldScreens.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -109,7 +110,7 @@ public:
     const std::optional<net::LoginRequest>& PendingLogin() const { return m_pendingLogin; }
     bool HasPendingPoints() const { return m_pendingPoints.has_value(); }
     // The place keys of the points handed over so far, each once.
-    const std::vector<int>& PlacedKeys() const { return m_placedKeys; }
+    const std::vector<std::int64_t>& PlacedKeys() const { return m_placedKeys; }
 
 private:
     template<typename Request>
@@ -139,7 +140,7 @@ private:
 
     std::optional<net::LoginRequest> m_pendingLogin;
     std::optional<net::PointListReply> m_pendingPoints;
-    std::vector<int> m_placedKeys;
+    std::vector<std::int64_t> m_placedKeys;
     engine::Ref<engine::Component> m_errorDialog;
     bool m_started = false;
     bool m_autoWalk = false;

@@ -4,6 +4,8 @@
 #include "foundation/IPlacedObject.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 #include <string_view>
@@ -26,23 +28,37 @@ struct WorldObjectTraits {
 
 // A placed object of the world (one of the five kinds that the server's placement lists name by
 // letter). It lives in its kind's pool between placements: its pool key is the variant number of
-// its name, set when it is made.
+// its name, set when it is made. An object may carry an "off" and an "on" visual, of which its
+// state shows one.
 class WorldObject : public engine::Behaviour, public foundation::IPlacedObject {
 public:
+    // Snaps the position to the ground in place (0 over no ground; x and z stay) and moves the
+    // component there.
+    static void PlaceOnGround(engine::Component& component, engine::Vector3& position);
+    // Moves the component to the world origin and deactivates its game object.
+    static void Hide(engine::Component& component);
+
     int PoolKey() const override { return m_poolKey; }
     void SetPoolKey(int key) override { m_poolKey = key; }
-    // Resets the object (ResetForPool), then hides it at the origin and deactivates it.
+    // The release step of the pool: destroys the attached object, switches the state off, lets
+    // the kind clear its own state (ResetForPool), then hides the object at the origin.
     void ReturnToPool() override;
 
     float ClearanceRadius() const override { return m_clearanceRadius; }
     void SetClearanceRadius(float radius) { m_clearanceRadius = radius; }
-    // Moves the object to the position's x and z, at the ground height found there (0 over no
-    // ground).
+    // Moves the object to the position's x and z, at the ground height found there.
     void PlaceOnGround(engine::Vector3 position) override;
 
     // The name it was asked for, for the kinds that keep it; empty otherwise.
     const std::string& ObjectName() const { return m_objectName; }
     void SetObjectName(std::string_view name) { m_objectName = name; }
+
+    // Keeps the attached object (a marker or a carried item; null clears it) and shows the off
+    // visual for state 0, the on visual for any other state. A visual that is gone is skipped.
+    void SetState(int state, engine::GameObject* attached);
+    int State() const { return m_state; }
+    engine::GameObject* Attached() const { return m_attached.get(); }
+    void SetVisuals(engine::GameObject* offVisual, engine::GameObject* onVisual);
 
 protected:
     // What a kind clears before its object is stacked in the pool.
@@ -52,6 +68,10 @@ private:
     int m_poolKey = -1;
     float m_clearanceRadius = 0.5f;
     std::string m_objectName;
+    engine::Ref<engine::GameObject> m_offVisual;
+    engine::Ref<engine::GameObject> m_onVisual;
+    engine::Ref<engine::GameObject> m_attached;
+    int m_state = 0;
 };
 
 } // namespace world

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "foundation/PositionKey.h"
 
 namespace world {
 
@@ -10,10 +11,9 @@ void WorldUtility::DestroyGameObject(engine::Component& component)
     engine::Object::Destroy(component.gameObject());
 }
 
-void WorldUtility::Hide(engine::Component& component)
+std::int64_t WorldUtility::PositionKey(float x, float z)
 {
-    component.transform().SetPosition(engine::Vector3::zero());
-    component.gameObject().SetActive(false);
+    return foundation::PositionKey::Of(x, z);
 }
 
 } // namespace world

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 
+#include <cstdint>
+
 namespace engine {
 class Component;
 }
@@ -15,10 +17,10 @@ class WorldUtility {
 public:
     WorldUtility() = delete;
 
+    // The key of a map position (foundation::PositionKey): equal exactly when x and z are.
+    static std::int64_t PositionKey(float x, float z);
     // Destroys the component's game object at the end of the frame.
     static void DestroyGameObject(engine::Component& component);
-    // Moves the object to the world origin and deactivates it.
-    static void Hide(engine::Component& component);
     // The T on the root of a new injected copy of the prefab; null when no copy was made, or
     // when the copy carries no T (the copy is destroyed then).
     template<typename T>

@@ -8,6 +8,7 @@
 #include <cassert>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -263,6 +264,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, Componen
     transform->m_localRotation = old.m_localRotation;
     transform->m_localScale = old.m_localScale;
     transform->m_children = std::move(old.m_children);
+    transform->m_watchers = std::exchange(old.m_watchers, nullptr);
     for (auto& child : transform->m_children)
         child->m_transform->m_parent = transform.get();
     m_transform = transform.get();

@@ -6,10 +6,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
+namespace {
 
-Transform::Transform() = default;
+// The clock of every transform's change count; main thread only, as the scene is.
+std::uint64_t g_changeClock = 0;
+
+} // namespace
+
+Transform::Transform()
+    : m_changeCount(++g_changeClock)
+{
+}
 
 // A copy has the local values only; its place in a hierarchy is set by whoever attaches it.
 Transform::Transform(const Transform& other)
@@ -17,17 +27,41 @@ Transform::Transform(const Transform& other)
     , m_localPosition(other.m_localPosition)
     , m_localRotation(other.m_localRotation)
     , m_localScale(other.m_localScale)
+    , m_changeCount(++g_changeClock)
 {
 }
 
-Transform::~Transform() = default;
+Transform::~Transform()
+{
+    while (m_watchers)
+        m_watchers = std::exchange(m_watchers->m_nextWatcher, nullptr);
+}
 
 void Transform::Changed()
 {
+    m_changeCount = ++g_changeClock;
     m_hasChanged = true;
     OnTransformChanged();
+    for (TransformWatcher* watcher = m_watchers; watcher; watcher = watcher->m_nextWatcher)
+        watcher->TransformChanged();
     for (auto& child : m_children)
         child->transform().Changed();
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher)
+{
+    watcher.m_nextWatcher = m_watchers;
+    m_watchers = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher)
+{
+    for (TransformWatcher** link = &m_watchers; *link; link = &(*link)->m_nextWatcher) {
+        if (*link == &watcher) {
+            *link = std::exchange(watcher.m_nextWatcher, nullptr);
+            return;
+        }
+    }
 }
 
 void Transform::SetLocalPosition(const Vector3& position)

@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,25 @@ namespace engine {
 class GameObject;
 
 enum class Space { World, Self };
+
+// Told when a transform it watches may have moved: the transform's own local values or parent
+// changed, or an ancestor's. Called synchronously from inside the change, so it only takes note.
+// A copy watches nothing.
+class TransformWatcher {
+public:
+    TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) { }
+    TransformWatcher& operator=(const TransformWatcher&) { return *this; }
+
+    virtual void TransformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* m_nextWatcher = nullptr;
+};
 
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy: a
 // transform owns the game objects below it, in sibling order. World values are computed from the
@@ -86,6 +106,16 @@ public:
     bool hasChanged() const { return m_hasChanged; }
     void SetHasChanged(bool changed) { m_hasChanged = changed; }
 
+    // Moves on whenever the world pose may have changed: a local value or the parent of this
+    // transform or of an ancestor. Every transform draws from one clock, so a value never comes
+    // back and a new transform starts at a value no other has had: a cache keyed on it needs
+    // one comparison, whatever the depth of the hierarchy.
+    std::uint64_t changeCount() const { return m_changeCount; }
+    // Watchers hear of the same changes as they happen. A watcher is added once and removed
+    // before it goes; the transform forgets its watchers when it goes itself.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
 protected:
     // Called after any local value of this transform or an ancestor changes; layout and physics
     // components of derived transforms may cache on it.
@@ -105,6 +135,8 @@ private:
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_children;
+    TransformWatcher* m_watchers = nullptr; // a list through TransformWatcher::m_nextWatcher
+    std::uint64_t m_changeCount;
     bool m_hasChanged = true;
 };
 

@@ -15,6 +15,7 @@ Collider::Collider() = default;
 // A copy has the settings; it is registered when its own object enables it.
 Collider::Collider(const Collider& other)
     : Behaviour(other)
+    , TransformWatcher()
     , m_isTrigger(other.m_isTrigger)
 {
 }
@@ -28,6 +29,8 @@ Collider::~Collider()
 void Collider::OnEnable() { detail::PhysicsWorld::Instance().Add(*this); }
 
 void Collider::OnDisable() { detail::PhysicsWorld::Instance().Remove(*this); }
+
+void Collider::TransformChanged() { detail::PhysicsWorld::Instance().MarkDirty(*this); }
 
 Bounds Collider::bounds() const { return worldShape().bounds; }
 
@@ -56,7 +59,7 @@ void Collider::ShapeChanged()
 {
     m_stale = true;
     if (m_registryIndex >= 0)
-        detail::PhysicsWorld::Instance().MarkStale(*this);
+        detail::PhysicsWorld::Instance().MarkDirty(*this);
 }
 
 void Collider::RebuildShape() const
@@ -70,9 +73,10 @@ const detail::WorldShape& Collider::worldShape() const
 {
     if (m_registryIndex >= 0)
         return detail::PhysicsWorld::Instance().ShapeOf(*this);
-    if (m_stale || !m_stamp.Matches(transform()) || (m_shape.isHeightField && m_cachedSource != SourceStamp())) {
+    if (m_stale || m_builtAt != transform().changeCount()
+        || (m_shape.isHeightField && m_cachedSource != SourceStamp())) {
         RebuildShape();
-        m_stamp.Record(transform());
+        m_builtAt = transform().changeCount();
         m_cachedSource = SourceStamp();
         m_stale = false;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/detail/ChainStamp.h"
 #include "engine/physics/detail/Shape.h"
 
 #include <cstdint>
@@ -21,10 +21,10 @@ class PhysicsWorld;
 // the scene. It lies on its game object's layer. Shapes follow their transform with the
 // transform's position, rotation and lossy scale; a parent's non-uniform scale under a rotated
 // child (a skew) is fitted as the box of the lossy scale, since a skewed box is not a box.
-// Queries read a cached world shape, rebuilt when a setting or any local value along the
-// transform's parent chain changed since it was built; checking that costs every query a look at
-// each collider's transform, the floor of a query's cost.
-class Collider : public Behaviour {
+// Queries read a cached world shape, rebuilt when a setting changed or the transform's change
+// count moved on since it was built; while registered, the collider watches its transform, so
+// that a query never looks at the colliders that stayed put.
+class Collider : public Behaviour, private TransformWatcher {
 public:
     Collider();
     Collider(const Collider& other);
@@ -65,13 +65,14 @@ private:
 
     void OnEnable() final;
     void OnDisable() final;
+    void TransformChanged() final;
     // Builds m_shape from the transform as it is now.
     void RebuildShape() const;
 
     bool m_isTrigger = false;
     int m_registryIndex = -1;
-    // The cache check of a collider outside the physics world; the world checks its own.
-    mutable detail::ChainStamp m_stamp;
+    // The cache check of a collider outside the physics world; the world keeps its own.
+    mutable std::uint64_t m_builtAt = 0; // the transform's change count then
     mutable bool m_stale = true;
     mutable std::uint64_t m_cachedSource = 0;
     mutable detail::WorldShape m_shape;

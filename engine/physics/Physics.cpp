@@ -41,33 +41,39 @@ bool SeesTriggers(QueryTriggerInteraction triggers)
         || (triggers == QueryTriggerInteraction::UseGlobal && g_queriesHitTriggers);
 }
 
+using detail::Aabb;
 using Entry = detail::PhysicsWorld::Entry;
 
 // The enabled colliders on the mask's layers, triggers as asked, that pass `near` (a test on
-// the cached bounds, done first since it reads the least memory).
-template<typename Near, typename Visit>
-void ForEachCollider(int layerMask, QueryTriggerInteraction triggers, Near&& near, Visit&& visit)
+// the cached bounds, done first since it reads the least memory). `nodeTest` and `limit` pass
+// on what the broad phase may skip (see AabbTree::Walk): `nodeTest` must pass every box that
+// holds one `near` passes.
+template<typename NodeTest, typename Near, typename Visit>
+void ForEachCollider(int layerMask, QueryTriggerInteraction triggers, NodeTest&& nodeTest, const double& limit,
+    Near&& near, Visit&& visit)
 {
     const bool withTriggers = SeesTriggers(triggers);
     const auto mask = static_cast<unsigned>(layerMask);
     auto& world = detail::PhysicsWorld::Instance();
-    for (Entry& entry : world.entries()) {
-        world.Refresh(entry);
+    world.Sync();
+    world.ForEachCandidate(nodeTest, limit, [&](Entry& entry) {
         if (!near(entry) || (!withTriggers && entry.trigger) || ((mask >> entry.object->layer()) & 1u) == 0)
-            continue;
+            return;
         visit(*entry.collider, entry.shape());
-    }
+    });
 }
 
-// Whether the path can come within `grow` of the box: a slab test on the grown box.
-bool PathNearBox(const Bounds& box, Vec3d grow, const Path& path)
+// Whether the path, up to `maxDistance`, can come within `grow` of the box between the
+// corners: a slab test on the grown box; `enter` is where it would enter. Monotone in the box.
+bool PathMeetsBox(const float (&low)[3], const float (&high)[3], Vec3d grow, const Path& path, double maxDistance,
+    double& enter)
 {
-    double enter = 0.0;
-    double leave = path.maxDistance;
+    enter = 0.0;
+    double leave = maxDistance;
     for (int i = 0; i < 3; ++i) {
         const double start = path.origin[i];
-        const double lowest = static_cast<double>(box.center[i] - box.extents[i]) - grow[i];
-        const double highest = static_cast<double>(box.center[i] + box.extents[i]) + grow[i];
+        const double lowest = static_cast<double>(low[i]) - grow[i];
+        const double highest = static_cast<double>(high[i]) + grow[i];
         if (path.direction[i] == 0) {
             if (start < lowest || start > highest)
                 return false;
@@ -85,6 +91,13 @@ bool PathNearBox(const Bounds& box, Vec3d grow, const Path& path)
     return true;
 }
 
+bool PathNearBox(const Bounds& box, Vec3d grow, const Path& path)
+{
+    const Aabb corners = Aabb::Of(box);
+    double enter = 0.0;
+    return PathMeetsBox(corners.lo, corners.hi, grow, path, path.maxDistance, enter);
+}
+
 bool Nearer(const RaycastHit& a, const RaycastHit& b)
 {
     if (a.distance != b.distance)
@@ -92,41 +105,63 @@ bool Nearer(const RaycastHit& a, const RaycastHit& b)
     return a.collider->GetInstanceID() < b.collider->GetInstanceID();
 }
 
-// Casts along the path against every candidate; `cast(shape, maxDistance)` gives the hit.
 // Height fields skip the box test: their solid reaches below their bounds.
+auto NearPath(const Path& path, Vec3d grow)
+{
+    return [&path, grow](const Entry& entry) { return entry.heightField || PathNearBox(entry.bounds, grow, path); };
+}
+
 // Casts along the path against every candidate; `cast(shape, maxDistance)` gives the hit.
-// Height fields skip the box test: their solid reaches below their bounds.
 template<typename Cast>
 std::vector<RaycastHit> CastAll(const Path& path, Vec3d grow, int layerMask, QueryTriggerInteraction triggers,
     Cast&& cast)
 {
     std::vector<RaycastHit> hits;
-    auto near = [&](const Entry& entry) { return entry.heightField || PathNearBox(entry.bounds, grow, path); };
-    ForEachCollider(layerMask, triggers, near, [&](Collider& collider, const WorldShape& shape) {
-        if (auto hit = cast(shape, path.maxDistance))
-            hits.push_back(detail::MakeHit(*hit, collider));
-    });
+    const double limit = path.maxDistance;
+    auto nodeTest = [&](const Aabb& node, double& enter) {
+        return PathMeetsBox(node.lo, node.hi, grow, path, limit, enter);
+    };
+    ForEachCollider(layerMask, triggers, nodeTest, limit, NearPath(path, grow),
+        [&](Collider& collider, const WorldShape& shape) {
+            if (auto hit = cast(shape, path.maxDistance))
+                hits.push_back(detail::MakeHit(*hit, collider));
+        });
     std::sort(hits.begin(), hits.end(), Nearer);
     return hits;
 }
 
-// The nearest hit: each hit shortens the path for the candidates after it.
+// How far the broad phase still looks once a hit at `distance` is known. Hits compare by their
+// float distance (ties by instance id) and cached bounds are floats, so it looks a little
+// beyond: far enough for every hit that could still win, whatever order the candidates come in.
+double SearchLimit(const Path& path, float distance)
+{
+    const double origin = std::max({ std::abs(path.origin.x), std::abs(path.origin.y), std::abs(path.origin.z) });
+    const double next = std::nextafter(distance, INFINITY);
+    return std::min(path.maxDistance, next + 1e-5 * (1.0 + next + origin));
+}
+
+// The nearest hit. Every candidate is cast over the whole path, so that its hit does not depend
+// on the order candidates come in; a hit only narrows what the broad phase walks to.
 template<typename Cast>
-bool CastNearest(Path path, Vec3d grow, int layerMask, QueryTriggerInteraction triggers, RaycastHit& result,
+bool CastNearest(const Path& path, Vec3d grow, int layerMask, QueryTriggerInteraction triggers, RaycastHit& result,
     Cast&& cast)
 {
     std::optional<RaycastHit> best;
-    auto near = [&](const Entry& entry) { return entry.heightField || PathNearBox(entry.bounds, grow, path); };
-    ForEachCollider(layerMask, triggers, near, [&](Collider& collider, const WorldShape& shape) {
-        auto hit = cast(shape, path.maxDistance);
-        if (!hit)
-            return;
-        RaycastHit candidate = detail::MakeHit(*hit, collider);
-        if (!best || Nearer(candidate, *best)) {
-            best = candidate;
-            path.maxDistance = hit->distance;
-        }
-    });
+    double limit = path.maxDistance;
+    auto nodeTest = [&](const Aabb& node, double& enter) {
+        return PathMeetsBox(node.lo, node.hi, grow, path, limit, enter);
+    };
+    ForEachCollider(layerMask, triggers, nodeTest, limit, NearPath(path, grow),
+        [&](Collider& collider, const WorldShape& shape) {
+            auto hit = cast(shape, path.maxDistance);
+            if (!hit)
+                return;
+            RaycastHit candidate = detail::MakeHit(*hit, collider);
+            if (!best || Nearer(candidate, *best)) {
+                best = candidate;
+                limit = SearchLimit(path, candidate.distance);
+            }
+        });
     if (best)
         result = *best;
     return best.has_value();
@@ -159,15 +194,24 @@ ConvexShape OrientedBox(Vector3 center, Vector3 halfExtents, Quaternion orientat
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// In the order of the scan over every collider (the order they joined the world, as moved up
+// when one leaves).
 std::vector<Collider*> OverlapAll(const ConvexShape& probe, int layerMask, QueryTriggerInteraction triggers)
 {
     std::vector<Collider*> found;
     const Bounds probeBounds = probe.WorldBounds();
+    const Aabb probeBox = Aabb::Of(probeBounds);
+    auto nodeTest = [&](const Aabb& node, double&) { return node.Touches(probeBox); };
     auto near = [&](const Entry& entry) { return entry.heightField || entry.bounds.Intersects(probeBounds); };
-    ForEachCollider(layerMask, triggers, near, [&](Collider& collider, const WorldShape& shape) {
+    const double limit = INFINITY;
+    ForEachCollider(layerMask, triggers, nodeTest, limit, near, [&](Collider& collider, const WorldShape& shape) {
         if (detail::Overlaps(shape, probe))
             found.push_back(&collider);
     });
+    std::sort(found.begin(), found.end(),
+        [](const Collider* a, const Collider* b) {
+            return detail::PhysicsWorld::ScanIndex(*a) < detail::PhysicsWorld::ScanIndex(*b);
+        });
     return found;
 }
 

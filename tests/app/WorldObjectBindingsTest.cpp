@@ -50,6 +50,7 @@ protected:
                                                   : &world::WorldObjectPrefabs::PlacedObject<world::WorldObjectM>(name);
         }
         content.prefabs["Cell1"] = &world::WorldObjectPrefabs::MapCell(1);
+        content.names = { "Cell0", "Cell1" }; // cell prefabs by kind: only kind 1 is there
         engine::GameObject& unit = world::WorldObjectPrefabs::Character("Unit");
         engine::GameObject& spark = world::WorldObjectPrefabs::Effect("Spark");
 

@@ -32,6 +32,13 @@ Bytes RandomIndices(std::size_t count, int bits, unsigned seed)
     return indices;
 }
 
+GifData Parsed(const Bytes& bytes)
+{
+    auto gif = GifDecoder::Parse(bytes, false);
+    EXPECT_TRUE(gif) << gif.Error();
+    return gif ? std::move(gif).Value() : GifData {};
+}
+
 // A 2 x 2 image of four colours with one graphic control.
 Bytes SmallGif(std::string_view version = "89a")
 {
@@ -58,9 +65,8 @@ TEST(GifDecoderParse, ReadsEveryHeaderFieldAndBlock)
                           Bytes { 1 })
                       .Trailer()
                       .bytes();
-    GifData gif;
-    ASSERT_TRUE(GifDecoder::Parse(bytes, gif, false));
-
+    const GifData gif = Parsed(bytes);
+    EXPECT_TRUE(gif.damage.empty());
     EXPECT_EQ(gif.Signature(), "GIF");
     EXPECT_EQ(gif.Version(), "89a");
     EXPECT_EQ(gif.logicalScreenWidth, 300);
@@ -97,12 +103,11 @@ TEST(GifDecoderParse, ReadsEveryHeaderFieldAndBlock)
 
 TEST(GifDecoderParse, BothVersionsReadAlikeAndOthersFail)
 {
-    GifData gif87;
-    GifData gif89;
-    ASSERT_TRUE(GifDecoder::Parse(SmallGif("87a"), gif87, false));
-    ASSERT_TRUE(GifDecoder::Parse(SmallGif("89a"), gif89, false));
-    EXPECT_EQ(gif87.imageBlocks.size(), gif89.imageBlocks.size());
-    EXPECT_EQ(GifDecoder::GetDecodedData(gif87.imageBlocks.at(0)), GifDecoder::GetDecodedData(gif89.imageBlocks.at(0)));
+    const GifData gif87 = Parsed(SmallGif("87a"));
+    const GifData gif89 = Parsed(SmallGif("89a"));
+    ASSERT_EQ(gif87.imageBlocks.size(), 1u);
+    ASSERT_EQ(gif89.imageBlocks.size(), 1u);
+    EXPECT_EQ(*GifDecoder::GetDecodedData(gif87.imageBlocks[0]), *GifDecoder::GetDecodedData(gif89.imageBlocks[0]));
 
     struct Case {
         const char* why;
@@ -119,9 +124,9 @@ TEST(GifDecoderParse, BothVersionsReadAlikeAndOthersFail)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         LogCapture log;
-        GifData gif;
-        EXPECT_FALSE(GifDecoder::Parse(c.bytes, gif, false));
-        EXPECT_TRUE(log.Contains(LogType::Error, c.error));
+        auto gif = GifDecoder::Parse(c.bytes, false);
+        ASSERT_FALSE(gif);
+        EXPECT_EQ(gif.Error(), c.error);
         EXPECT_TRUE(log.Contains(LogType::Error, Text::GifHeaderFailedError));
     }
 }
@@ -130,18 +135,17 @@ TEST(GifDecoderParse, HeaderAndTrailerOnlyIsAFileWithoutImages)
 {
     Bytes bytes = GifWriter().Header().Screen(4, 4, {}).Trailer().bytes();
     bytes.insert(bytes.end(), { 0xDE, 0xAD, 0x21 }); // bytes after the trailer are never read
-    GifData gif;
-    ASSERT_TRUE(GifDecoder::Parse(bytes, gif, false));
+    const GifData gif = Parsed(bytes);
+    EXPECT_TRUE(gif.damage.empty());
     EXPECT_TRUE(gif.imageBlocks.empty());
     EXPECT_TRUE(gif.globalColorTable.empty());
     EXPECT_EQ(gif.trailer, 0x3B);
 }
 
 // Every one of these once read past the end of its bytes.
-TEST(GifDecoderParse, DamagedFilesFailWithALoggedError)
+TEST(GifDecoderParse, CutHeadersFail)
 {
     const Bytes whole = SmallGif();
-    // Offsets in SmallGif: 13-byte header, 12-byte global table, 8-byte control at 25, image at 33.
     auto cut = [&](std::size_t size) { return Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)); };
     struct Case {
         const char* why;
@@ -153,40 +157,78 @@ TEST(GifDecoderParse, DamagedFilesFailWithALoggedError)
         { "header of 12 bytes", cut(12), Text::GifHeaderTooShortError },
         { "header of 3 bytes", { 'G', 'I', 'F' }, Text::GifHeaderTooShortError },
         { "global table cut after two of four colours", cut(13 + 6), Text::GifColorTableCutError },
-        { "no block after the header", cut(25), Text::GifDataEndsEarlyError },
-        { "extension introducer without a label", cut(26), Text::GifDataEndsEarlyError },
-        { "graphic control cut", cut(30), Text::GifDataEndsEarlyError },
-        { "image descriptor cut", cut(38), Text::GifDataEndsEarlyError },
-        { "image data cut inside a sub-block", cut(whole.size() - 4), Text::GifDataEndsEarlyError },
-        { "no trailer", cut(whole.size() - 1), Text::GifDataEndsEarlyError },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         LogCapture log;
-        GifData gif;
-        EXPECT_FALSE(GifDecoder::Parse(c.bytes, gif, false));
+        auto gif = GifDecoder::Parse(c.bytes, false);
+        ASSERT_FALSE(gif);
+        EXPECT_EQ(gif.Error(), c.error);
         EXPECT_TRUE(log.Contains(LogType::Error, c.error));
     }
 }
 
-TEST(GifDecoderParse, UnknownBlockStopsTheParser)
+// After a good header, damage ends the blocks as a trailer would: what came before it stays.
+TEST(GifDecoderParse, DamagedBlocksKeepWhatCameBefore)
 {
-    for (const Bytes& block : { Bytes { 0x00 }, Bytes { 0x21, 0x02 } }) {
-        SCOPED_TRACE(int(block.back()));
-        Bytes bytes = GifWriter().Header().Screen(1, 1, {}).Raw(block).Trailer().bytes();
+    const Bytes whole = SmallGif();
+    // Offsets in SmallGif: 13-byte header, 12-byte global table, 8-byte control at 25, image at
+    // 33 (10-byte descriptor, code size at 43, data sub-block from 44), trailer last.
+    auto cut = [&](std::size_t size) { return Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)); };
+    auto withStrayByte = [&](std::size_t at, std::uint8_t byte) {
+        Bytes bytes = whole;
+        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), byte);
+        return bytes;
+    };
+    struct Case {
+        const char* why;
+        Bytes bytes;
+        std::size_t controls;
+        std::size_t images;
+        std::size_t imageDataBytes;
+        std::string_view damage;
+    };
+    const std::size_t dataBytes = whole.size() - 1 - 1 - 45; // between the sub-block's size byte and the terminator
+    const Case cases[] = {
+        { "no block after the header", cut(25), 0, 0, 0, Text::GifNoTrailerError },
+        { "extension introducer without a label", cut(26), 0, 0, 0, Text::GifDataEndsEarlyError },
+        { "graphic control cut", cut(30), 0, 0, 0, Text::GifDataEndsEarlyError },
+        { "image descriptor cut", cut(38), 1, 0, 0, Text::GifDataEndsEarlyError },
+        { "image data cut inside its sub-block", cut(46), 1, 1, 1, Text::GifDataEndsEarlyError },
+        { "no terminator after the image data", cut(whole.size() - 2), 1, 1, dataBytes, Text::GifDataEndsEarlyError },
+        { "no trailer", cut(whole.size() - 1), 1, 1, dataBytes, Text::GifNoTrailerError },
+        { "a stray zero byte between two blocks", withStrayByte(33, 0x00), 1, 0, 0, Text::GifUnknownBlockError },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         LogCapture log;
-        GifData gif;
-        EXPECT_FALSE(GifDecoder::Parse(bytes, gif, false));
-        EXPECT_TRUE(log.Contains(LogType::Error, Text::GifBlockStallError));
-        EXPECT_TRUE(log.Contains(LogType::Error, Text::GifBlocksFailedError));
+        const GifData gif = Parsed(c.bytes);
+        EXPECT_EQ(gif.graphicControls.size(), c.controls);
+        ASSERT_EQ(gif.imageBlocks.size(), c.images);
+        if (c.images > 0) {
+            std::size_t size = 0;
+            for (const auto& block : gif.imageBlocks[0].dataBlocks)
+                size += block.data.size();
+            EXPECT_EQ(size, c.imageDataBytes);
+        }
+        EXPECT_NE(gif.damage.find(c.damage), std::string::npos) << gif.damage;
+        EXPECT_TRUE(log.Contains(LogType::Warning, Text::GifDamagedWarning));
     }
+}
+
+TEST(GifDecoderParse, UnknownExtensionsArePassedOver)
+{
+    const Bytes unknown { 0x21, 0x02, 0x03, 'a', 'b', 'c', 0x01, 'd', 0x00 }; // label 2, two sub-blocks
+    Bytes bytes = GifWriter().Header().Screen(1, 1, kFourColors).Raw(unknown).Image({ .width = 1, .height = 1 }, Bytes { 2 }).Trailer().bytes();
+    const GifData gif = Parsed(bytes);
+    EXPECT_TRUE(gif.damage.empty());
+    EXPECT_EQ(gif.imageBlocks.size(), 1u);
 }
 
 TEST(GifDecoderParse, SecondApplicationExtensionAppendsToTheFirst)
 {
     Bytes bytes = GifWriter().Header().Screen(1, 1, {}).Loop(Bytes { 1, 9, 0 }).Loop(Bytes { 1, 3, 0 }).Trailer().bytes();
-    GifData gif;
-    ASSERT_TRUE(GifDecoder::Parse(bytes, gif, false));
+    const GifData gif = Parsed(bytes);
     EXPECT_EQ(gif.applicationExtension.dataBlocks.size(), 2u);
     EXPECT_EQ(gif.applicationExtension.LoopCount(), 9);
 }
@@ -201,8 +243,7 @@ TEST(GifDecoderParse, DebugDumpSummarisesTheFile)
                       .Trailer()
                       .bytes();
     LogCapture log;
-    GifData gif;
-    ASSERT_TRUE(GifDecoder::Parse(bytes, gif, true));
+    ASSERT_TRUE(GifDecoder::Parse(bytes, true));
     const auto lines = log.Messages(LogType::Info);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines.front(), Text::GifParseStartLog);
@@ -216,11 +257,10 @@ TEST(GifDecoderControls, DisposalBitsAboveThreeReadAsZero)
     for (int bits = 0; bits < 8; ++bits) {
         SCOPED_TRACE(bits);
         Bytes bytes = GifWriter().Header().Screen(1, 1, {}).Control({ .disposal = bits }).Trailer().bytes();
-        GifData gif;
-        ASSERT_TRUE(GifDecoder::Parse(bytes, gif, false));
-        EXPECT_EQ(GifDecoder::GetDisposalMethod(gif.graphicControls.at(0)), bits <= 3 ? bits : 0);
+        const GifData gif = Parsed(bytes);
+        EXPECT_EQ(GifDecoder::GetDisposalMethod(gif.graphicControls.at(0)), static_cast<foundation::GifDisposal>(bits <= 3 ? bits : 0));
     }
-    EXPECT_EQ(GifDecoder::GetDisposalMethod(std::nullopt), 2);
+    EXPECT_EQ(GifDecoder::GetDisposalMethod(std::nullopt), foundation::GifDisposal::RestoreBackground);
 }
 
 TEST(GifDecoderControls, DelayAndTransparencyDefaults)
@@ -250,8 +290,7 @@ TEST(GifDecoderControls, ControlsAreMatchedToImagesByCount)
                       .Image({ .width = 1, .height = 1 }, Bytes { 1 })
                       .Trailer()
                       .bytes();
-    GifData gif;
-    ASSERT_TRUE(GifDecoder::Parse(bytes, gif, false));
+    const GifData gif = Parsed(bytes);
     EXPECT_FLOAT_EQ(GifDecoder::GetDelaySeconds(GifDecoder::GetGraphicControl(gif, 0)), 2.5f);
     EXPECT_FALSE(GifDecoder::GetGraphicControl(gif, 1).has_value());
     EXPECT_FLOAT_EQ(GifDecoder::GetDelaySeconds(GifDecoder::GetGraphicControl(gif, 1)), 1.0f / 60.0f);
@@ -264,33 +303,35 @@ TEST(GifDecoderColors, BackgroundTakesAlphaZeroWhenItIsTheTransparentIndex)
     gif.backgroundColorIndex = 1;
     foundation::GifImageBlock image;
 
-    auto opaque = GifDecoder::GetColorTable(gif, image, 0);
-    ASSERT_TRUE(opaque);
-    EXPECT_EQ(opaque->background, (engine::Color32 { 40, 50, 60, 255 }));
-    EXPECT_EQ(opaque->colors[0].a, 0);
+    const auto opaque = GifDecoder::GetColorTable(gif, image, 0);
+    EXPECT_EQ(opaque.background, (engine::Color32 { 40, 50, 60, 255 }));
+    EXPECT_EQ(opaque.colors[0].a, 0);
+    EXPECT_EQ(opaque.colors[1], (engine::Color32 { 40, 50, 60, 255 }));
+    EXPECT_EQ(opaque.colors[2].a, 0); // beyond the table: not drawn
 
-    auto transparent = GifDecoder::GetColorTable(gif, image, 1);
-    ASSERT_TRUE(transparent);
-    EXPECT_EQ(transparent->background, (engine::Color32 { 40, 50, 60, 0 }));
+    EXPECT_EQ(GifDecoder::GetColorTable(gif, image, 1).background, (engine::Color32 { 40, 50, 60, 0 }));
 
     image.localColorTable = { { 1, 1, 1 }, { 2, 2, 2 } };
-    EXPECT_EQ(GifDecoder::GetColorTable(gif, image, -1)->table, &image.localColorTable);
+    EXPECT_EQ(GifDecoder::GetColorTable(gif, image, -1).table, &image.localColorTable);
 
-    GifData noTable;
-    auto black = GifDecoder::GetColorTable(noTable, foundation::GifImageBlock {}, -1);
-    ASSERT_TRUE(black);
-    EXPECT_EQ(black->table, nullptr);
-    EXPECT_EQ(black->background, (engine::Color32 { 0, 0, 0, 255 }));
+    const auto black = GifDecoder::GetColorTable(GifData {}, foundation::GifImageBlock {}, -1);
+    EXPECT_EQ(black.table, nullptr);
+    EXPECT_EQ(black.background, (engine::Color32 { 0, 0, 0, 255 }));
 }
 
-TEST(GifDecoderColors, BackgroundIndexBeyondTheTableFails)
+// The background index belongs to the global table: an image's small local table does not make
+// it invalid, and an index beyond every table only makes the background black.
+TEST(GifDecoderColors, BackgroundComesFromTheGlobalTable)
 {
     GifData gif;
-    gif.globalColorTable = { { 10, 20, 30 }, { 40, 50, 60 } };
-    gif.backgroundColorIndex = 2; // the first index past a table of two
-    LogCapture log;
-    EXPECT_FALSE(GifDecoder::GetColorTable(gif, foundation::GifImageBlock {}, -1));
-    EXPECT_TRUE(log.Contains(LogType::Error, Text::GifBackgroundIndexError));
+    gif.globalColorTable = { { 10, 20, 30 }, { 40, 50, 60 }, { 70, 80, 90 }, { 1, 2, 3 } };
+    gif.backgroundColorIndex = 2;
+    foundation::GifImageBlock image;
+    image.localColorTable = { { 5, 5, 5 }, { 6, 6, 6 } };
+    EXPECT_EQ(GifDecoder::GetColorTable(gif, image, -1).background, (engine::Color32 { 70, 80, 90, 255 }));
+
+    gif.backgroundColorIndex = 4; // the first index past the table of four
+    EXPECT_EQ(GifDecoder::GetColorTable(gif, image, -1).background, (engine::Color32 { 0, 0, 0, 255 }));
 }
 
 TEST(GifDecoderLzw, RoundTripsWhatAnEncoderWrites)
@@ -299,6 +340,7 @@ TEST(GifDecoderLzw, RoundTripsWhatAnEncoderWrites)
         const char* name;
         int minimumCodeSize;
         Bytes indices;
+        giftest::WhenFull whenFull = giftest::WhenFull::Clear;
     };
     Bytes runs;
     for (int i = 0; i < 40000; ++i)
@@ -309,11 +351,15 @@ TEST(GifDecoderLzw, RoundTripsWhatAnEncoderWrites)
         { "four bits of runs, long sequences", 4, runs },
         { "eight bits, fills the table many times", 8, RandomIndices(200000, 8, 3) },
         { "a single colour", 8, Bytes(70000, 200) },
+        // An encoder may go on with a full table and send the clear code later, or never.
+        { "two bits, a full table kept", 2, RandomIndices(60000, 2, 4), giftest::WhenFull::Keep },
+        { "eight bits, a full table kept", 8, RandomIndices(60000, 8, 5), giftest::WhenFull::Keep },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        auto decoded = GifDecoder::DecodeLzw(giftest::Lzw(c.indices, c.minimumCodeSize), c.minimumCodeSize, c.indices.size());
+        const Bytes data = giftest::Lzw(c.indices, c.minimumCodeSize, c.whenFull);
+        auto decoded = GifDecoder::DecodeLzw(data, c.minimumCodeSize, c.indices.size());
         ASSERT_TRUE(decoded);
         EXPECT_EQ(*decoded, c.indices);
         EXPECT_EQ(log.Count(LogType::Warning), 0u);
@@ -332,7 +378,7 @@ TEST(GifDecoderLzw, CodeSizeTwoWidensToFourBitsAtEightEntries)
     LogCapture log;
     auto decoded = GifDecoder::DecodeLzw(bits.bytes(), 2, 10);
     // The end code comes before 10 indices: the rest stays 0 and a warning says so.
-    EXPECT_EQ(decoded, (Bytes { 0, 1, 2, 0, 1, 0, 0, 0, 0, 0 }));
+    EXPECT_EQ(*decoded, (Bytes { 0, 1, 2, 0, 1, 0, 0, 0, 0, 0 }));
     EXPECT_TRUE(log.Contains(LogType::Warning, Text::GifLzwEarlyEndWarning));
 }
 
@@ -340,8 +386,8 @@ TEST(GifDecoderLzw, OutputStopsAtTheNeededSizeOrWhereTheDataEnds)
 {
     const Bytes indices(20, 3); // long repeated sequences, so a code's sequence gets cut
     const Bytes data = giftest::Lzw(indices, 2);
-    EXPECT_EQ(GifDecoder::DecodeLzw(data, 2, 7), Bytes(7, 3));
-    EXPECT_EQ(GifDecoder::DecodeLzw(data, 2, 0), Bytes {});
+    EXPECT_EQ(*GifDecoder::DecodeLzw(data, 2, 7), Bytes(7, 3));
+    EXPECT_EQ(*GifDecoder::DecodeLzw(data, 2, 0), Bytes {});
     // Cut the data in half: what was decoded stays, the rest is 0.
     Bytes half(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(data.size() / 2));
     auto decoded = GifDecoder::DecodeLzw(half, 2, 20);
@@ -359,7 +405,7 @@ TEST(GifDecoderLzw, CodesBeyondTheTable)
         bits.Write(2, 3); // {2}
         bits.Write(7, 3); // beyond the 6 entries: entry 6 = the previous sequence plus its first element
         bits.Write(7, 3); // beyond again: entry 7 = entry 6 {2, 2} plus 2
-        EXPECT_EQ(GifDecoder::DecodeLzw(bits.bytes(), 2, 5), (Bytes { 2, 2, 2, 2, 2 }));
+        EXPECT_EQ(*GifDecoder::DecodeLzw(bits.bytes(), 2, 5), (Bytes { 2, 2, 2, 2, 2 }));
     }
     {
         giftest::BitWriter bits;
@@ -367,46 +413,33 @@ TEST(GifDecoderLzw, CodesBeyondTheTable)
         bits.Write(7, 3); // beyond the table with no previous sequence: skipped with a warning
         bits.Write(1, 3); // {1}
         LogCapture log;
-        EXPECT_EQ(GifDecoder::DecodeLzw(bits.bytes(), 2, 2), (Bytes { 1, 0 }));
+        EXPECT_EQ(*GifDecoder::DecodeLzw(bits.bytes(), 2, 2), (Bytes { 1, 0 }));
         EXPECT_TRUE(log.Contains(LogType::Warning, Text::GifLzwBadCodeWarning));
     }
 }
 
-TEST(GifDecoderLzw, FullTableIsResetWhenNoClearCodeFollows)
+TEST(GifDecoderLzw, MinimumCodeSizeOneWidensAfterTheFirstCode)
 {
-    const Bytes indices = RandomIndices(20000, 2, 4);
-    giftest::LzwEncoder encoder(2);
-    const std::size_t covered = encoder.Encode(indices, false);
-    ASSERT_LT(covered, indices.size()); // the table filled
-    const std::size_t lastLength = encoder.lastCodeLength;
-    ASSERT_GT(lastLength, 1u); // a table entry, not a literal, must survive the reset
-    // The decoder starts over with 3-bit codes and keeps the previous sequence: the first literal
-    // makes entry 6 = previous + literal. Enough literals follow to overwrite most of the old table.
-    Bytes literals;
-    std::uint32_t count = 6;
-    int size = 3;
-    for (int i = 0; i < 3000; ++i) {
-        literals.push_back(static_cast<std::uint8_t>(i % 4));
-        encoder.WriteRaw(literals.back(), size);
-        ++count;
-        if (size < 12 && count >= (1u << size))
-            ++size;
-    }
-    encoder.WriteRaw(6, size); // the sequence from before the reset, then the first literal
-    const Bytes data = encoder.Finish(false);
+    giftest::BitWriter bits;
+    bits.Write(2, 2); // clear code: 2^1; entries 0-3, 2-bit codes
+    bits.Write(0, 2); // {0}; the table holds 4 entries: codes are 3 bits from here
+    bits.Write(1, 3); // {1}; entry 4 = {0, 1}
+    bits.Write(4, 3); // {0, 1}; entry 5 = {1, 0}
+    bits.Write(5, 3); // {1, 0}; entry 6 = {0, 1, 1}
+    bits.Write(6, 3); // {0, 1, 1}; entry 7 = {1, 0, 0}: 8 entries, codes are 4 bits from here
+    bits.Write(7, 4); // {1, 0, 0}
+    EXPECT_EQ(*GifDecoder::DecodeLzw(bits.bytes(), 1, 12), (Bytes { 0, 1, 0, 1, 1, 0, 0, 1, 1, 1, 0, 0 }));
 
-    Bytes expected(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(covered));
-    const Bytes previous(expected.end() - static_cast<std::ptrdiff_t>(lastLength), expected.end());
-    expected.insert(expected.end(), literals.begin(), literals.end());
-    expected.insert(expected.end(), previous.begin(), previous.end());
-    expected.push_back(literals.front());
-    EXPECT_EQ(GifDecoder::DecodeLzw(data, 2, expected.size()), expected);
+    const Bytes indices = RandomIndices(1024, 1, 6);
+    EXPECT_EQ(*GifDecoder::DecodeLzw(giftest::Lzw(indices, 1), 1, indices.size()), indices);
 }
 
 TEST(GifDecoderLzw, MinimumCodeSizesTheTableCannotHoldFail)
 {
     LogCapture log;
-    EXPECT_FALSE(GifDecoder::DecodeLzw(Bytes { 0, 0 }, 12, 4));
+    auto twelve = GifDecoder::DecodeLzw(Bytes { 0, 0 }, 12, 4);
+    ASSERT_FALSE(twelve);
+    EXPECT_EQ(twelve.Error(), std::string(Text::GifLzwMinimumCodeSizeError) + "12");
     EXPECT_FALSE(GifDecoder::DecodeLzw(Bytes { 0, 0 }, -1, 4));
     EXPECT_TRUE(log.Contains(LogType::Error, Text::GifLzwMinimumCodeSizeError));
     EXPECT_TRUE(GifDecoder::DecodeLzw(Bytes { 0, 0 }, 11, 4));
@@ -441,15 +474,13 @@ TEST(GifDecoderInterlace, ImageDataOfAnInterlacedImageIsInRowOrder)
     Bytes transmitted;
     for (std::uint8_t row : { 0, 4, 2, 1, 3 })
         transmitted.insert(transmitted.end(), 3, row);
-    GifData gif;
-    ASSERT_TRUE(GifDecoder::Parse(GifWriter()
-                                      .Header()
-                                      .Screen(3, 5, {})
-                                      .Image({ .width = 3, .height = 5, .interlace = true, .minimumCodeSize = 3 }, transmitted)
-                                      .Trailer()
-                                      .bytes(),
-        gif, false));
-    EXPECT_EQ(GifDecoder::GetDecodedData(gif.imageBlocks.at(0)), rows);
+    const GifData gif = Parsed(GifWriter()
+                                   .Header()
+                                   .Screen(3, 5, {})
+                                   .Image({ .width = 3, .height = 5, .interlace = true, .minimumCodeSize = 3 }, transmitted)
+                                   .Trailer()
+                                   .bytes());
+    EXPECT_EQ(*GifDecoder::GetDecodedData(gif.imageBlocks.at(0)), rows);
 }
 
 TEST(GifDecoderImages, OversizedImageIsRefusedBeforeDecoding)
@@ -459,8 +490,9 @@ TEST(GifDecoderImages, OversizedImageIsRefusedBeforeDecoding)
     image.height = 65535;
     image.lzwMinimumCodeSize = 2;
     LogCapture log;
-    EXPECT_FALSE(GifDecoder::GetDecodedData(image));
-    EXPECT_TRUE(log.Contains(LogType::Error, Text::GifImageTooLargeError));
+    auto decoded = GifDecoder::GetDecodedData(image);
+    ASSERT_FALSE(decoded);
+    EXPECT_EQ(decoded.Error().rfind(Text::GifImageTooLargeError, 0), 0u);
 }
 
 // Inputs the fuzzer found undefined behaviour in, each composed the way the frame routine does.
@@ -489,9 +521,10 @@ TEST(GifDecoderFuzzFindings, ComposeCleanly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         LogCapture log;
-        GifData gif;
-        ASSERT_TRUE(GifDecoder::Parse(c.bytes, gif, false));
-        EXPECT_EQ(giftest::ComposeFrames(gif).size(), c.frames);
+        const GifData gif = Parsed(c.bytes);
+        auto animation = giftest::ComposeFrames(gif);
+        ASSERT_TRUE(animation) << animation.Error();
+        EXPECT_EQ(animation->frames.size(), c.frames);
     }
 }
 

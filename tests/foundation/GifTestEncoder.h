@@ -33,8 +33,15 @@ private:
     std::size_t m_bitCount = 0;
 };
 
+// What the encoder does once its table holds 4,096 entries.
+enum class WhenFull {
+    Clear, // writes a clear code and starts a new table
+    Stop,  // stops right after the code that filled the table
+    Keep,  // goes on with the full table and no clear code (a deferred clear)
+};
+
 // A plain GIF LZW encoder: clear code first, codes widened one entry after the table reaches
-// the next power of two, a clear code whenever the table fills.
+// the next power of two, and at a full table what `WhenFull` says.
 class LzwEncoder {
 public:
     explicit LzwEncoder(int minimumCodeSize)
@@ -45,10 +52,9 @@ public:
         m_writer.Write(m_clearCode, m_codeSize);
     }
 
-    // Encodes the indices. When the table fills and `clearWhenFull` is false, stops right after
-    // the code that filled it, without a clear code, and returns how many indices that code and
-    // the ones before it covered; otherwise returns indices.size().
-    std::size_t Encode(std::span<const std::uint8_t> indices, bool clearWhenFull = true)
+    // Encodes the indices. With WhenFull::Stop returns how many indices were covered when the
+    // table filled; otherwise returns indices.size().
+    std::size_t Encode(std::span<const std::uint8_t> indices, WhenFull whenFull = WhenFull::Clear)
     {
         for (std::size_t i = 0; i < indices.size(); ++i) {
             const std::uint8_t next = indices[i];
@@ -67,12 +73,14 @@ public:
             m_writer.Write(m_pending, m_codeSize);
             lastCodeLength = m_pendingLength;
             if (m_nextCode == 4096) {
-                if (!clearWhenFull) {
+                if (whenFull == WhenFull::Stop) {
                     m_hasPending = false;
                     return i;
                 }
-                m_writer.Write(m_clearCode, m_codeSize);
-                Reset();
+                if (whenFull == WhenFull::Clear) {
+                    m_writer.Write(m_clearCode, m_codeSize);
+                    Reset();
+                }
             } else {
                 m_table.emplace(key, m_nextCode++);
                 if (m_nextCode - 1 == (1u << m_codeSize) && m_codeSize < 12)
@@ -120,10 +128,10 @@ private:
     BitWriter m_writer;
 };
 
-inline Bytes Lzw(std::span<const std::uint8_t> indices, int minimumCodeSize)
+inline Bytes Lzw(std::span<const std::uint8_t> indices, int minimumCodeSize, WhenFull whenFull = WhenFull::Clear)
 {
     LzwEncoder encoder(minimumCodeSize);
-    encoder.Encode(indices);
+    encoder.Encode(indices, whenFull);
     return encoder.Finish();
 }
 
@@ -225,6 +233,18 @@ public:
         for (char c : std::string_view("NETSCAPE2.0"))             // identifier (8), code (3)
             Put(static_cast<std::uint8_t>(c));
         SubBlocks(Bytes(firstSubBlock.begin(), firstSubBlock.end()));
+        return *this;
+    }
+
+    // An application extension of any identifier (8 letters) and code (3) with one sub-block.
+    GifWriter& Application(std::string_view identifierAndCode, std::span<const std::uint8_t> data)
+    {
+        Put(0x21);                                                 // extension introducer
+        Put(0xFF);                                                 // application label
+        Put(11);                                                   // block size
+        for (char c : identifierAndCode.substr(0, 11))             // identifier (8), code (3)
+            Put(static_cast<std::uint8_t>(c));
+        SubBlocks(Bytes(data.begin(), data.end()));
         return *this;
     }
 

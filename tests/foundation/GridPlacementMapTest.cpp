@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -112,6 +115,26 @@ TEST(PositionKey, SameGroundPositionSameKey)
     EXPECT_EQ(foundation::PositionKey::Of(0.0f, -0.0f), foundation::PositionKey::Of(-0.0f, 0.0f));
     EXPECT_NE(foundation::PositionKey::Of(1.0f, 2.0f), foundation::PositionKey::Of(2.0f, 1.0f));
     EXPECT_NE(foundation::PositionKey::Of(1.0f, 2.0f), foundation::PositionKey::Of(1.0f, 2.001f));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(foundation::PositionKey::Of(nan, 1.0f), foundation::PositionKey::Of(-nan, 1.0f));
+}
+
+TEST(PositionKey, EveryPositionOfADenseGridHasItsOwnKey)
+{
+    // Every quarter unit of a 200-unit square, and every grid cell across the whole map: a 32-bit
+    // hash of texts gives sets this large colliding pairs.
+    std::unordered_set<std::int64_t> fine;
+    for (int i = -400; i < 400; ++i) {
+        for (int j = -400; j < 400; ++j)
+            fine.insert(foundation::PositionKey::Of(static_cast<float>(i) * 0.25f, static_cast<float>(j) * 0.25f));
+    }
+    EXPECT_EQ(fine.size(), 800u * 800u);
+    std::unordered_set<std::int64_t> cells;
+    for (int x = -500; x < 500; ++x) {
+        for (int z = -500; z < 500; ++z)
+            cells.insert(foundation::PositionKey::Of(static_cast<float>(x) * 5.0f, static_cast<float>(z) * 5.0f));
+    }
+    EXPECT_EQ(cells.size(), 1000u * 1000u);
 }
 
 TEST(ObjectVariant, ParsesTheTailAsANumberUpTo255)
@@ -224,7 +247,7 @@ TEST_F(GridPlacementMapTest, RemoveFreesTheCellAndReturnsTheObject)
     map.Place("k8", At(1.0f, 1.0f));
     FakePlacedObject* placed = CellAt(1.0f, 1.0f);
     ASSERT_NE(placed, nullptr);
-    const int key = foundation::PositionKey::Of(1.0f, 1.0f);
+    const std::int64_t key = foundation::PositionKey::Of(1.0f, 1.0f);
 
     EXPECT_TRUE(map.Remove(key));
     EXPECT_EQ(map.Get(key), nullptr);

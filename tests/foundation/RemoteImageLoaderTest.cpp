@@ -291,6 +291,26 @@ TEST_F(RemoteImageLoaderTest, UndecodableBytesGiveNull)
     }
 }
 
+// All frames of such a file as full textures would pass the decoder's memory budget; a still
+// picture needs only the first.
+TEST_F(RemoteImageLoaderTest, LargeAnimationShowsItsFirstFrame)
+{
+    const std::vector<giftest::Rgb> colors { { 255, 0, 0 }, { 0, 0, 255 } };
+    giftest::GifWriter writer;
+    writer.Header().Screen(1920, 1080, colors, 1);
+    for (int frame = 0; frame < 65; ++frame) {
+        writer.Control({ .disposal = 1, .delay = 4 });
+        writer.Image({ .left = static_cast<std::uint16_t>(frame * 8), .top = 100, .width = 8, .height = 8 }, Bytes(64, 0));
+    }
+    auto texture = Load(Share(writer.Trailer().bytes()));
+    ASSERT_EQ(texture->calls, 1);
+    ASSERT_TRUE(texture->value);
+    EXPECT_EQ(texture->value->width(), 1920);
+    EXPECT_EQ(texture->value->height(), 1080);
+    EXPECT_EQ(texture->value->GetPixel32(4, 1080 - 1 - 104), (Color32 { 255, 0, 0, 255 })); // the first image
+    EXPECT_EQ(texture->value->GetPixel32(12, 1080 - 1 - 104), (Color32 { 0, 0, 255, 255 })); // the second one's place
+}
+
 TEST_F(RemoteImageLoaderTest, InactiveHostGivesNull)
 {
     server.SetRoute("/icon.gif", Body(AnimatedGif()));

@@ -41,11 +41,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    GifData gif;
-    if (!GifDecoder::Parse(std::span(data, size), gif, true))
+    auto parsed = GifDecoder::Parse(std::span(data, size), true);
+    if (!parsed)
         return 0;
+    const GifData& gif = *parsed;
     if (WithinBudget(gif)) {
-        giftest::ComposeFrames(gif);
+        (void)giftest::ComposeFrames(gif);
         return 0;
     }
     for (const auto& block : gif.imageBlocks) {

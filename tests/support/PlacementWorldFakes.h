@@ -5,6 +5,7 @@
 #include "foundation/IGroundProbe.h"
 #include "foundation/IPlacedObject.h"
 #include "foundation/IPrefabCatalogue.h"
+#include "foundation/IContentTexts.h"
 #include "foundation/IPrefabSource.h"
 #include "foundation/IViewGrid.h"
 #include "foundation/PlacementSpawnerBase.h"
@@ -12,6 +13,7 @@
 #include "foundation/TypeHandlerRegistry.h"
 #include "foundation/WorldObjectRegistry.h"
 
+#include "engine/content/TextAsset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -23,6 +25,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -118,7 +121,8 @@ public:
     std::vector<std::pair<std::string, std::string>> entries;
 };
 
-class FakePrefabSource final : public foundation::IPrefabSource {
+// The content's prefabs and text assets.
+class FakePrefabSource final : public foundation::IPrefabSource, public foundation::IContentTexts {
 public:
     engine::GameObject* FindPrefab(foundation::BundleKey key, std::string_view name) override
     {
@@ -126,7 +130,32 @@ public:
         const auto prefab = prefabs.find(std::string(name));
         return prefab == prefabs.end() ? nullptr : prefab->second;
     }
+    // By position in `names`.
+    engine::GameObject* FindPrefabAt(foundation::BundleKey key, std::size_t index) override
+    {
+        return index < names.size() ? FindPrefab(key, names[index]) : nullptr;
+    }
+    int IndexOfAsset(foundation::BundleKey, std::string_view name) override
+    {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == name)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    const engine::TextAsset* FindText(foundation::BundleKey, std::string_view name) override
+    {
+        const auto text = texts.find(std::string(name));
+        return text == texts.end() ? nullptr : text->second.get();
+    }
+    void AddText(std::string name, std::string content)
+    {
+        texts[name] = std::make_shared<engine::TextAsset>(name, std::move(content));
+    }
     std::map<std::string, engine::GameObject*> prefabs;
+    std::map<std::string, std::shared_ptr<engine::TextAsset>> texts;
+    // The bundle's name list.
+    std::vector<std::string> names;
     std::vector<std::pair<foundation::BundleKey, std::string>> asked;
 };
 

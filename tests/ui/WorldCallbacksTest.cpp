@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -29,11 +30,11 @@ using engine::Vector3;
 
 class FakeCellMap final : public ui::ICellObjectMap {
 public:
-    std::set<int> cells;
-    std::vector<int> removed;
+    std::set<std::int64_t> cells;
+    std::vector<std::int64_t> removed;
 
-    bool Holds(int cell) const override { return cells.contains(cell); }
-    bool Remove(int cell) override
+    bool Holds(std::int64_t cell) const override { return cells.contains(cell); }
+    bool Remove(std::int64_t cell) override
     {
         removed.push_back(cell);
         return cells.erase(cell) > 0;
@@ -144,7 +145,7 @@ TEST_F(WorldRoutinesTest, RemoveCellAfterDelayRemovesFromTheFirstMapHoldingTheCe
     EXPECT_TRUE(world.maps[1].removed.empty());
     Run(0.5f);
     EXPECT_TRUE(world.maps[0].removed.empty()) << "the first map does not hold the cell";
-    EXPECT_EQ(world.maps[1].removed, std::vector<int> {7});
+    EXPECT_EQ(world.maps[1].removed, std::vector<std::int64_t> {7});
     EXPECT_TRUE(world.maps[2].removed.empty()) << "only one map gives its object up";
     EXPECT_TRUE(world.maps[2].Holds(7));
 }

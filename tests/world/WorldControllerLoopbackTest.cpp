@@ -259,7 +259,7 @@ TEST_F(WorldControllerLoopbackTest, PointsWaitBehindTheFillBarAndAreHandedOverOn
 
     EXPECT_FALSE(controller->HasPendingPoints());
     EXPECT_EQ(controller->PlacedKeys(),
-        (std::vector<int> {foundation::PositionKey::Of(1.5f, 2.0f), foundation::PositionKey::Of(3.0f, 4.0f)}));
+        (std::vector<std::int64_t> {foundation::PositionKey::Of(1.5f, 2.0f), foundation::PositionKey::Of(3.0f, 4.0f)}));
     EXPECT_TRUE(switcher.IsShown(&world));
     fillBar.Advance(1.0f);
     EXPECT_EQ(controller->PlacedKeys().size(), 2u) << "a bar that completes again hands nothing over";
@@ -274,7 +274,7 @@ TEST_F(WorldControllerLoopbackTest, ABrokenPointRowKeepsTheRowsBeforeItAndIsLogg
 
     fillBar.Advance(1.0f);
 
-    EXPECT_EQ(controller->PlacedKeys(), (std::vector<int> {foundation::PositionKey::Of(1.0f, 2.0f)}));
+    EXPECT_EQ(controller->PlacedKeys(), (std::vector<std::int64_t> {foundation::PositionKey::Of(1.0f, 2.0f)}));
     EXPECT_TRUE(capture.Contains(engine::LogType::Error, TextConstants::WorldPointsUnreadableLog));
 }
 

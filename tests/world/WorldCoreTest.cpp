@@ -1,7 +1,6 @@
 #include "world/CameraRig.h"
 #include "world/CellPathFollower.h"
 #include "world/DayNightCycle.h"
-#include "world/MapCellData.h"
 #include "world/MapCellGrid.h"
 #include "world/MapCoordinates.h"
 #include "world/ViewRangeController.h"
@@ -10,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Player.h"
 #include "foundation/ILogSink.h"
+#include "foundation/TypeHandlerRegistry.h"
+#include "tests/support/MapDataBuilder.h"
+#include "tests/support/PlacementWorldFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,39 +21,6 @@ namespace {
 
 using engine::Vector2Int;
 using engine::Vector3;
-
-TEST(MapCellData, CellKindIs10To16CountsElevenToSixteen)
-{
-    world::MapCellData cells;
-    struct Case {
-        int kind;
-        bool closed;
-    };
-    for (const Case c : {Case {10, false}, {11, true}, {16, true}, {17, false}, {0, false}, {255, false}}) {
-        SCOPED_TRACE(c.kind);
-        ASSERT_TRUE(cells.Set(3 * 1000 + 2, {static_cast<std::uint8_t>(c.kind), {}, 0}));
-        EXPECT_EQ(cells.CellKindIs10To16({2, 3}), c.closed);
-    }
-}
-
-TEST(MapCellData, CellsOutsideTheTableAreNeverClosed)
-{
-    world::MapCellData cells;
-    // Closed kinds at the table's corners and at the cell a wrapped read of (-1, 1) would reach.
-    for (const long long index : {0LL, 999LL, 999LL * 1000, 999LL * 1000 + 999})
-        ASSERT_TRUE(cells.Set(index, {12, {}, 0}));
-    EXPECT_TRUE(cells.CellKindIs10To16({0, 0}));
-    EXPECT_TRUE(cells.CellKindIs10To16({999, 999}));
-    const int huge = std::numeric_limits<int>::max();
-    for (const Vector2Int cell : {Vector2Int {-1, 0}, {0, -1}, {-1, 1}, {1000, 0}, {0, 1000}, {1000, 998},
-             {huge, huge}, {-huge, 0}}) {
-        SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y);
-        EXPECT_FALSE(cells.CellKindIs10To16(cell));
-    }
-    EXPECT_FALSE(cells.Set(-1, {12, {}, 0}));
-    EXPECT_FALSE(cells.Set(1000LL * 1000, {12, {}, 0}));
-    EXPECT_FALSE(cells.At(1000LL * 1000));
-}
 
 TEST(MapCoordinates, WorldToCellSpansTheMapAndRoundsHalvesToEven)
 {
@@ -156,14 +125,15 @@ TEST(DayNightCycle, ASeasonOverrideReplacesTheCurveUntilCleared)
 
 TEST(CellPathFollower, PicksTheNearestPathCellAheadAndNeverTheLastOneAgain)
 {
-    world::MapCellData cells;
-    const auto path = [&](int x, int y) {
-        ASSERT_TRUE(cells.Set(world::MapCellData::GridIndex({x, y}), {world::CellPathFollower::PathKind, {x, y}, 0}));
-    };
-    path(0, 1);
-    path(1, 0);
-    path(-1, 0);
-    world::CellPathFollower follower(cells);
+    foundation::SilentLogSink log;
+    support::FakePrefabSource content;
+    foundation::TypeHandlerRegistry handlers;
+    world::MapCellGrid grid({{{1, "paths"}, {2, "empty"}}}, log);
+    grid.Construct(content, content, handlers);
+    constexpr std::uint8_t path = world::CellPathFollower::PathKind;
+    content.AddText("paths", support::MapDataBuilder().Chunk(0, 0, {{path, 0, 1}, {path, 1, 0}, {path, -1, 0}}).Text());
+    ASSERT_TRUE(grid.LoadMap(0));
+    world::CellPathFollower follower(grid);
 
     const auto first = follower.TryGetNext({0, 0, 0}, Vector3::forward());
     ASSERT_TRUE(first);
@@ -174,7 +144,7 @@ TEST(CellPathFollower, PicksTheNearestPathCellAheadAndNeverTheLastOneAgain)
     ASSERT_TRUE(second);
     EXPECT_EQ(*second, (Vector3 {-5, 0, 0}));
 
-    world::MapCellData empty;
+    world::MapCellGrid empty({}, log);
     world::CellPathFollower stuck(empty);
     EXPECT_FALSE(stuck.TryGetNext({0, 0, 0}, Vector3::forward()));
 }

@@ -38,6 +38,7 @@ TEST_F(WorldFactoriesTest, MapCellsAreMadeByKindAndReusedThroughTheHandlers)
     engine::LogCapture log;
     support::FakePrefabSource content;
     content.prefabs["Cell7"] = &world::WorldObjectPrefabs::MapCell(7);
+    content.names = { "Cell0", "Cell1", "Cell2", "Cell3", "Cell4", "Cell5", "Cell6", "Cell7", "Cell8" };
     world::MapCellObjectCreator creator;
     creator.Construct(instantiator, content);
 
@@ -45,8 +46,10 @@ TEST_F(WorldFactoriesTest, MapCellsAreMadeByKindAndReusedThroughTheHandlers)
     EXPECT_EQ(cell.CellKind(), 7);
     EXPECT_EQ(cell.PoolKey(), 7);
     EXPECT_EQ(cell.gameObject().layer(), world::WorldLayerUtility::GroundLayer);
-    EXPECT_EQ(content.asked.back(), std::pair(foundation::BundleKey::CellObjects, std::string("Cell7")));
+    EXPECT_EQ(content.asked.back(), std::pair(foundation::BundleKey::CellObjects, std::string("Cell7")))
+        << "the kind is the prefab's index in the cell content";
     EXPECT_THROW(creator.Create(8), std::runtime_error) << "no prefab of kind 8";
+    EXPECT_THROW(creator.Create(9), std::runtime_error) << "kind 9 is beyond the name list";
 
     // The registry makes cells through a factory; here one that forwards to the creator.
     container.BindFactory<world::MapCellObjectFactory>().FromMethod(

@@ -1,4 +1,4 @@
-#include "world/GroundTile.h"
+#include "world/MapCellObject.h"
 #include "world/WorldLayerUtility.h"
 #include "world/WorldObjectH.h"
 #include "world/WorldObjectK.h"
@@ -38,7 +38,7 @@ void MakeGround()
     object.SetLayer(world::WorldLayerUtility::GroundLayer);
     object.transform().SetPosition(Vector3(0.0f, kGroundTop - 0.5f, 0.0f));
     object.AddComponent<engine::BoxCollider>().SetSize(Vector3(200.0f, 1.0f, 200.0f));
-    object.AddComponent<world::GroundTile>().SetKind(1);
+    object.AddComponent<world::MapCellObject>().SetCellKind(1);
 }
 
 template<typename T>
@@ -73,7 +73,7 @@ protected:
     world::PlacedObjectRegistry<T> registry;
     foundation::TypeHandlerRegistry handlers;
     support::SquareViewGrid view;
-    world::GroundProbe ground;
+    world::GroundProbeService ground;
     world::WorldObjectMap<T> map;
 };
 
@@ -110,7 +110,7 @@ TYPED_TEST(WorldObjectKindTest, ANameThatGivesNoObjectIsLoggedOrThrown)
 
 TYPED_TEST(WorldObjectKindTest, TheMapPlacesOnTheGroundAndRemovesByCell)
 {
-    const int cell = foundation::PositionKey::Of(10.0f, -20.0f);
+    const std::int64_t cell = foundation::PositionKey::Of(10.0f, -20.0f);
     this->map.Place(this->Name(3), Vector3(10.0f, 0.0f, -20.0f));
     TypeParam* placed = this->map.Get(cell);
     ASSERT_NE(placed, nullptr);
@@ -148,6 +148,54 @@ TYPED_TEST(WorldObjectKindTest, PendingPlacementsSkipObstaclesAndPruneWhatLeftTh
     this->view.centre = Vector3(500.0f, 0.0f, 500.0f);
     this->map.ApplyPending();
     EXPECT_EQ(this->map.PlacedCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorldObject, TheStateShowsOneVisualAndThePoolsResetDestroysTheAttachedObject)
+{
+    engine::Player player;
+    auto& object = engine::GameObject::Create("k1").AddComponent<world::WorldObjectK>();
+    engine::GameObject& off = engine::GameObject::Create("Off");
+    engine::GameObject& on = engine::GameObject::Create("On");
+    object.SetVisuals(&off, &on);
+    engine::GameObject& marker = engine::GameObject::Create("Marker");
+    object.transform().SetPosition(Vector3(3.0f, 1.0f, 3.0f));
+
+    object.SetState(1, &marker);
+    EXPECT_TRUE(on.activeSelf());
+    EXPECT_FALSE(off.activeSelf());
+    EXPECT_EQ(object.Attached(), &marker);
+
+    engine::Ref<engine::GameObject> markerRef(&marker);
+    object.ReturnToPool();
+    player.Step(0.02f);
+    EXPECT_FALSE(markerRef) << "the attached object is destroyed";
+    EXPECT_TRUE(off.activeSelf());
+    EXPECT_FALSE(on.activeSelf());
+    EXPECT_EQ(object.State(), 0);
+    EXPECT_EQ(object.transform().position(), Vector3::zero());
+    EXPECT_FALSE(object.gameObject().activeSelf());
+
+    engine::Object::DestroyImmediate(on);
+    object.SetState(2, nullptr); // a visual that is gone is skipped
+    EXPECT_FALSE(off.activeSelf());
+}
+
+TEST(WorldObject, PlaceOnGroundSnapsTheCallersPositionToo)
+{
+    engine::Player player;
+    MakeGround();
+    auto& object = engine::GameObject::Create("w1").AddComponent<world::WorldObjectW>();
+    Vector3 position(5.0f, 40.0f, -6.0f);
+    world::WorldObject::PlaceOnGround(object, position);
+    EXPECT_EQ(position, Vector3(5.0f, kGroundTop, -6.0f));
+    EXPECT_EQ(object.transform().position(), position);
+    Vector3 beyond(500.0f, 3.0f, 0.0f);
+    world::WorldObject::PlaceOnGround(object, beyond);
+    EXPECT_EQ(beyond, Vector3(500.0f, 0.0f, 0.0f)) << "no ground: height 0";
 }
 
 } // namespace

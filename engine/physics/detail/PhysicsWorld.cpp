@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::detail {
 namespace {
@@ -36,6 +37,8 @@ void Deliver(Collider& self, const Ref<Collider>& other, bool enter)
     }
 }
 
+constexpr double kNoLimit = INFINITY;
+
 } // namespace
 
 RaycastHit MakeHit(const CastHit& hit, Collider& collider)
@@ -57,6 +60,13 @@ PhysicsWorld& PhysicsWorld::Instance()
 
 const WorldShape& PhysicsWorld::Entry::shape() const { return collider->m_shape; }
 
+PhysicsWorld::Entry& PhysicsWorld::EntryOf(const Collider& collider)
+{
+    return m_entries[static_cast<size_t>(collider.m_registryIndex)];
+}
+
+int PhysicsWorld::ScanIndex(const Collider& collider) { return collider.m_registryIndex; }
+
 void PhysicsWorld::Add(Collider& collider)
 {
     if (collider.m_registryIndex >= 0)
@@ -66,6 +76,8 @@ void PhysicsWorld::Add(Collider& collider)
     entry.collider = &collider;
     entry.object = &collider.gameObject();
     entry.trigger = collider.isTrigger();
+    collider.transform().AddWatcher(collider);
+    MarkDirty(collider);
     EnsureHook();
 }
 
@@ -74,9 +86,16 @@ void PhysicsWorld::Remove(Collider& collider, bool notify)
     const int index = collider.m_registryIndex;
     if (index < 0)
         return;
+    Entry& entry = EntryOf(collider);
+    if (entry.dirtySlot >= 0)
+        m_dirty[static_cast<size_t>(entry.dirtySlot)] = nullptr;
+    Unplace(entry);
+    collider.transform().RemoveWatcher(collider);
     if (static_cast<size_t>(index) + 1 != m_entries.size()) {
-        m_entries[index] = std::move(m_entries.back());
-        m_entries[index].collider->m_registryIndex = index;
+        entry = std::move(m_entries.back());
+        entry.collider->m_registryIndex = index;
+        if (entry.leaf >= 0)
+            m_tree.SetPayload(entry.leaf, index);
     }
     m_entries.pop_back();
     collider.m_registryIndex = -1;
@@ -93,39 +112,107 @@ void PhysicsWorld::Remove(Collider& collider, bool notify)
         if (notify)
             Send(contact, false);
     }
-    if (m_entries.empty())
+    if (m_entries.empty()) {
+        m_dirty.clear();
         DropHook();
+    }
 }
 
-void PhysicsWorld::MarkStale(const Collider& collider) { m_entries[collider.m_registryIndex].stale = true; }
-
-void PhysicsWorld::SetTrigger(const Collider& collider, bool trigger)
+void PhysicsWorld::MarkDirty(const Collider& collider)
 {
-    m_entries[collider.m_registryIndex].trigger = trigger;
+    Entry& entry = EntryOf(collider);
+    if (entry.dirtySlot >= 0)
+        return;
+    // Colliders that left since the last query leave holes; close them before the list
+    // outgrows the world.
+    if (m_dirty.size() >= 2 * m_entries.size() + 64) {
+        std::erase(m_dirty, nullptr);
+        for (size_t i = 0; i < m_dirty.size(); ++i)
+            EntryOf(*m_dirty[i]).dirtySlot = static_cast<int>(i);
+    }
+    entry.dirtySlot = static_cast<int>(m_dirty.size());
+    m_dirty.push_back(entry.collider);
 }
+
+void PhysicsWorld::SetTrigger(const Collider& collider, bool trigger) { EntryOf(collider).trigger = trigger; }
 
 const WorldShape& PhysicsWorld::ShapeOf(const Collider& collider)
 {
-    Entry& entry = m_entries[collider.m_registryIndex];
-    Refresh(entry);
+    Entry& entry = EntryOf(collider);
+    if (entry.dirtySlot >= 0) {
+        m_dirty[static_cast<size_t>(entry.dirtySlot)] = nullptr;
+        entry.dirtySlot = -1;
+        Rebuild(entry);
+    } else if (entry.heightField && entry.source != collider.SourceStamp()) {
+        Rebuild(entry);
+    }
     return entry.shape();
 }
 
-const Transform& PhysicsWorld::EntryTransform(const Entry& entry) { return entry.object->transform(); }
-
-void PhysicsWorld::RefreshSlow(Entry& entry)
+void PhysicsWorld::Sync()
 {
-    const Transform& transform = entry.object->transform();
-    if (!entry.stale && entry.stamp.Matches(transform)
-        && (!entry.heightField || entry.source == entry.collider->SourceStamp()))
-        return;
+    for (Collider* collider : m_dirty) {
+        if (!collider)
+            continue;
+        Entry& entry = EntryOf(*collider);
+        entry.dirtySlot = -1;
+        Rebuild(entry);
+    }
+    m_dirty.clear();
+    // A height field also follows its samples, which tell no one when they change. It stays a
+    // height field, and so beside the tree, when rebuilt.
+    for (Collider* collider : m_loose) {
+        Entry& entry = EntryOf(*collider);
+        if (entry.heightField && entry.source != collider->SourceStamp())
+            Rebuild(entry);
+    }
+}
+
+void PhysicsWorld::Rebuild(Entry& entry)
+{
     entry.collider->RebuildShape();
     const WorldShape& shape = entry.shape();
-    entry.stamp.Record(transform);
     entry.bounds = shape.bounds;
     entry.heightField = shape.isHeightField;
     entry.source = entry.collider->SourceStamp();
-    entry.stale = false;
+    Place(entry);
+}
+
+void PhysicsWorld::Place(Entry& entry)
+{
+    const Aabb box = Aabb::Of(entry.bounds);
+    if (entry.heightField || !box.IsFinite()) {
+        if (entry.leaf >= 0) {
+            m_tree.Remove(entry.leaf);
+            entry.leaf = -1;
+        }
+        if (entry.looseSlot < 0) {
+            entry.looseSlot = static_cast<int>(m_loose.size());
+            m_loose.push_back(entry.collider);
+        }
+        return;
+    }
+    if (entry.looseSlot >= 0)
+        Unplace(entry);
+    if (entry.leaf >= 0)
+        m_tree.Move(entry.leaf, box);
+    else
+        entry.leaf = m_tree.Insert(box, static_cast<int>(&entry - m_entries.data()));
+}
+
+void PhysicsWorld::Unplace(Entry& entry)
+{
+    if (entry.leaf >= 0) {
+        m_tree.Remove(entry.leaf);
+        entry.leaf = -1;
+    }
+    if (entry.looseSlot >= 0) {
+        const auto slot = static_cast<size_t>(entry.looseSlot);
+        m_loose[slot] = m_loose.back();
+        EntryOf(*m_loose[slot]).looseSlot = static_cast<int>(slot);
+        m_loose.pop_back();
+        entry.looseSlot = -1;
+    }
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body)
@@ -170,15 +257,7 @@ void PhysicsWorld::UpdateTriggers()
 {
     if (m_bodies.empty() && m_contacts.empty())
         return;
-    std::vector<Collider*> all;
-    std::vector<Collider*> triggers;
-    all.reserve(m_entries.size());
-    for (Entry& entry : m_entries) {
-        Refresh(entry);
-        all.push_back(entry.collider);
-        if (entry.trigger)
-            triggers.push_back(entry.collider);
-    }
+    Sync();
 
     // A pair counts when one side is a trigger and a rigidbody carries at least one side; the
     // colliders of one body never trigger each other.
@@ -188,17 +267,22 @@ void PhysicsWorld::UpdateTriggers()
         for (Collider* mine : body->gameObject().GetComponentsInChildren<Collider>()) {
             if (mine->m_registryIndex < 0 || mine->attachedRigidbody() != body)
                 continue;
-            const WorldShape& shape = mine->worldShape();
-            for (Collider* other : mine->isTrigger() ? all : triggers) {
-                if (other == mine || !shape.bounds.Intersects(other->worldShape().bounds))
-                    continue;
-                if (other->attachedRigidbody() == body || !Overlaps(shape, other->worldShape()))
-                    continue;
-                if (other->GetInstanceID() < mine->GetInstanceID())
-                    found.emplace_back(other, mine);
+            const Entry& self = EntryOf(*mine);
+            const WorldShape& shape = self.shape();
+            const Aabb box = Aabb::Of(shape.bounds);
+            auto near = [&box](const Aabb& node, double&) { return node.Touches(box); };
+            ForEachCandidate(near, kNoLimit, [&](const Entry& other) {
+                if (other.collider == mine || (!self.trigger && !other.trigger))
+                    return;
+                if (!shape.bounds.Intersects(other.bounds))
+                    return;
+                if (other.collider->attachedRigidbody() == body || !Overlaps(shape, other.shape()))
+                    return;
+                if (other.collider->GetInstanceID() < mine->GetInstanceID())
+                    found.emplace_back(other.collider, mine);
                 else
-                    found.emplace_back(mine, other);
-            }
+                    found.emplace_back(mine, other.collider);
+            });
         }
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {

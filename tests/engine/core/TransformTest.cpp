@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using engine::GameObject;
@@ -94,6 +96,56 @@ TEST_F(TransformTest, LookAtAndRotateAround)
     object.transform().SetPosition({1, 0, 0});
     object.transform().RotateAround(Vector3::zero(), Vector3::up(), 90);
     ExpectNear(object.transform().position(), {0, 0, -1});
+}
+
+// Records how often it was told of a change.
+struct CountingWatcher : engine::TransformWatcher {
+    void TransformChanged() override { ++told; }
+    int told = 0;
+};
+
+TEST_F(TransformTest, ChangeCountMovesOnForOwnAndAncestorChangesOnly)
+{
+    auto& root = GameObject::Create("root");
+    auto& middle = GameObject::Create("middle", &root.transform());
+    auto& leaf = GameObject::Create("leaf", &middle.transform());
+    auto& other = GameObject::Create("other");
+    engine::Transform& watched = leaf.transform();
+    CountingWatcher watcher;
+    watched.AddWatcher(watcher);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool reachesLeaf;
+    };
+    const Step steps[] = {
+        { "reading world values", [&] { (void)watched.position(), (void)watched.rotation(), (void)watched.lossyScale(); }, false },
+        { "own position", [&] { watched.SetLocalPosition({ 1, 0, 0 }); }, true },
+        { "own rotation", [&] { watched.Rotate({ 0, 10, 0 }); }, true },
+        { "own scale", [&] { watched.SetLocalScale({ 2, 2, 2 }); }, true },
+        { "the grand parent's position", [&] { root.transform().SetPosition({ 0, 5, 0 }); }, true },
+        { "the parent's scale", [&] { middle.transform().SetLocalScale({ 1, 3, 1 }); }, true },
+        { "a new parent", [&] { middle.transform().SetParent(&other.transform()); }, true },
+        { "the old grand parent", [&] { root.transform().SetPosition({ 0, 9, 0 }); }, false },
+        { "a sibling order", [&] { middle.transform().SetAsFirstSibling(); }, false },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const auto before = watched.changeCount();
+        const int toldBefore = watcher.told;
+        step.change();
+        EXPECT_EQ(watched.changeCount() != before, step.reachesLeaf);
+        EXPECT_EQ(watcher.told - toldBefore, step.reachesLeaf ? 1 : 0);
+    }
+
+    // A transform made later never shows a count an earlier one had.
+    const auto latest = watched.changeCount();
+    EXPECT_GT(GameObject::Create("new").transform().changeCount(), latest);
+
+    watched.RemoveWatcher(watcher);
+    watched.SetLocalPosition({ 3, 0, 0 });
+    EXPECT_EQ(watcher.told, 6);
 }
 
 } // namespace
