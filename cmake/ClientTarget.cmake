@@ -5,6 +5,11 @@ function(client_target_settings target)
         -Wno-missing-field-initializers -Wno-restrict)
     if(CLIENT_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
+        # GCC 12's optimiser reports maybe-uninitialized falsely inside libstdc++ (optionals and
+        # vectors in nested braced initialisers); in optimised builds it stays a warning.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+            target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-error=maybe-uninitialized>)
+        endif()
     endif()
     if(CLIENT_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined
