@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ struct Item {
     bool Equipped = false;
 };
 
-void from_json(const nlohmann::json& json, Item& item)
+void from_json(const foundation::JsonValue& json, Item& item)
 {
     foundation::JsonFields::Read(json, "id", item.Id);
     foundation::JsonFields::Read(json, "name", item.Name);
@@ -39,7 +40,7 @@ struct ItemReply : net::ServerMessage {
     std::vector<Item> Items;
 };
 
-void from_json(const nlohmann::json& json, ItemReply& reply)
+void from_json(const foundation::JsonValue& json, ItemReply& reply)
 {
     from_json(json, static_cast<net::ServerMessage&>(reply));
     foundation::JsonFields::Read(json, "items", reply.Items);
@@ -93,9 +94,10 @@ void BM_FifteenListeners(benchmark::State& state)
     const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
     engine::Event<const std::string&> received;
     std::size_t handled = 0;
+    engine::Subscriptions subscriptions;
     for (int listener = 0; listener < 15; ++listener) {
         const bool handlesInventory = listener == 9;
-        received.Add([&handled, handlesInventory](const std::string& message) {
+        subscriptions += received.Add([&handled, handlesInventory](const std::string& message) {
             const auto parsed = net::JsonHelper::ParseMessage(message);
             if (!parsed || parsed->Type != TextConstants::MessageTypeInventory || !handlesInventory)
                 return;

@@ -10,6 +10,8 @@
 
 namespace board {
 
+engine::Renderer* BoardCell::TileRenderer() const { return tileRenderer.get(); }
+
 BoardCell& BoardCell::CreatePrefab()
 {
     engine::GameObject& root = engine::GameObject::CreatePrefab("BoardCell");

@@ -8,6 +8,13 @@ namespace TextConstants {
 inline constexpr std::string_view BoardControllerName = "BoardController";
 inline constexpr std::string_view BoardCameraName = "BoardCamera";
 
+// The board camera's mouse axes (horizontal, vertical) and its post-processing.
+inline constexpr std::string_view InputAxisD = "Mouse X";
+inline constexpr std::string_view InputAxisC = "Mouse Y";
+inline constexpr std::string_view PostProcessLayerName = "PostProcessing";
+inline constexpr std::string_view PostProcessVolumeName = "BoardPostVolume";
+inline constexpr std::string_view PostProcessProfileName = "BoardPostProfile";
+
 // The authored tile layout: tiles are named <prefix><x>_<y>, under one root per grid kind.
 inline constexpr std::string_view TilePrefixA = "Tile_";
 inline constexpr std::string_view TilePrefixB = "Hex_";

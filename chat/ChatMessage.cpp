@@ -10,20 +10,20 @@ namespace chat {
 
 namespace {
 
-std::optional<std::int64_t> ReadCode(const nlohmann::json& value)
+std::optional<std::int64_t> ReadCode(const foundation::JsonValue& value)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
+    if (value.Type() == foundation::JsonType::Integer)
+        return value.GetInt64();
+    if (value.IsNumber()) {
+        const double number = value.GetDouble();
         // Out of range a conversion would be undefined.
         if (number >= -9.2e18 && number <= 9.2e18)
             return static_cast<std::int64_t>(number);
         return std::nullopt;
     }
-    if (!value.is_string())
+    if (!value.IsString())
         return std::nullopt;
-    return ParseChannelCode(value.get_ref<const std::string&>());
+    return ParseChannelCode(value.GetString());
 }
 
 } // namespace
@@ -37,7 +37,7 @@ std::optional<std::int64_t> ParseChannelCode(std::string_view text)
     return code;
 }
 
-void from_json(const nlohmann::json& json, ChatMessage& message)
+void from_json(const foundation::JsonValue& json, ChatMessage& message)
 {
     net::from_json(json, static_cast<net::ServerMessage&>(message));
     using foundation::JsonFields;
@@ -52,13 +52,11 @@ void from_json(const nlohmann::json& json, ChatMessage& message)
     JsonFields::Read(json, TextConstants::ChatMessageIdKey, message.MessageId);
 }
 
-void from_json(const nlohmann::json& json, ChatHistoryReply& reply)
+void from_json(const foundation::JsonValue& json, ChatHistoryReply& reply)
 {
     net::from_json(json, static_cast<net::ServerMessage&>(reply));
-    if (const auto users = json.find(TextConstants::ChatUsersMember); users != json.end())
-        reply.Users = *users;
-    if (const auto lines = json.find(TextConstants::ChatLinesMember); lines != json.end())
-        reply.Lines = *lines;
+    foundation::JsonFields::Read(json, TextConstants::ChatUsersMember, reply.Users);
+    foundation::JsonFields::Read(json, TextConstants::ChatLinesMember, reply.Lines);
 }
 
 } // namespace chat

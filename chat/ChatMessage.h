@@ -1,8 +1,9 @@
 #pragma once
 
-#include "net/ServerMessage.h"
+#include "foundation/JsonDocument.h"
+#include "foundation/JsonValue.h"
 
-#include <nlohmann/json.hpp>
+#include "net/ServerMessage.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,7 +28,7 @@ struct ChatMessage : net::ServerMessage {
     std::string MessageId;
 };
 
-void from_json(const nlohmann::json& json, ChatMessage& message);
+void from_json(const foundation::JsonValue& json, ChatMessage& message);
 
 // A channel code written as a text: decimal digits, an optional leading minus, nothing around
 // them; anything else is no code.
@@ -35,10 +36,10 @@ std::optional<std::int64_t> ParseChannelCode(std::string_view text);
 
 // The answer to a history request: the users table and the lines table, each null when absent.
 struct ChatHistoryReply : net::ServerMessage {
-    nlohmann::json Users;
-    nlohmann::json Lines;
+    foundation::JsonNode Users;
+    foundation::JsonNode Lines;
 };
 
-void from_json(const nlohmann::json& json, ChatHistoryReply& reply);
+void from_json(const foundation::JsonValue& json, ChatHistoryReply& reply);
 
 } // namespace chat

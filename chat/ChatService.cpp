@@ -56,10 +56,10 @@ std::string Truncate(std::string_view text, std::size_t length)
 bool HasChatText(const std::string& text)
 {
     const auto document = foundation::JsonDocumentCache::Parse(text);
-    if (!document || !(*document)->is_object())
+    if (!document)
         return false;
-    const auto member = (*document)->find(TextConstants::MessageType);
-    return member != (*document)->end() && member->is_string();
+    const auto member = (*document)->Root().Find(TextConstants::MessageType);
+    return member && member->IsString();
 }
 
 bool IsChatTraffic(const net::ServerMessage& message)
@@ -77,20 +77,13 @@ ChatService::ChatService(net::ServerConnection& connection, const net::PlayerSes
 {
 }
 
-ChatService::~ChatService() { Dispose(); }
-
 void ChatService::Initialize()
 {
-    if (!m_messageToken)
-        m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+    if (m_subscriptions.Empty())
+        m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
 }
 
-void ChatService::Dispose()
-{
-    if (m_messageToken)
-        m_connection.MessageReceived.Remove(*m_messageToken);
-    m_messageToken.reset();
-}
+void ChatService::Dispose() { m_subscriptions.Clear(); }
 
 void ChatService::Send(const std::string& text, const std::optional<std::string>& partnerId)
 {

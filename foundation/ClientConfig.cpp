@@ -19,7 +19,7 @@ std::optional<ClientConfig>& CurrentConfig()
 
 } // namespace
 
-void from_json(const nlohmann::json& json, ClientConfig& config)
+void from_json(const foundation::JsonValue& json, ClientConfig& config)
 {
     JsonFields::Read(json, TextConstants::ConfigServerAddressMember, config.serverAddress);
     JsonFields::Read(json, TextConstants::ConfigScramblingKeyMember, config.scramblingKeyText);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/JsonValue.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
@@ -51,7 +53,7 @@ struct ClientConfig {
 
 // Read with JsonExtensions::FromJson: members the text leaves out keep their defaults, a member
 // of the wrong type fails the read.
-void from_json(const nlohmann::json& json, ClientConfig& config);
+void from_json(const foundation::JsonValue& json, ClientConfig& config);
 void to_json(nlohmann::json& json, const ClientConfig& config);
 
 } // namespace foundation

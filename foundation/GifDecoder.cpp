@@ -1014,15 +1014,24 @@ engine::Routine GifDecoder::BuildGifFramesRoutine(
 engine::Routine GifDecoder::DecodeGifRoutine(std::vector<std::uint8_t> bytes, DecodeDone done,
     engine::FilterMode filterMode, engine::TextureWrapMode wrapMode, bool debugLog, GifFrameLimit limit)
 {
+    return DecodeGifRoutine(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), std::move(done), filterMode,
+        wrapMode, debugLog, limit);
+}
+
+engine::Routine GifDecoder::DecodeGifRoutine(std::shared_ptr<const std::vector<std::uint8_t>> sharedBytes, DecodeDone done,
+    engine::FilterMode filterMode, engine::TextureWrapMode wrapMode, bool debugLog, GifFrameLimit limit)
+{
     std::optional<ParseResult<GifAnimation>> result;
     std::optional<GifData> gifData;
     // The stages of Parse, with the blocks read a slice per engine frame.
     try {
+        const std::span<const std::uint8_t> bytes = sharedBytes ? std::span(*sharedBytes) : std::span<const std::uint8_t> {};
         std::size_t position = 0;
         auto header = BeginParse(bytes, position, debugLog);
         if (header) {
             gifData.emplace(std::move(header).Value());
-            while (!ParseGifBlocks(bytes, position, *gifData, kParseBytesPerStep))
+            auto enough = [&] { return limit == GifFrameLimit::FirstFrame && !gifData->imageBlocks.empty(); };
+            while (!ParseGifBlocks(bytes, position, *gifData, kParseBytesPerStep) && !enough())
                 co_await engine::NextFrame {};
             EndParse(*gifData, debugLog);
         } else {
@@ -1032,7 +1041,7 @@ engine::Routine GifDecoder::DecodeGifRoutine(std::vector<std::uint8_t> bytes, De
         gifData.reset();
         result.emplace(Fail(Concat(Text::GifRoutineError, std::string_view(error.what()))));
     }
-    bytes = {};
+    sharedBytes.reset();
     if (gifData) {
         co_await BuildGifFramesRoutine(
             std::move(*gifData), [&result](ParseResult<GifAnimation> frames) { result.emplace(std::move(frames)); },

@@ -138,8 +138,13 @@ public:
         const GifCanvas& canvas, engine::FilterMode filterMode, engine::TextureWrapMode wrapMode);
 
     // Parses `bytes` and composes the frames over several engine frames, then calls `done` once
-    // (a null `done` is allowed). Start it on a behaviour.
+    // (a null `done` is allowed). Start it on a behaviour. With GifFrameLimit::FirstFrame the
+    // blocks after the first image are not read.
     static engine::Routine DecodeGifRoutine(std::vector<std::uint8_t> bytes, DecodeDone done,
+        engine::FilterMode filterMode, engine::TextureWrapMode wrapMode, bool debugLog,
+        GifFrameLimit limit = GifFrameLimit::AllFrames);
+    // The same on bytes shared with their owner (a cache), which are not copied.
+    static engine::Routine DecodeGifRoutine(std::shared_ptr<const std::vector<std::uint8_t>> bytes, DecodeDone done,
         engine::FilterMode filterMode, engine::TextureWrapMode wrapMode, bool debugLog,
         GifFrameLimit limit = GifFrameLimit::AllFrames);
     // Composes the frames of a parsed file, one GifFrameBuilder step per engine frame (at least

@@ -1,9 +1,5 @@
 #include "foundation/JsonDocumentCache.h"
 
-#include "foundation/TextConstantsFoundation.h"
-
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cstring>
 #include <string>
@@ -12,9 +8,12 @@ namespace foundation {
 
 namespace {
 
+// A document that grew beyond this for one text is not kept for the next.
+constexpr std::size_t KeptDocumentCapacity = std::size_t { 1 } << 20;
+
 struct Entry {
     std::string text;
-    JsonDocumentCache::Document document;
+    std::shared_ptr<JsonDocument> document;
     std::string error;
     std::uint64_t lastUse = 0; // 0: empty
 };
@@ -31,48 +30,32 @@ Cache& ThreadCache()
     return cache;
 }
 
-// True when brackets outside strings nest deeper than the limit. Malformed texts are left to
-// the parser.
-bool NestsTooDeep(std::string_view text)
-{
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > JsonDocumentCache::MaxDepth)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 void ParseInto(Entry& entry)
 {
-    if (NestsTooDeep(entry.text)) {
-        entry.error = TextConstants::JsonTooDeep;
+    // The memory of a document that no reader holds any more is used again.
+    const bool reusable = entry.document && entry.document.use_count() == 1
+        && entry.document->Capacity() <= KeptDocumentCapacity;
+    if (reusable) {
+        auto parsed = entry.document->Reparse(entry.text);
+        if (!parsed) {
+            entry.error = parsed.Error();
+            entry.document.reset();
+        }
         return;
     }
-    try {
-        entry.document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(entry.text));
-    } catch (const nlohmann::json::exception& exception) {
-        entry.error = std::string(TextConstants::JsonUnreadable) + exception.what();
+    auto parsed = JsonDocument::Parse(entry.text);
+    if (parsed) {
+        entry.document = std::move(*parsed);
+    } else {
+        entry.error = parsed.Error();
+        entry.document.reset();
     }
 }
 
 ParseResult<JsonDocumentCache::Document> ResultOf(const Entry& entry)
 {
     if (entry.document)
-        return entry.document;
+        return JsonDocumentCache::Document(entry.document);
     return ParseError { entry.error };
 }
 
@@ -93,7 +76,6 @@ ParseResult<JsonDocumentCache::Document> JsonDocumentCache::Parse(std::string_vi
     }
     Entry& entry = *oldest;
     entry.text.assign(text);
-    entry.document.reset();
     entry.error.clear();
     entry.lastUse = ++cache.clock;
     ++cache.parses;
@@ -104,8 +86,12 @@ ParseResult<JsonDocumentCache::Document> JsonDocumentCache::Parse(std::string_vi
 void JsonDocumentCache::Clear()
 {
     Cache& cache = ThreadCache();
-    for (Entry& entry : cache.entries)
-        entry = Entry {};
+    for (Entry& entry : cache.entries) {
+        // The documents' memory stays for the next texts.
+        entry.text.clear();
+        entry.error.clear();
+        entry.lastUse = 0;
+    }
 }
 
 std::uint64_t JsonDocumentCache::ParseCount()

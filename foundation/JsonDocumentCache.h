@@ -1,8 +1,7 @@
 #pragma once
 
+#include "foundation/JsonDocument.h"
 #include "foundation/ParseResult.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,23 +11,21 @@
 namespace foundation {
 
 // Parses JSON texts into documents and keeps the last few, so that every reader of one received
-// text shares a single parse: the server connection raises each text to about fifteen
-// listeners, and each of them reads it on its own (JsonHelper::ParseMessage, then
-// JsonExtensions::FromJson for its payload). A text is found again by its content (length, then
-// bytes), so the readers need not share the string object. The cache is per thread and needs no
-// lock; a document stays alive for as long as a reader holds it, also after it left the cache.
+// text shares a single parse: a message handler reads the message (JsonHelper::ParseMessage) and
+// then its typed payload (JsonExtensions::FromJson) from the same text. A text is found again by
+// its content (length, then bytes), so the readers need not share the string object. The cache
+// is per thread and needs no lock; a document stays alive for as long as a reader holds it, also
+// after it left the cache, and the memory of one that nobody holds serves the next text.
 // A text that fails to parse is remembered with its error, so its readers also parse it once.
 class JsonDocumentCache {
 public:
-    using Document = std::shared_ptr<const nlohmann::json>;
+    using Document = std::shared_ptr<const JsonDocument>;
 
     JsonDocumentCache() = delete;
 
     // Texts kept per thread; the one used least recently makes room for a new one.
     static constexpr std::size_t Capacity = 4;
-    // Deeper nesting is refused before parsing, so that no later walk of a document can exhaust
-    // the stack.
-    static constexpr int MaxDepth = 128;
+    static constexpr std::size_t MaxDepth = JsonDocument::MaxDepth;
 
     [[nodiscard]] static ParseResult<Document> Parse(std::string_view text);
     // Forgets every text of this thread.

@@ -4,7 +4,7 @@
 
 namespace foundation {
 
-std::optional<std::string> JsonExtensions::Read(const nlohmann::json& document, void* out, Reader reader)
+std::optional<std::string> JsonExtensions::Read(const JsonValue& document, void* out, Reader reader)
 {
     try {
         JsonFields::RequireObject(document);

@@ -2,6 +2,8 @@
 
 #include "foundation/TextConstantsFoundation.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -14,35 +16,33 @@ namespace {
     throw JsonReadError(std::string(what));
 }
 
-double NumberOf(const nlohmann::json& json)
+double NumberOf(const JsonValue& json)
 {
-    if (!json.is_number())
+    if (!json.IsNumber())
         Fail(TextConstants::JsonExpectedNumber);
-    return json.get<double>();
+    return json.GetDouble();
 }
 
 } // namespace
 
-void JsonFields::ReadValue(const nlohmann::json& json, std::string& out)
+void JsonFields::ReadValue(const JsonValue& json, std::string& out)
 {
-    if (json.is_null())
+    if (json.IsNull())
         out.clear();
-    else if (json.is_string())
-        out = json.get_ref<const std::string&>();
+    else if (json.IsString())
+        out = json.GetString();
     else
         Fail(TextConstants::JsonExpectedString);
 }
 
-void JsonFields::ReadValue(const nlohmann::json& json, int& out)
+void JsonFields::ReadValue(const JsonValue& json, int& out)
 {
     constexpr auto min = std::numeric_limits<int>::min();
     constexpr auto max = std::numeric_limits<int>::max();
-    if (json.is_number_unsigned()) {
-        if (json.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
-            Fail(TextConstants::JsonNumberOutOfRange);
-        out = static_cast<int>(json.get<std::uint64_t>());
-    } else if (json.is_number_integer()) {
-        const auto value = json.get<std::int64_t>();
+    if (json.Type() == JsonType::Unsigned) {
+        Fail(TextConstants::JsonNumberOutOfRange);
+    } else if (json.Type() == JsonType::Integer) {
+        const auto value = json.GetInt64();
         if (value < min || value > max)
             Fail(TextConstants::JsonNumberOutOfRange);
         out = static_cast<int>(value);
@@ -56,7 +56,7 @@ void JsonFields::ReadValue(const nlohmann::json& json, int& out)
     }
 }
 
-void JsonFields::ReadValue(const nlohmann::json& json, float& out)
+void JsonFields::ReadValue(const JsonValue& json, float& out)
 {
     const double value = NumberOf(json);
     if (std::fabs(value) > std::numeric_limits<float>::max())
@@ -64,33 +64,38 @@ void JsonFields::ReadValue(const nlohmann::json& json, float& out)
     out = static_cast<float>(value);
 }
 
-void JsonFields::ReadValue(const nlohmann::json& json, double& out)
+void JsonFields::ReadValue(const JsonValue& json, double& out)
 {
     out = NumberOf(json);
 }
 
-void JsonFields::ReadValue(const nlohmann::json& json, bool& out)
+void JsonFields::ReadValue(const JsonValue& json, bool& out)
 {
-    if (!json.is_boolean())
+    if (!json.IsBoolean())
         Fail(TextConstants::JsonExpectedBoolean);
-    out = json.get<bool>();
+    out = json.GetBool();
 }
 
-void JsonFields::RequireObject(const nlohmann::json& json)
+void JsonFields::ReadValue(const JsonValue& json, nlohmann::json& out)
 {
-    if (!json.is_object())
+    out = json.ToJson();
+}
+
+void JsonFields::RequireObject(const JsonValue& json)
+{
+    if (!json.IsObject())
         Fail(TextConstants::JsonExpectedObject);
 }
 
-void JsonFields::RequireArray(const nlohmann::json& json)
+void JsonFields::RequireArray(const JsonValue& json)
 {
-    if (!json.is_array())
+    if (!json.IsArray())
         Fail(TextConstants::JsonExpectedArray);
 }
 
-void JsonFields::RequireCount(const nlohmann::json& json, std::size_t count)
+void JsonFields::RequireCount(const JsonValue& json, std::size_t count)
 {
-    if (json.size() != count)
+    if (json.Size() != count)
         Fail(TextConstants::JsonWrongCount);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "foundation/JsonDocument.h"
+#include "foundation/JsonValue.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <cstddef>
@@ -21,9 +24,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A record that reads itself with from_json(const nlohmann::json&, T&), found beside the record.
+// A record that reads itself with from_json(const JsonValue&, T&), found beside the record.
 template<typename T>
-concept JsonRecord = std::is_class_v<T> && requires(const nlohmann::json& json, T& value) { from_json(json, value); };
+concept JsonRecord = std::is_class_v<T> && requires(const JsonValue& json, T& value) { from_json(json, value); };
 
 // The member readers that records use in their from_json. The rules are those of a typed read:
 // a missing member keeps the field's value and unknown members are ignored, but a member of the
@@ -37,10 +40,10 @@ public:
     JsonFields() = delete;
 
     template<typename T>
-    static void Read(const nlohmann::json& object, std::string_view name, T& field)
+    static void Read(const JsonValue& object, std::string_view name, T& field)
     {
-        const auto member = object.find(name);
-        if (member == object.end())
+        const auto member = object.Find(name);
+        if (!member)
             return;
         try {
             ReadValue(*member, field);
@@ -49,27 +52,34 @@ public:
         }
     }
 
-    // Reads a present member through `reader` (a function of the member's value).
+    // Reads a present member through `reader` (a function of the member's value). What the
+    // reader throws is reported in the member, like a failed Read.
     template<typename T, typename Reader>
-    static void ReadWith(const nlohmann::json& object, std::string_view name, T& field, Reader reader)
+    static void ReadWith(const JsonValue& object, std::string_view name, T& field, Reader reader)
     {
-        const auto member = object.find(name);
-        if (member != object.end())
+        const auto member = object.Find(name);
+        if (!member)
+            return;
+        try {
             field = reader(*member);
+        } catch (const JsonReadError& error) {
+            ThrowInMember(name, error);
+        }
     }
 
-    static void ReadValue(const nlohmann::json& json, std::string& out);
-    static void ReadValue(const nlohmann::json& json, int& out);
-    static void ReadValue(const nlohmann::json& json, float& out);
-    static void ReadValue(const nlohmann::json& json, double& out);
-    static void ReadValue(const nlohmann::json& json, bool& out);
-    // Any value, kept as it stands.
-    static void ReadValue(const nlohmann::json& json, nlohmann::json& out) { out = json; }
+    static void ReadValue(const JsonValue& json, std::string& out);
+    static void ReadValue(const JsonValue& json, int& out);
+    static void ReadValue(const JsonValue& json, float& out);
+    static void ReadValue(const JsonValue& json, double& out);
+    static void ReadValue(const JsonValue& json, bool& out);
+    // Any value, kept as it stands: copied into a writable document, or held with its document.
+    static void ReadValue(const JsonValue& json, nlohmann::json& out);
+    static void ReadValue(const JsonValue& json, JsonNode& out) { out = JsonNode(json); }
 
     template<typename T>
-    static void ReadValue(const nlohmann::json& json, std::optional<T>& out)
+    static void ReadValue(const JsonValue& json, std::optional<T>& out)
     {
-        if (json.is_null()) {
+        if (json.IsNull()) {
             out.reset();
             return;
         }
@@ -79,42 +89,46 @@ public:
     }
 
     template<typename T>
-    static void ReadValue(const nlohmann::json& json, std::vector<T>& out)
+    static void ReadValue(const JsonValue& json, std::vector<T>& out)
     {
         out.clear();
-        if (json.is_null())
+        if (json.IsNull())
             return;
         RequireArray(json);
-        out.reserve(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i) {
+        out.reserve(json.Size());
+        std::size_t index = 0;
+        for (const JsonValue element : json.Elements()) {
             T value {};
-            ReadElement(json[i], i, value);
+            ReadElement(element, index++, value);
             out.push_back(std::move(value));
         }
     }
 
     template<typename T, std::size_t N>
-    static void ReadValue(const nlohmann::json& json, std::array<T, N>& out)
+    static void ReadValue(const JsonValue& json, std::array<T, N>& out)
     {
         out = {};
-        if (json.is_null())
+        if (json.IsNull())
             return;
         RequireArray(json);
         RequireCount(json, N);
-        for (std::size_t i = 0; i < N; ++i)
-            ReadElement(json[i], i, out[i]);
+        std::size_t index = 0;
+        for (const JsonValue element : json.Elements()) {
+            ReadElement(element, index, out[index]);
+            ++index;
+        }
     }
 
     template<typename T>
-    static void ReadValue(const nlohmann::json& json, std::map<std::string, T, std::less<>>& out)
+    static void ReadValue(const JsonValue& json, std::map<std::string, T, std::less<>>& out)
     {
         out.clear();
-        if (json.is_null())
+        if (json.IsNull())
             return;
         RequireObject(json);
-        for (const auto& [name, value] : json.items()) {
+        for (const auto& [name, value] : json.Members()) {
             try {
-                ReadValue(value, out[name]);
+                ReadValue(value, out[std::string(name)]);
             } catch (const JsonReadError& error) {
                 ThrowInMember(name, error);
             }
@@ -122,18 +136,18 @@ public:
     }
 
     template<JsonRecord T>
-    static void ReadValue(const nlohmann::json& json, T& out)
+    static void ReadValue(const JsonValue& json, T& out)
     {
         RequireObject(json);
         from_json(json, out);
     }
 
-    static void RequireObject(const nlohmann::json& json);
-    static void RequireArray(const nlohmann::json& json);
+    static void RequireObject(const JsonValue& json);
+    static void RequireArray(const JsonValue& json);
 
-private:
+    // Reads element `index` of an array; what fails is reported at that index.
     template<typename T>
-    static void ReadElement(const nlohmann::json& json, std::size_t index, T& out)
+    static void ReadElement(const JsonValue& json, std::size_t index, T& out)
     {
         try {
             ReadValue(json, out);
@@ -142,7 +156,9 @@ private:
         }
     }
 
-    static void RequireCount(const nlohmann::json& json, std::size_t count);
+private:
+
+    static void RequireCount(const JsonValue& json, std::size_t count);
     [[noreturn]] static void ThrowInMember(std::string_view name, const JsonReadError& error);
     [[noreturn]] static void ThrowInElement(std::size_t index, const JsonReadError& error);
 };

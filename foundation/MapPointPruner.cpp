@@ -1,6 +1,6 @@
 #include "foundation/MapPointPruner.h"
 
-#include "foundation/JsonDocumentCache.h"
+#include "foundation/JsonDocument.h"
 #include "foundation/MapPointFiles.h"
 #include "foundation/NumberText.h"
 #include "foundation/ProgressEvents.h"
@@ -68,13 +68,15 @@ std::optional<nlohmann::json> LoadGrid(std::string_view folder, std::string_view
         engine::Debug::LogError(std::string(TextConstants::MapPointFileMissingLog) + path->string());
         return std::nullopt;
     }
-    const auto document = JsonDocumentCache::Parse(*text);
-    if (!document || !IsGrid(**document)) {
+    // The text is checked (UTF-8, depth) before it becomes the grid that is edited and written back.
+    const auto document = JsonDocument::Parse(*text);
+    auto grid = document ? (*document)->Root().ToJson() : nlohmann::json();
+    if (!document || !IsGrid(grid)) {
         engine::Debug::LogError(std::string(TextConstants::MapPointFileMalformedLog) + path->string()
             + (document ? std::string() : ": " + document.Error()));
         return std::nullopt;
     }
-    return **document;
+    return grid;
 }
 
 bool SaveGrid(const std::optional<nlohmann::json>& grid, std::string_view folder, std::string_view fileName)

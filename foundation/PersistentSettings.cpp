@@ -10,7 +10,7 @@
 
 namespace foundation {
 
-void from_json(const nlohmann::json& json, PersistentSettings& settings)
+void from_json(const foundation::JsonValue& json, PersistentSettings& settings)
 {
     JsonFields::Read(json, TextConstants::SettingsFlagMember, settings.flag);
 }

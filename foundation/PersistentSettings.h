@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/JsonValue.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace foundation {
@@ -20,7 +22,7 @@ struct PersistentSettings {
     static void Save();
 };
 
-void from_json(const nlohmann::json& json, PersistentSettings& settings);
+void from_json(const foundation::JsonValue& json, PersistentSettings& settings);
 void to_json(nlohmann::json& json, const PersistentSettings& settings);
 
 } // namespace foundation

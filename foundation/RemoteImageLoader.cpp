@@ -48,7 +48,7 @@ void RemoteImageLoader::Load(SharedBytes bytes, Done done)
             if (done)
                 done(std::move(texture));
         };
-        m_host->StartCoroutine(GifDecoder::DecodeGifRoutine(*bytes, std::move(firstFrame), engine::FilterMode::Bilinear,
+        m_host->StartCoroutine(GifDecoder::DecodeGifRoutine(std::move(bytes), std::move(firstFrame), engine::FilterMode::Bilinear,
             engine::TextureWrapMode::Clamp, false, GifFrameLimit::FirstFrame));
         return;
     }

@@ -29,7 +29,7 @@ inline constexpr std::string_view GifLzwTableCountLabel = ", table entries ";
 inline constexpr std::string_view GifLzwMinimumCodeSizeError = "GIF LZW: unusable minimum code size ";
 inline constexpr std::string_view GifImageTooLargeError = "GIF: an image is too large to decode: ";
 inline constexpr std::string_view GifScreenTooLargeError = "GIF: the logical screen is beyond the decoder's pixel limit: ";
-inline constexpr std::string_view GifFramesTooLargeError = "GIF: the frames after this one would pass the memory budget: frame ";
+inline constexpr std::string_view GifFramesTooLargeError = "GIF: frames from this one on would pass the memory budget and are left out: frame ";
 inline constexpr std::string_view GifSizeSeparator = " x ";
 
 // Composing frames.

@@ -2,6 +2,7 @@
 
 #include "net/IScreenNavigator.h"
 #include "net/JsonHelper.h"
+#include "net/JsonTokenReader.h"
 #include "net/LogExcerpt.h"
 #include "net/MessageText.h"
 #include "net/ServerConnection.h"
@@ -16,7 +17,6 @@
 #include "foundation/JsonFields.h"
 
 #include <initializer_list>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -24,21 +24,23 @@ namespace net {
 
 namespace {
 
-// The moves and pairs of units that the server reports between two battle states.
+// The moves and pairs of units that the server reports between two battle states. The server
+// types their values loosely: pairs and cells are read with the tolerant converters.
 struct BoardMovesMessage : ServerMessage {
     std::string BattleId;
-    std::vector<std::optional<std::vector<std::string>>> Pairs;
-    // A unit's name to its from and to cells: x, y, x, y (further numbers are ignored).
-    std::map<std::string, std::optional<std::vector<int>>, std::less<>> Moves;
+    std::optional<std::vector<JsonTokenReader::StringPair>> Pairs;
+    // A unit's name to its from and to cells: x, y, x, y (further numbers are ignored), in the
+    // server's order.
+    JsonTokenReader::IntArrayMap Moves;
 };
 
-void from_json(const nlohmann::json& json, BoardMovesMessage& message)
+void from_json(const foundation::JsonValue& json, BoardMovesMessage& message)
 {
     from_json(json, static_cast<ServerMessage&>(message));
     using foundation::JsonFields;
     JsonFields::Read(json, TextConstants::MemberBattleId, message.BattleId);
-    JsonFields::Read(json, TextConstants::MemberPairs, message.Pairs);
-    JsonFields::Read(json, TextConstants::MemberMoves, message.Moves);
+    JsonFields::ReadWith(json, TextConstants::MemberPairs, message.Pairs, JsonTokenReader::PairArrayConverter::Read);
+    JsonFields::ReadWith(json, TextConstants::MemberMoves, message.Moves, JsonTokenReader::IntArrayMapConverter::Read);
 }
 
 bool IsTurnOrCellActionReply(const ServerMessage& message)
@@ -76,18 +78,11 @@ BattleRequestGate::BattleRequestGate(ServerConnection& connection, CommandMenuEv
     , m_screens(screens)
     , m_messages(messages)
 {
-    m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
-    m_cellCommandToken = m_menu.CellCommandRequested.Add(
+    m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+    m_subscriptions += m_menu.CellCommandRequested.Add(
         [this](const CellCommand& callback) { SetPendingCellCommand(callback); });
-    m_textCommandToken = m_menu.TextCommandRequested.Add(
+    m_subscriptions += m_menu.TextCommandRequested.Add(
         [this](const TextCommand& callback) { SetPendingTextCommand(callback); });
-}
-
-BattleRequestGate::~BattleRequestGate()
-{
-    m_connection.MessageReceived.Remove(m_messageToken);
-    m_menu.CellCommandRequested.Remove(m_cellCommandToken);
-    m_menu.TextCommandRequested.Remove(m_textCommandToken);
 }
 
 void BattleRequestGate::SetPendingCellCommand(CellCommand callback) { m_pendingCellCommand = std::move(callback); }
@@ -278,8 +273,11 @@ void BattleRequestGate::HandleState(const ServerMessage& message, const std::str
     // The server answered: an unreadable state still ends the operation, or the gate would stay
     // busy for the rest of the battle.
     EndOperation(message.Kind.empty() ? message.Type : message.Kind);
-    if (state)
+    if (state) {
         StateReceived.Raise(*state, text);
+        if (message.Kind == TextConstants::StateKindC)
+            SessionEnded.Raise(*state);
+    }
     m_pendingCellCommand = nullptr;
     m_pendingTextCommand = nullptr;
 }
@@ -293,16 +291,16 @@ void BattleRequestGate::HandleMoves(const std::string& text)
     }
     if (!moves->BattleId.empty())
         m_battleId = moves->BattleId;
-    for (const auto& [name, cells] : moves->Moves) {
-        if (name.empty() || !cells || cells->size() < 4)
+    for (const auto& [name, c] : moves->Moves) {
+        if (name.empty() || c.size() < 4)
             continue;
-        const auto& c = *cells;
         MoveReceived.Raise(name, engine::Vector2Int(c[0], c[1]), engine::Vector2Int(c[2], c[3]));
     }
-    for (const auto& pair : moves->Pairs) {
-        if (!pair || pair->size() < 2 || (*pair)[0].empty() || (*pair)[1].empty())
-            continue;
-        PairReceived.Raise((*pair)[0], (*pair)[1]);
+    if (moves->Pairs) {
+        for (const auto& [first, second] : *moves->Pairs) {
+            if (!first.empty() && !second.empty())
+                PairReceived.Raise(first, second);
+        }
     }
 }
 

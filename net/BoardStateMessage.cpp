@@ -6,7 +6,7 @@
 
 namespace net {
 
-void from_json(const nlohmann::json& json, BoardStateMessage& message)
+void from_json(const foundation::JsonValue& json, BoardStateMessage& message)
 {
     from_json(json, static_cast<ServerMessage&>(message));
     foundation::JsonFields::Read(json, TextConstants::MemberBattleId, message.BattleId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/JsonValue.h"
+
 #include "net/ServerMessage.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,6 +17,6 @@ struct BoardStateMessage : ServerMessage {
     std::string BattleId;
 };
 
-void from_json(const nlohmann::json& json, BoardStateMessage& message);
+void from_json(const foundation::JsonValue& json, BoardStateMessage& message);
 
 } // namespace net

@@ -23,7 +23,7 @@ struct DetailReply {
     std::string Note;
 };
 
-void from_json(const nlohmann::json& json, DetailReply& reply)
+void from_json(const foundation::JsonValue& json, DetailReply& reply)
 {
     foundation::JsonFields::Read(json, TextConstants::MemberNote, reply.Note);
 }

@@ -16,7 +16,7 @@ struct ListPayload {
     nlohmann::json Value;
 };
 
-void from_json(const nlohmann::json& json, ListPayload& payload)
+void from_json(const foundation::JsonValue& json, ListPayload& payload)
 {
     foundation::JsonFields::Read(json, TextConstants::ListValueMember, payload.Value);
 }
@@ -25,7 +25,7 @@ struct WrappedList : ServerMessage {
     std::optional<ListPayload> Payload;
 };
 
-void from_json(const nlohmann::json& json, WrappedList& reply)
+void from_json(const foundation::JsonValue& json, WrappedList& reply)
 {
     from_json(json, static_cast<ServerMessage&>(reply));
     foundation::JsonFields::Read(json, TextConstants::ListPayloadMember, reply.Payload);
@@ -46,7 +46,7 @@ foundation::ParseResult<ServerMessage> JsonHelper::ParseMessage(std::string_view
     } last;
     if (last.document != *document) {
         last.document = *document;
-        last.message = foundation::JsonExtensions::FromDocument<ServerMessage>(**document);
+        last.message = foundation::JsonExtensions::FromDocument<ServerMessage>((*document)->Root());
     }
     return *last.message;
 }
@@ -60,9 +60,9 @@ foundation::ParseResult<ListValue> JsonHelper::TryParseList(std::string_view tex
     auto document = foundation::JsonDocumentCache::Parse(text);
     if (!document)
         return foundation::ParseError { document.Error() };
-    if ((*document)->is_null())
+    if ((*document)->Root().IsNull())
         return foundation::ParseError { std::string(TextConstants::ListReplyEmpty) };
-    auto bare = foundation::JsonExtensions::FromDocument<ListPayload>(**document);
+    auto bare = foundation::JsonExtensions::FromDocument<ListPayload>((*document)->Root());
     if (!bare)
         return foundation::ParseError { bare.Error() };
     return ListValue { ListForm::Bare, std::move(bare->Value) };

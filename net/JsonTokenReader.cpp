@@ -8,76 +8,82 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 namespace net {
 
-std::optional<std::string> JsonTokenReader::ValueText(const nlohmann::json& token)
+using foundation::JsonType;
+
+std::optional<std::string> JsonTokenReader::ValueText(const Token& token)
 {
-    switch (token.type()) {
-    case nlohmann::json::value_t::null:
+    switch (token.Type()) {
+    case JsonType::Null:
         return std::nullopt;
-    case nlohmann::json::value_t::string:
-        return token.get_ref<const std::string&>();
-    case nlohmann::json::value_t::number_float:
-        return foundation::NumberText::FormatDouble(token.get<double>());
-    default:
-        return token.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    case JsonType::String:
+        return std::string(token.GetString());
+    case JsonType::Float:
+        return foundation::NumberText::FormatDouble(token.GetDouble());
+    case JsonType::Integer:
+        return std::to_string(token.GetInt64());
+    case JsonType::Unsigned:
+        return std::to_string(token.GetUint64());
+    case JsonType::Boolean:
+        return std::string(token.GetBool() ? "true" : "false");
+    case JsonType::Array:
+    case JsonType::Object:
+        break;
     }
+    return token.Dump();
 }
 
-std::optional<std::string> JsonTokenReader::TokenText(const nlohmann::json* token)
+std::optional<std::string> JsonTokenReader::TokenText(const Token* token)
 {
     if (!token)
         return std::nullopt;
-    if (token->is_object()) {
-        const auto member = token->find(TextConstants::ValueMemberName);
-        if (member == token->end())
+    if (token->IsObject()) {
+        const auto member = token->Find(TextConstants::ValueMemberName);
+        if (!member)
             return std::nullopt;
-        token = &*member;
+        return ValueText(*member);
     }
     return ValueText(*token);
 }
 
-std::optional<int> JsonTokenReader::TryGetInt(const nlohmann::json* token)
+std::optional<int> JsonTokenReader::TryGetInt(const Token* token)
 {
     if (!token)
         return std::nullopt;
     constexpr auto min = std::numeric_limits<int>::min();
     constexpr auto max = std::numeric_limits<int>::max();
-    switch (token->type()) {
-    case nlohmann::json::value_t::number_integer: {
-        const auto value = token->get<std::int64_t>();
+    switch (token->Type()) {
+    case JsonType::Integer: {
+        const auto value = token->GetInt64();
         if (value < min || value > max)
             return std::nullopt;
         return static_cast<int>(value);
     }
-    case nlohmann::json::value_t::number_unsigned: {
-        const auto value = token->get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(max))
-            return std::nullopt;
-        return static_cast<int>(value);
-    }
-    case nlohmann::json::value_t::number_float: {
-        const double value = std::trunc(token->get<double>());
-        // A NaN fails both tests.
+    case JsonType::Float: {
+        const double value = std::trunc(token->GetDouble());
         if (!(value >= min && value <= max))
             return std::nullopt;
         return static_cast<int>(value);
     }
-    case nlohmann::json::value_t::string:
-        return foundation::NumberText::ParseInt(token->get_ref<const std::string&>());
+    case JsonType::String:
+        return foundation::NumberText::ParseInt(token->GetString());
     default:
+        // An unsigned token is beyond 32 bits.
         return std::nullopt;
     }
 }
 
-std::optional<std::vector<int>> JsonTokenReader::TryGetIntArray(const nlohmann::json* token)
+std::optional<std::vector<int>> JsonTokenReader::TryGetIntArray(const Token* token)
 {
-    if (!token || !token->is_array())
+    if (!token || !token->IsArray())
         return std::nullopt;
     std::vector<int> values;
-    values.reserve(token->size());
-    for (const auto& element : *token) {
+    values.reserve(token->Size());
+    for (const Token element : token->Elements()) {
         const auto value = TryGetInt(&element);
         if (!value)
             return std::nullopt;
@@ -86,9 +92,9 @@ std::optional<std::vector<int>> JsonTokenReader::TryGetIntArray(const nlohmann::
     return values;
 }
 
-std::optional<std::string> JsonTokenReader::TextValueConverter::Read(const nlohmann::json& token)
+std::optional<std::string> JsonTokenReader::TextValueConverter::Read(const Token& token)
 {
-    if (token.is_string() || token.is_number() || token.is_object())
+    if (token.IsString() || token.IsNumber() || token.IsObject())
         return TokenText(&token);
     return std::nullopt;
 }
@@ -98,17 +104,19 @@ nlohmann::json JsonTokenReader::TextValueConverter::Write(const std::optional<st
     return value ? nlohmann::json(*value) : nlohmann::json();
 }
 
-std::optional<std::vector<JsonTokenReader::StringPair>> JsonTokenReader::PairArrayConverter::Read(
-    const nlohmann::json& token)
+std::optional<std::vector<JsonTokenReader::StringPair>> JsonTokenReader::PairArrayConverter::Read(const Token& token)
 {
-    if (!token.is_array())
+    if (!token.IsArray())
         return std::nullopt;
     std::vector<StringPair> pairs;
-    for (const auto& element : token) {
-        if (!element.is_array() || element.size() < 2)
+    for (const Token element : token.Elements()) {
+        if (!element.IsArray() || element.Size() < 2)
             continue;
-        auto first = TokenText(&element[0]);
-        auto second = TokenText(&element[1]);
+        auto it = element.Elements().begin();
+        const Token firstToken = *it;
+        const Token secondToken = *++it;
+        auto first = TokenText(&firstToken);
+        auto second = TokenText(&secondToken);
         if (!first || first->empty() || !second || second->empty())
             continue;
         pairs.push_back({ std::move(*first), std::move(*second) });
@@ -121,24 +129,31 @@ nlohmann::json JsonTokenReader::PairArrayConverter::Write(const std::optional<st
     return value ? nlohmann::json(*value) : nlohmann::json();
 }
 
-JsonTokenReader::IntArrayMap JsonTokenReader::IntArrayMapConverter::Read(const nlohmann::json& token)
+JsonTokenReader::IntArrayMap JsonTokenReader::IntArrayMapConverter::Read(const Token& token)
 {
     IntArrayMap map;
-    if (!token.is_object())
+    if (!token.IsObject())
         return map;
-    for (const auto& [name, value] : token.items()) {
+    // Where each name went, so that a repeated name replaces its value in place.
+    std::unordered_map<std::string_view, std::size_t> places;
+    for (const auto& [name, value] : token.Members()) {
         if (name.empty())
             continue;
         auto numbers = TryGetIntArray(&value);
-        if (numbers && numbers->size() > 3)
-            map.insert_or_assign(name, std::move(*numbers));
+        if (!numbers || numbers->size() <= 3)
+            continue;
+        const auto [place, added] = places.try_emplace(name, map.size());
+        if (added)
+            map.emplace_back(std::string(name), std::move(*numbers));
+        else
+            map[place->second].second = std::move(*numbers);
     }
     return map;
 }
 
-nlohmann::json JsonTokenReader::IntArrayMapConverter::Write(const IntArrayMap& value)
+nlohmann::ordered_json JsonTokenReader::IntArrayMapConverter::Write(const IntArrayMap& value)
 {
-    nlohmann::json object = nlohmann::json::object();
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& [name, numbers] : value)
         object[name] = numbers;
     return object;

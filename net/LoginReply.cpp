@@ -10,25 +10,25 @@ namespace {
 
 // A value of any JSON type kept as text: a string as it stands, null as the empty text, anything
 // else as its compact JSON text.
-std::string ValueText(const nlohmann::json& value)
+std::string ValueText(const foundation::JsonValue& value)
 {
-    if (value.is_null())
+    if (value.IsNull())
         return {};
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.dump();
+    if (value.IsString())
+        return std::string(value.GetString());
+    return value.Dump();
 }
 
-std::optional<JsonValueText> ValueJson(const nlohmann::json& value)
+std::optional<JsonValueText> ValueJson(const foundation::JsonValue& value)
 {
-    if (value.is_null())
+    if (value.IsNull())
         return std::nullopt;
-    return JsonValueText { value.dump() };
+    return JsonValueText { value.Dump() };
 }
 
 } // namespace
 
-void from_json(const nlohmann::json& json, LoginProfile& profile)
+void from_json(const foundation::JsonValue& json, LoginProfile& profile)
 {
     using foundation::JsonFields;
     JsonFields::Read(json, TextConstants::MemberValueA, profile.ValueA);
@@ -36,7 +36,7 @@ void from_json(const nlohmann::json& json, LoginProfile& profile)
     JsonFields::Read(json, TextConstants::MemberValueB, profile.ValueB);
 }
 
-void from_json(const nlohmann::json& json, LoginReply& reply)
+void from_json(const foundation::JsonValue& json, LoginReply& reply)
 {
     from_json(json, static_cast<ServerMessage&>(reply));
     using foundation::JsonFields;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/JsonValue.h"
+
 #include "net/JsonValueText.h"
 #include "net/Placement.h"
 #include "net/ServerMessage.h"
@@ -39,7 +41,7 @@ struct LoginReply : ServerMessage {
     std::optional<Placement> ExtraPlacement;
 };
 
-void from_json(const nlohmann::json& json, LoginProfile& profile);
-void from_json(const nlohmann::json& json, LoginReply& reply);
+void from_json(const foundation::JsonValue& json, LoginProfile& profile);
+void from_json(const foundation::JsonValue& json, LoginReply& reply);
 
 } // namespace net

@@ -9,13 +9,21 @@ namespace net {
 
 namespace {
 
-bool HasValues(const nlohmann::json& row, std::size_t count, std::string& error)
+// The first N values of a row, which must have at least N.
+template<std::size_t N>
+bool TakeValues(const foundation::JsonValue& row, std::array<foundation::JsonValue, N>& values, std::string& error)
 {
-    if (!row.is_array()) {
+    if (!row.IsArray()) {
         error = TextConstants::RowNotArray;
         return false;
     }
-    if (row.size() < count) {
+    std::size_t count = 0;
+    for (const foundation::JsonValue value : row.Elements()) {
+        if (count == N)
+            break;
+        values[count++] = value;
+    }
+    if (count < N) {
         error = TextConstants::RowTooShort;
         return false;
     }
@@ -23,13 +31,13 @@ bool HasValues(const nlohmann::json& row, std::size_t count, std::string& error)
 }
 
 // A value as it stands: null reads as the empty text.
-std::string TextAsItStands(const nlohmann::json& value)
+std::string TextAsItStands(const foundation::JsonValue& value)
 {
     return JsonTokenReader::ValueText(value).value_or(std::string());
 }
 
 // A value that must be there as a text.
-bool RequiredText(const nlohmann::json& value, std::string& text, std::string& error)
+bool RequiredText(const foundation::JsonValue& value, std::string& text, std::string& error)
 {
     auto valueText = JsonTokenReader::ValueText(value);
     if (!valueText) {
@@ -41,7 +49,7 @@ bool RequiredText(const nlohmann::json& value, std::string& text, std::string& e
 }
 
 template<typename Number, typename Parse>
-bool RequiredNumber(const nlohmann::json& value, Number& number, std::string& error, Parse parse)
+bool RequiredNumber(const foundation::JsonValue& value, Number& number, std::string& error, Parse parse)
 {
     std::string text;
     if (!RequiredText(value, text, error))
@@ -55,38 +63,42 @@ bool RequiredNumber(const nlohmann::json& value, Number& number, std::string& er
     return true;
 }
 
-bool BuildWorldRow(const nlohmann::json& row, WorldRow& record, std::string& error)
+bool BuildWorldRow(const foundation::JsonValue& row, WorldRow& record, std::string& error)
 {
-    if (!HasValues(row, 7, error))
+    std::array<foundation::JsonValue, 7> values;
+    if (!TakeValues(row, values, error))
         return false;
-    record.Name = TextAsItStands(row[0]);
-    record.SecondText = TextAsItStands(row[1]);
+    record.Name = TextAsItStands(values[0]);
+    record.SecondText = TextAsItStands(values[1]);
     for (std::size_t i = 0; i < record.Numbers.size(); ++i) {
-        if (!RequiredNumber(row[2 + i], record.Numbers[i], error, foundation::NumberText::ParseInt))
+        if (!RequiredNumber(values[2 + i], record.Numbers[i], error, foundation::NumberText::ParseInt))
             return false;
     }
-    record.Last = row[6];
+    record.Last = values[6].ToJson();
     return true;
 }
 
-bool BuildChatRow(const nlohmann::json& row, ChatRow& record, std::string& error)
+bool BuildChatRow(const foundation::JsonValue& row, ChatRow& record, std::string& error)
 {
-    if (!HasValues(row, record.Values.size(), error))
+    std::array<foundation::JsonValue, std::tuple_size_v<decltype(record.Values)>> values;
+    if (!TakeValues(row, values, error))
         return false;
     for (std::size_t i = 0; i < record.Values.size(); ++i)
-        record.Values[i] = TextAsItStands(row[i]);
+        record.Values[i] = TextAsItStands(values[i]);
     return true;
 }
 
-bool BuildPointRow(const nlohmann::json& row, PointRow& record, std::string& error)
+bool BuildPointRow(const foundation::JsonValue& row, PointRow& record, std::string& error)
 {
-    return HasValues(row, 3, error) && RequiredNumber(row[0], record.X, error, foundation::NumberText::ParseFloat)
-        && RequiredNumber(row[1], record.Y, error, foundation::NumberText::ParseFloat)
-        && RequiredText(row[2], record.Value, error);
+    std::array<foundation::JsonValue, 3> values;
+    return TakeValues(row, values, error)
+        && RequiredNumber(values[0], record.X, error, foundation::NumberText::ParseFloat)
+        && RequiredNumber(values[1], record.Y, error, foundation::NumberText::ParseFloat)
+        && RequiredText(values[2], record.Value, error);
 }
 
 template<typename Reply>
-void ReadTableReply(const nlohmann::json& json, Reply& reply, std::string_view tableMember)
+void ReadTableReply(const foundation::JsonValue& json, Reply& reply, std::string_view tableMember)
 {
     from_json(json, static_cast<ServerMessage&>(reply));
     foundation::JsonFields::Read(json, tableMember, reply.Table);
@@ -94,17 +106,17 @@ void ReadTableReply(const nlohmann::json& json, Reply& reply, std::string_view t
 
 } // namespace
 
-void from_json(const nlohmann::json& json, WorldListReply& reply)
+void from_json(const foundation::JsonValue& json, WorldListReply& reply)
 {
     ReadTableReply(json, reply, TextConstants::WorldRowsMember);
 }
 
-void from_json(const nlohmann::json& json, ChatListReply& reply)
+void from_json(const foundation::JsonValue& json, ChatListReply& reply)
 {
     ReadTableReply(json, reply, TextConstants::ChatRowsMember);
 }
 
-void from_json(const nlohmann::json& json, PointListReply& reply)
+void from_json(const foundation::JsonValue& json, PointListReply& reply)
 {
     ReadTableReply(json, reply, TextConstants::PointRowsMember);
 }
@@ -124,7 +136,7 @@ RowSequence<PointRow> MessageRows::ReadPointRows(const PointListReply& reply)
     return ReadPointRows(reply.Table);
 }
 
-RowSequence<PointRow> MessageRows::ReadPointRows(const nlohmann::json& table)
+RowSequence<PointRow> MessageRows::ReadPointRows(const foundation::JsonNode& table)
 {
     return RowSequence<PointRow>(table, BuildPointRow);
 }

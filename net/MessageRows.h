@@ -3,6 +3,9 @@
 #include "net/ServerMessage.h"
 #include "net/TextConstantsNet.h"
 
+#include "foundation/JsonDocument.h"
+#include "foundation/JsonValue.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -31,56 +34,63 @@ struct PointRow {
 };
 
 // Replies that carry a table: an array of rows, each row an array of values. The table is kept
-// as it arrived (null when absent) and read row by row by the sequences of MessageRows.
+// as it arrived (null when absent), with its document, and read row by row by the sequences of
+// MessageRows.
 struct WorldListReply : ServerMessage {
-    nlohmann::json Table;
+    foundation::JsonNode Table;
 };
 struct ChatListReply : ServerMessage {
-    nlohmann::json Table;
+    foundation::JsonNode Table;
 };
 struct PointListReply : ServerMessage {
-    nlohmann::json Table;
+    foundation::JsonNode Table;
 };
 
-void from_json(const nlohmann::json& json, WorldListReply& reply);
-void from_json(const nlohmann::json& json, ChatListReply& reply);
-void from_json(const nlohmann::json& json, PointListReply& reply);
+void from_json(const foundation::JsonValue& json, WorldListReply& reply);
+void from_json(const foundation::JsonValue& json, ChatListReply& reply);
+void from_json(const foundation::JsonValue& json, PointListReply& reply);
 
 // A lazy, forward-only walk over the rows of one table: it reads nothing before the first
 // MoveNext, and each MoveNext makes the next row's record Current. A missing (null) table has no
 // rows. A row that does not fit (too few values, a null value where a text is needed, a number
 // that does not parse, a row or table that is not an array) ends the walk: MoveNext returns false
 // and Failed() tells the caller, who logs Error(); the rows handed out before stay handled.
-// The walk borrows the table: the reply must outlive it.
+// The walk holds the table's document, so it may outlive the reply.
 template<typename Row>
 class RowSequence {
 public:
     // Builds the record of one row (an array); returns false and sets the error when it does not fit.
-    using Builder = bool (*)(const nlohmann::json& row, Row& record, std::string& error);
+    using Builder = bool (*)(const foundation::JsonValue& row, Row& record, std::string& error);
 
-    RowSequence(const nlohmann::json& table, Builder builder)
-        : m_table(&table)
+    RowSequence(foundation::JsonNode table, Builder builder)
+        : m_table(std::move(table))
         , m_builder(builder)
     {
     }
 
     [[nodiscard]] bool MoveNext()
     {
-        if (!m_table)
+        if (m_ended)
             return false;
-        if (m_table->is_null())
+        const foundation::JsonValue* table = m_table.Get();
+        if (!table || table->IsNull())
             return End();
-        if (!m_table->is_array())
+        if (!table->IsArray())
             return Fail(std::string(TextConstants::TableNotArray));
-        if (m_next >= m_table->size())
+        if (!m_started) {
+            m_started = true;
+            m_next = table->Elements().begin();
+        }
+        if (m_next == table->Elements().end())
             return End();
-        const nlohmann::json& row = (*m_table)[m_next];
+        const foundation::JsonValue row = *m_next;
         Row record {};
         std::string error;
         if (!m_builder(row, record, error))
-            return Fail(std::move(error) + std::string(TextConstants::RowIndexLabel) + std::to_string(m_next));
+            return Fail(std::move(error) + std::string(TextConstants::RowIndexLabel) + std::to_string(m_index));
         m_current = std::move(record);
         ++m_next;
+        ++m_index;
         return true;
     }
 
@@ -91,7 +101,8 @@ public:
 private:
     bool End()
     {
-        m_table = nullptr;
+        m_ended = true;
+        m_table = {};
         return false;
     }
     bool Fail(std::string error)
@@ -100,9 +111,12 @@ private:
         return End();
     }
 
-    const nlohmann::json* m_table;
+    foundation::JsonNode m_table;
     Builder m_builder;
-    std::size_t m_next = 0;
+    bool m_started = false;
+    bool m_ended = false;
+    foundation::JsonValue::ElementIterator m_next {};
+    std::size_t m_index = 0;
     Row m_current {};
     std::string m_error;
 };
@@ -118,13 +132,7 @@ public:
     // Rows of three values: two numbers (as texts or numbers), one text.
     static RowSequence<PointRow> ReadPointRows(const PointListReply& reply);
     // The same for the table of any other reply whose rows are points.
-    static RowSequence<PointRow> ReadPointRows(const nlohmann::json& table);
-
-    // A walk borrows its table, so it is never made over a temporary.
-    static RowSequence<WorldRow> ReadWorldRows(const WorldListReply&&) = delete;
-    static RowSequence<ChatRow> ReadChatRows(const ChatListReply&&) = delete;
-    static RowSequence<PointRow> ReadPointRows(const PointListReply&&) = delete;
-    static RowSequence<PointRow> ReadPointRows(const nlohmann::json&&) = delete;
+    static RowSequence<PointRow> ReadPointRows(const foundation::JsonNode& table);
 };
 
 } // namespace net

@@ -6,7 +6,7 @@
 
 namespace net {
 
-void from_json(const nlohmann::json& json, Placement& placement)
+void from_json(const foundation::JsonValue& json, Placement& placement)
 {
     using foundation::JsonFields;
     JsonFields::Read(json, TextConstants::MemberIndex, placement.Index);

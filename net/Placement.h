@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/JsonValue.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace net {
@@ -15,6 +17,6 @@ struct Placement {
 };
 
 // Members TextConstants::MemberIndex, MemberCellX, MemberCellY and MemberZ.
-void from_json(const nlohmann::json& json, Placement& placement);
+void from_json(const foundation::JsonValue& json, Placement& placement);
 
 } // namespace net

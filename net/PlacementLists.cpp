@@ -6,13 +6,13 @@
 
 namespace net {
 
-void from_json(const nlohmann::json& json, PlacementListA& list)
+void from_json(const foundation::JsonValue& json, PlacementListA& list)
 {
     from_json(json, static_cast<ServerMessage&>(list));
     foundation::JsonFields::Read(json, TextConstants::PlacementRowsMemberA, list.Table);
 }
 
-void from_json(const nlohmann::json& json, PlacementListB& list)
+void from_json(const foundation::JsonValue& json, PlacementListB& list)
 {
     from_json(json, static_cast<ServerMessage&>(list));
     foundation::JsonFields::Read(json, TextConstants::PlacementRowsMemberB, list.Table);

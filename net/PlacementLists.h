@@ -1,21 +1,21 @@
 #pragma once
 
-#include "net/ServerMessage.h"
+#include "foundation/JsonDocument.h"
 
-#include <nlohmann/json.hpp>
+#include "net/ServerMessage.h"
 
 namespace net {
 
 // The two messages that carry lists of objects to place: rows of (x, z, code) in a table that
 // MessageRows::ReadPointRows walks. The table is kept as it arrived (null when absent).
 struct PlacementListA : ServerMessage {
-    nlohmann::json Table;
+    foundation::JsonNode Table;
 };
 struct PlacementListB : ServerMessage {
-    nlohmann::json Table;
+    foundation::JsonNode Table;
 };
 
-void from_json(const nlohmann::json& json, PlacementListA& list);
-void from_json(const nlohmann::json& json, PlacementListB& list);
+void from_json(const foundation::JsonValue& json, PlacementListA& list);
+void from_json(const foundation::JsonValue& json, PlacementListB& list);
 
 } // namespace net

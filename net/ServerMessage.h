@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "foundation/JsonValue.h"
 
 #include <string>
 #include <vector>
@@ -9,13 +9,16 @@ namespace net {
 
 // The parsed form of every server text (JsonHelper::ParseMessage). The client never builds one
 // itself. A member that is null or absent in the text reads as the empty text (or no lines): no
-// reader tells the two apart. Typed replies extend it with their own members.
+// reader tells the two apart. The members the client reads are texts, and a member of another
+// JSON type makes the message unreadable; the four members it only keeps take any value (as its
+// text), and the lines take numbers (as their text) and skip nulls. Typed replies extend it with
+// their own members.
 struct ServerMessage {
     std::string Type;
     std::string Status;
     std::string Kind;
     std::string TargetId;
-    // Received and kept; no client code reads them.
+    // Received and kept, as texts; no client code reads them.
     std::string Aux1;
     std::string Aux2;
     std::string Aux3;
@@ -32,6 +35,6 @@ struct ServerMessage {
 };
 
 // Reads the members above; an extending record calls it for its base first.
-void from_json(const nlohmann::json& json, ServerMessage& message);
+void from_json(const foundation::JsonValue& json, ServerMessage& message);
 
 } // namespace net

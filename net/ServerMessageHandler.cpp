@@ -46,7 +46,7 @@ void ServerMessageHandler::ApplyList(std::string_view text)
     ApplyAll(list->Table);
 }
 
-void ServerMessageHandler::ApplyAll(const nlohmann::json& table)
+void ServerMessageHandler::ApplyAll(const foundation::JsonNode& table)
 {
     auto rows = MessageRows::ReadPointRows(table);
     while (rows.MoveNext())

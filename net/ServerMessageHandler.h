@@ -37,7 +37,7 @@ private:
     void ApplyList(std::string_view text);
     // Applies the rows of one list, then starts the placement; a row that breaks the list ends
     // it there with a logged error (the rows before it stay queued).
-    void ApplyAll(const nlohmann::json& table);
+    void ApplyAll(const foundation::JsonNode& table);
     using MapField = foundation::IPlacementMap* PlacementMapSet::*;
     // The map that takes codes starting with the letter (compared exactly), or null.
     static MapField MapFieldFor(char letter);

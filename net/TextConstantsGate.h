@@ -69,6 +69,7 @@ inline constexpr std::string_view DefaultErrorTitle = "The battle action failed.
 
 // Names of the gate's events, for the log line of a listener that throws.
 inline constexpr std::string_view GateStateReceivedName = "BattleRequestGate.StateReceived";
+inline constexpr std::string_view GateSessionEndedName = "BattleRequestGate.SessionEnded";
 inline constexpr std::string_view GateReplyReceivedName = "BattleRequestGate.ReplyReceived";
 inline constexpr std::string_view GateBusyChangedName = "BattleRequestGate.BusyChanged";
 inline constexpr std::string_view GateTurnSubmittedName = "BattleRequestGate.TurnSubmitted";

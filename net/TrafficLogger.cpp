@@ -74,7 +74,7 @@ struct BoardDump {
 
 using foundation::JsonFields;
 
-void from_json(const nlohmann::json& json, UnitEntryDump& entry)
+void from_json(const foundation::JsonValue& json, UnitEntryDump& entry)
 {
     JsonFields::Read(json, TextConstants::MemberName, entry.Name);
     JsonFields::Read(json, TextConstants::MemberId, entry.Id);
@@ -92,7 +92,7 @@ void from_json(const nlohmann::json& json, UnitEntryDump& entry)
     JsonFields::Read(json, TextConstants::MemberHitPointsMax, entry.HitPointsMax);
 }
 
-void from_json(const nlohmann::json& json, StateDump& state)
+void from_json(const foundation::JsonValue& json, StateDump& state)
 {
     JsonFields::Read(json, TextConstants::MemberBattleId, state.BattleId);
     JsonFields::Read(json, TextConstants::MemberPhase, state.Phase);
@@ -102,20 +102,20 @@ void from_json(const nlohmann::json& json, StateDump& state)
     JsonFields::Read(json, TextConstants::MemberReserve, state.Reserve);
 }
 
-void from_json(const nlohmann::json& json, CellDump& cell)
+void from_json(const foundation::JsonValue& json, CellDump& cell)
 {
     JsonFields::Read(json, TextConstants::MemberName, cell.Name);
     JsonFields::Read(json, TextConstants::MemberFrom, cell.From);
     JsonFields::Read(json, TextConstants::MemberTo, cell.To);
 }
 
-void from_json(const nlohmann::json& json, BoardUnitDump& unit)
+void from_json(const foundation::JsonValue& json, BoardUnitDump& unit)
 {
     JsonFields::Read(json, TextConstants::MemberName, unit.Name);
     JsonFields::Read(json, TextConstants::MemberId, unit.Id);
 }
 
-void from_json(const nlohmann::json& json, BoardDump& board)
+void from_json(const foundation::JsonValue& json, BoardDump& board)
 {
     JsonFields::Read(json, TextConstants::MemberCells, board.Cells);
     JsonFields::Read(json, TextConstants::MemberUnits, board.Units);
@@ -187,20 +187,18 @@ TrafficLogger::~TrafficLogger() { Dispose(); }
 
 void TrafficLogger::Initialize()
 {
-    m_sentToken = m_connection.Sent.Add([this](const std::string& text) { OnSent(text); });
-    m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
-    if (m_busyToken == 0 && m_resolveGate) {
+    m_subscriptions += m_connection.Sent.Add([this](const std::string& text) { OnSent(text); });
+    m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+    if (!m_busy.Subscribed() && m_resolveGate) {
         m_gate = &m_resolveGate();
-        m_busyToken = m_gate->BusyChanged.Add([this](bool busy) { OnBusyChanged(busy); });
+        m_busy = m_gate->BusyChanged.Add([this](bool busy) { OnBusyChanged(busy); });
     }
 }
 
 void TrafficLogger::Dispose()
 {
-    m_connection.Sent.Remove(std::exchange(m_sentToken, 0));
-    m_connection.MessageReceived.Remove(std::exchange(m_messageToken, 0));
-    if (m_busyToken != 0)
-        m_gate->BusyChanged.Remove(std::exchange(m_busyToken, 0));
+    m_subscriptions.Clear();
+    m_busy.Reset();
 }
 
 bool TrafficLogger::IsInteresting(std::string_view text) { return TextMatch::ContainsAnyIgnoreCase(text, Keywords); }

@@ -8,7 +8,7 @@ set -eu
 # too, with no display), text and sound; Xvfb gives the window test a display. locales gives the
 # tests a locale with a decimal comma (de_DE.UTF-8, generated below).
 PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-nlohmann-json3-dev libboost1.81-dev libssl-dev libpng-dev libjpeg62-turbo-dev \
+nlohmann-json3-dev libsimdjson-dev libboost1.81-dev libssl-dev libpng-dev libjpeg62-turbo-dev \
 clang libclang-rt-dev libgif-dev \
 libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri \
 libfreetype-dev libharfbuzz-dev fonts-dejavu-core xvfb xauth locales"

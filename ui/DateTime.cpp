@@ -4,6 +4,7 @@
 #include "ui/TextConstantsSettings.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstddef>
 
 namespace ui {
@@ -122,6 +123,14 @@ int DateTime::CurrentYear()
 {
     const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     return static_cast<int>(std::chrono::year_month_day(today).year());
+}
+
+DateTime DateTime::Now()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    return { local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec };
 }
 
 } // namespace ui

@@ -26,6 +26,8 @@ struct DateTime {
     std::string Format() const;
     // The year of today's date (UTC).
     static int CurrentYear();
+    // The local date and time now.
+    static DateTime Now();
 };
 
 } // namespace ui

@@ -7,14 +7,14 @@ namespace ui {
 
 using foundation::JsonFields;
 
-void from_json(const nlohmann::json& json, MessagePage& page)
+void from_json(const foundation::JsonValue& json, MessagePage& page)
 {
     JsonFields::Read(json, TextConstants::PageTitleMember, page.Title);
     JsonFields::Read(json, TextConstants::PageTextMember, page.Text);
     JsonFields::Read(json, TextConstants::PageOptionsMember, page.Options);
 }
 
-void from_json(const nlohmann::json& json, MessagePageReply& reply)
+void from_json(const foundation::JsonValue& json, MessagePageReply& reply)
 {
     JsonFields::Read(json, TextConstants::MessagePageMember, reply.Page);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "foundation/JsonDocument.h"
+#include "foundation/JsonValue.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace ui {
 struct MessagePage {
     std::string Title;
     std::string Text;
-    std::vector<nlohmann::json> Options;
+    std::vector<foundation::JsonNode> Options;
 };
 
 // The reply that carries a page; a reply without the page member gives an empty page.
@@ -21,7 +22,7 @@ struct MessagePageReply {
     MessagePage Page;
 };
 
-void from_json(const nlohmann::json& json, MessagePage& page);
-void from_json(const nlohmann::json& json, MessagePageReply& reply);
+void from_json(const foundation::JsonValue& json, MessagePage& page);
+void from_json(const foundation::JsonValue& json, MessagePageReply& reply);
 
 } // namespace ui

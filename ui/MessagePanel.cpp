@@ -72,7 +72,7 @@ std::string EscapePathSegment(std::string_view name)
     return escaped;
 }
 
-std::string ElementText(const nlohmann::json& element)
+std::string ElementText(const foundation::JsonValue& element)
 {
     return net::JsonTokenReader::ValueText(element).value_or(std::string());
 }
@@ -96,7 +96,7 @@ void MessagePanel::Construct(net::ServerConnection& connection, ScreenSwitcher& 
     m_ownScreen = &ownScreen;
     m_downloader = &downloader;
     m_imageLoader = &imageLoader;
-    connection.MessageReceived.Add([panel = engine::Ref<MessagePanel>(this)](const std::string& text) {
+    m_subscriptions += connection.MessageReceived.Add([panel = engine::Ref<MessagePanel>(this)](const std::string& text) {
         if (panel)
             panel->OnServerMessage(text);
     });
@@ -141,14 +141,17 @@ void MessagePanel::Fill(const MessagePage& page)
 
     float y = TopMargin;
     for (size_t i = 0; i < page.Options.size(); ++i) {
-        const nlohmann::json& option = page.Options[i];
-        if (!option.is_array() || option.size() < 2) {
+        const foundation::JsonValue* option = page.Options[i].Get();
+        if (!option || !option->IsArray() || option->Size() < 2) {
             engine::Debug::LogError(std::string(TextConstants::MessageOptionMalformedLog) + std::to_string(i));
             break;
         }
+        auto element = option->Elements().begin();
+        const foundation::JsonValue value = *element;
+        const foundation::JsonValue label = *++element;
         net::MapPanelValueRequest request;
-        request.Value = ElementText(option[0]);
-        const auto row = AddRow(ElementText(option[1]), net::JsonHelper::Serialize(request), y);
+        request.Value = ElementText(value);
+        const auto row = AddRow(ElementText(label), net::JsonHelper::Serialize(request), y);
         y += row->GetSize().y + RowSpacing;
     }
     const auto leave = AddRow(std::string(TextConstants::LeaveOptionLabel), net::JsonHelper::Serialize(net::MapPanelRequest {}), y);
@@ -190,7 +193,7 @@ engine::Ref<MessageOptionRow> MessagePanel::AddRow(std::string label, std::strin
 {
     engine::Ref<MessageOptionRow> row = engine::GameObject::Instantiate(*OptionRowTemplate, Content.get());
     row->Setup(std::move(label));
-    row->Clicked.Add([panel = engine::Ref<MessagePanel>(this), request = std::move(request)] {
+    m_subscriptions += row->Clicked.Add([panel = engine::Ref<MessagePanel>(this), request = std::move(request)] {
         if (panel)
             panel->Send(request);
     });

@@ -8,7 +8,7 @@ namespace ui {
 
 using foundation::JsonFields;
 
-void from_json(const nlohmann::json& json, ReplyListEntry& entry)
+void from_json(const foundation::JsonValue& json, ReplyListEntry& entry)
 {
     JsonFields::Read(json, TextConstants::ReplyEntryIconMember, entry.IconUrl);
     JsonFields::Read(json, TextConstants::ReplyEntryNameMember, entry.Name);
@@ -16,7 +16,7 @@ void from_json(const nlohmann::json& json, ReplyListEntry& entry)
     JsonFields::Read(json, TextConstants::ReplyEntryCountMember, entry.Count);
 }
 
-void from_json(const nlohmann::json& json, ReplyList& list)
+void from_json(const foundation::JsonValue& json, ReplyList& list)
 {
     JsonFields::Read(json, TextConstants::MemberKind, list.Kind);
     JsonFields::Read(json, TextConstants::ReplyEntriesMember, list.Entries);

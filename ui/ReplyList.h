@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/JsonValue.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
@@ -23,7 +25,7 @@ struct ReplyList {
     std::vector<ReplyListEntry> Entries;
 };
 
-void from_json(const nlohmann::json& json, ReplyListEntry& entry);
-void from_json(const nlohmann::json& json, ReplyList& list);
+void from_json(const foundation::JsonValue& json, ReplyListEntry& entry);
+void from_json(const foundation::JsonValue& json, ReplyList& list);
 
 } // namespace ui

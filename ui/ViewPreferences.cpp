@@ -13,7 +13,8 @@ bool Stored(std::string_view key) { return engine::PlayerPrefs::GetInt(key, 0) =
 
 void Store(std::string_view key, bool on)
 {
-    if (Stored(key) == on)
+    // The stored integer is compared, not the flag: a stored 2 reads as off but is not 0.
+    if (engine::PlayerPrefs::GetInt(key, 0) == (on ? 1 : 0))
         return;
     engine::PlayerPrefs::SetInt(key, on ? 1 : 0);
     engine::PlayerPrefs::Save();

@@ -11,7 +11,7 @@ namespace ui {
 
 namespace {
 
-void ReadPoint(const nlohmann::json& json, std::string_view name, engine::Vector3& point)
+void ReadPoint(const foundation::JsonValue& json, std::string_view name, engine::Vector3& point)
 {
     std::array<float, 3> parts {point.x, point.y, point.z};
     foundation::JsonFields::Read(json, name, parts);
@@ -24,7 +24,7 @@ std::string Key(std::string_view name) { return std::string(name); }
 
 } // namespace
 
-void from_json(const nlohmann::json& json, WorldSettings& settings)
+void from_json(const foundation::JsonValue& json, WorldSettings& settings)
 {
     using foundation::JsonFields;
     JsonFields::Read(json, TextConstants::WorldSettingsFirstValueMember, settings.FirstValue);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/JsonValue.h"
+
 #include "engine/math/Vector3.h"
 #include "foundation/TextConstantsFoundation.h"
 
@@ -34,7 +36,7 @@ struct WorldSettings {
 
 // Members the text leaves out keep their defaults; a member of the wrong type fails the read. The
 // points are arrays of three numbers.
-void from_json(const nlohmann::json& json, WorldSettings& settings);
+void from_json(const foundation::JsonValue& json, WorldSettings& settings);
 void to_json(nlohmann::json& json, const WorldSettings& settings);
 
 } // namespace ui

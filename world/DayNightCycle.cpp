@@ -1,5 +1,7 @@
 #include "world/DayNightCycle.h"
 
+#include "engine/math/Mathf.h"
+
 #include <array>
 
 namespace world {
@@ -45,6 +47,18 @@ float DayNightCycle::SeasonWeight(int season)
     default:
         return 1.0f;
     }
+}
+
+void DayNightCycle::Evaluate(float timeOfDay, const ui::DateTime& date, engine::Color& sun, engine::Color& ambient,
+    float& intensity, engine::Quaternion& sunRotation) const
+{
+    const float t = engine::Mathf::Clamp01(timeOfDay);
+    const float solar
+        = engine::Mathf::Lerp(winterCurve.Evaluate(t), summerCurve.Evaluate(t), engine::Mathf::Clamp01(SeasonFactor(date)));
+    sun = sunColours.Evaluate(solar);
+    ambient = ambientColours.Evaluate(solar);
+    intensity = sunIntensityCurve.Evaluate(solar);
+    sunRotation = engine::Quaternion::Euler(solar * 360.0f - 90.0f, 0.0f, 0.0f);
 }
 
 } // namespace world

@@ -1,11 +1,19 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/AnimationCurve.h"
+#include "engine/render/Gradient.h"
 #include "ui/DateTime.h"
 #include "ui/IDayNightCycle.h"
 
 #include <optional>
+
+namespace engine {
+class Light;
+}
 
 namespace world {
 
@@ -15,6 +23,15 @@ class DayNightCycle : public engine::Behaviour, public ui::IDayNightCycle {
 public:
     // The season weight by the fraction of the year.
     engine::AnimationCurve seasonCurve;
+    // Solar time by time of day, for full and for no season weight.
+    engine::AnimationCurve summerCurve;
+    engine::AnimationCurve winterCurve;
+    // Sun intensity, sun colour and ambient colour by solar time.
+    engine::AnimationCurve sunIntensityCurve;
+    engine::Gradient sunColours;
+    engine::Gradient ambientColours;
+    engine::Ref<engine::Light> sunLight;
+    engine::Ref<engine::Light> moonLight;
 
     // A season outside 0 to 3 forces full weight.
     void SetSeasonOverride(int season) override;
@@ -23,6 +40,10 @@ public:
 
     // The forced season's weight, else the season curve at the date's day of the year / 365.
     float SeasonFactor(const ui::DateTime& date) const;
+    // The light of a time of day (0 to 1) on a date, applied to nothing: the sun's colour, the
+    // ambient colour, the sun's intensity and its rotation about the x axis.
+    void Evaluate(float timeOfDay, const ui::DateTime& date, engine::Color& sun, engine::Color& ambient,
+        float& intensity, engine::Quaternion& sunRotation) const;
     // 0.35, 1.0, 0.65 and 0.0 for seasons 0 to 3; 1.0 for any other number.
     static float SeasonWeight(int season);
 

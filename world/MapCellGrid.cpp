@@ -17,7 +17,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -265,11 +264,11 @@ void MapCellGrid::ReadOverrides(std::string_view assetName)
         return;
     }
     const auto document = foundation::JsonDocumentCache::Parse(asset->text());
-    if (!document || !(*document)->is_array()) {
+    if (!document || !(*document)->Root().IsArray()) {
         LogError(TextConstants::OverridesUnreadableLog, document ? TextConstants::OverrideDataName : document.Error());
         return;
     }
-    for (const nlohmann::json& element : **document) {
+    for (const foundation::JsonValue element : (*document)->Root().Elements()) {
         auto record = foundation::JsonExtensions::FromDocument<MapOverrideRecord>(element);
         if (!record) {
             LogError(TextConstants::OverrideSkippedLog, record.Error());
@@ -279,7 +278,7 @@ void MapCellGrid::ReadOverrides(std::string_view assetName)
         const bool rotationFits = record->rotation >= std::numeric_limits<std::int16_t>::min()
             && record->rotation <= std::numeric_limits<std::int16_t>::max();
         if (!kind || record->position.size() < 2 || !rotationFits) {
-            LogError(TextConstants::OverrideSkippedLog, element.dump());
+            LogError(TextConstants::OverrideSkippedLog, element.Dump());
             continue;
         }
         m_overrides.push_back({record->position[0], record->position[1], *kind, std::move(record->asset),

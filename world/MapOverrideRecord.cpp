@@ -17,7 +17,7 @@ std::optional<MapOverrideKind> ParseMapOverrideKind(std::string_view name)
     return std::nullopt;
 }
 
-void from_json(const nlohmann::json& json, MapOverrideRecord& record)
+void from_json(const foundation::JsonValue& json, MapOverrideRecord& record)
 {
     using foundation::JsonFields;
     JsonFields::Read(json, TextConstants::OverridePositionMember, record.position);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "foundation/JsonValue.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +34,6 @@ struct MapOverrideRecord {
     int rotation = 0;
 };
 
-void from_json(const nlohmann::json& json, MapOverrideRecord& record);
+void from_json(const foundation::JsonValue& json, MapOverrideRecord& record);
 
 } // namespace world

@@ -19,7 +19,7 @@ struct Inner {
     std::string Label;
 };
 
-void from_json(const nlohmann::json& json, Inner& inner)
+void from_json(const foundation::JsonValue& json, Inner& inner)
 {
     JsonFields::Read(json, "id", inner.Id);
     JsonFields::Read(json, "label", inner.Label);
@@ -36,7 +36,7 @@ struct Record {
     std::vector<Inner> Children;
 };
 
-void from_json(const nlohmann::json& json, Record& record)
+void from_json(const foundation::JsonValue& json, Record& record)
 {
     JsonFields::Read(json, "name", record.Name);
     JsonFields::Read(json, "count", record.Count);

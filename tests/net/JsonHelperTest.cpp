@@ -56,7 +56,14 @@ TEST(JsonHelper, BadServerTextsFailCleanly)
         { "a status that is a number", R"({"type":"login","status":1})" },
         { "a type that is an object", R"({"type":{"name":"login"}})" },
         { "lines that are a text", R"({"lines":"a"})" },
-        { "a line that is a number", R"({"lines":["a",2]})" },
+        { "a code that is a number", R"({"code":404})" },
+        { "a kind that is an object", R"({"kind":{"a":1}})" },
+        { "cut short", R"({"type":"login","lines":["a")" },
+        { "invalid UTF-8", "{\"type\":\"log\xC3in\"}" },
+        { "an overlong UTF-8 form", "{\"type\":\"\xC0\xAF\"}" },
+        { "a number beyond a double", R"({"aux1":1e400})" },
+        { "a text after the object", R"({"type":"login"} {"type":"map"})" },
+        { "empty", "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -64,6 +71,46 @@ TEST(JsonHelper, BadServerTextsFailCleanly)
         EXPECT_FALSE(message);
         EXPECT_FALSE(message.Error().empty());
     }
+}
+
+TEST(JsonHelper, ErrorsNameTheMemberAndTheElement)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        { R"({"lines":["a",{"t":1}]})", "in member 'lines': [1]: expected a string" },
+        { R"({"lines":["a",true]})", "in member 'lines': [1]: expected a string" },
+        { R"({"code":404})", "in member 'code': expected a string" },
+        { "{\"type\":\"\xFF\"}", "not a JSON text" },
+        { R"({"type":"lo)", "not a JSON text" },
+        { std::string(129, '[') + std::string(129, ']'), "nested too deeply" },
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(text);
+        const auto message = JsonHelper::ParseMessage(text);
+        ASSERT_FALSE(message);
+        EXPECT_NE(message.Error().find(reason), std::string::npos) << message.Error();
+    }
+    // The deepest text that is read.
+    const auto deepest = JsonHelper::ParseMessage("{\"aux1\":" + std::string(127, '[') + std::string(127, ']') + "}");
+    EXPECT_TRUE(deepest) << deepest.Error();
+}
+
+TEST(JsonHelper, MembersTheClientOnlyKeepsTakeAnyValue)
+{
+    const auto message = JsonHelper::ParseMessage(
+        R"({"type":"t","aux1":5,"aux2":{"a":[1,"b"]},"aux3":[true,null],"aux4":2.5,"code":"c"})");
+    ASSERT_TRUE(message) << message.Error();
+    EXPECT_EQ(message->Aux1, "5");
+    EXPECT_EQ(message->Aux2, R"({"a":[1,"b"]})");
+    EXPECT_EQ(message->Aux3, "[true,null]");
+    EXPECT_EQ(message->Aux4, "2.5");
+    EXPECT_EQ(message->Code, "c");
+}
+
+TEST(JsonHelper, LinesTakeNumbersAsTheirTextAndSkipNulls)
+{
+    const auto message = JsonHelper::ParseMessage(R"({"lines":["a",2,null,-1.5,"",18446744073709551615]})");
+    ASSERT_TRUE(message) << message.Error();
+    EXPECT_EQ(message->Lines, (std::vector<std::string> { "a", "2", "-1.5", "", "18446744073709551615" }));
 }
 
 TEST(JsonHelper, OnlyTheExactSuccessStatusIsOk)
@@ -85,11 +132,12 @@ TEST(JsonHelper, OnlyTheExactSuccessStatusIsOk)
 
 TEST(JsonHelper, FifteenListenersOfOneTextShareOneParse)
 {
+    engine::Subscriptions subscriptions;
     foundation::JsonDocumentCache::Clear();
     engine::Event<const std::string&> received;
     int handled = 0;
     for (int listener = 0; listener < 15; ++listener) {
-        received.Add([&handled, listener](const std::string& text) {
+        subscriptions += received.Add([&handled, listener](const std::string& text) {
             const auto message = JsonHelper::ParseMessage(text);
             if (message && message->Type == "inventory" && listener == 7)
                 ++handled;

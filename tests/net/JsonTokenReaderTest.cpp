@@ -1,5 +1,7 @@
 #include "net/JsonTokenReader.h"
 
+#include "foundation/JsonDocument.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -12,7 +14,14 @@
 namespace {
 
 using net::JsonTokenReader;
-using nlohmann::json;
+
+// The token of a JSON text, with its document.
+foundation::JsonNode Parse(std::string_view text)
+{
+    auto document = foundation::JsonDocument::Parse(text);
+    EXPECT_TRUE(document) << document.Error();
+    return document ? foundation::JsonNode((*document)->Root()) : foundation::JsonNode();
+}
 
 TEST(JsonTokenReader, TryGetIntReadsNumbersAndNumericTexts)
 {
@@ -38,22 +47,18 @@ TEST(JsonTokenReader, TryGetIntReadsNumbersAndNumericTexts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token);
-        const json token = json::parse(c.token);
-        EXPECT_EQ(JsonTokenReader::TryGetInt(&token), c.value);
+        const auto token = Parse(c.token);
+        EXPECT_EQ(JsonTokenReader::TryGetInt(token.Get()), c.value);
     }
     EXPECT_EQ(JsonTokenReader::TryGetInt(nullptr), std::nullopt);
 }
 
 TEST(JsonTokenReader, TryGetIntArrayNeedsEveryElement)
 {
-    const json mixed = json::parse(R"([1,"2",3.7])");
-    EXPECT_EQ(JsonTokenReader::TryGetIntArray(&mixed), (std::vector<int> { 1, 2, 3 }));
-    const json word = json::parse(R"([1,"two"])");
-    EXPECT_EQ(JsonTokenReader::TryGetIntArray(&word), std::nullopt);
-    const json object = json::parse(R"({"a":1})");
-    EXPECT_EQ(JsonTokenReader::TryGetIntArray(&object), std::nullopt);
-    const json empty = json::array();
-    EXPECT_EQ(JsonTokenReader::TryGetIntArray(&empty), std::vector<int> {});
+    EXPECT_EQ(JsonTokenReader::TryGetIntArray(Parse(R"([1,"2",3.7])").Get()), (std::vector<int> { 1, 2, 3 }));
+    EXPECT_EQ(JsonTokenReader::TryGetIntArray(Parse(R"([1,"two"])").Get()), std::nullopt);
+    EXPECT_EQ(JsonTokenReader::TryGetIntArray(Parse(R"({"a":1})").Get()), std::nullopt);
+    EXPECT_EQ(JsonTokenReader::TryGetIntArray(Parse("[]").Get()), std::vector<int> {});
 }
 
 TEST(JsonTokenReader, TokenTextUnwrapsValueObjects)
@@ -76,8 +81,8 @@ TEST(JsonTokenReader, TokenTextUnwrapsValueObjects)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token);
-        const json token = json::parse(c.token);
-        EXPECT_EQ(JsonTokenReader::TokenText(&token), c.text);
+        const auto token = Parse(c.token);
+        EXPECT_EQ(JsonTokenReader::TokenText(token.Get()), c.text);
     }
     EXPECT_EQ(JsonTokenReader::TokenText(nullptr), std::nullopt);
 }
@@ -90,7 +95,7 @@ TEST(JsonTokenReader, TextValueConverterSkipsArraysAndFlags)
     };
     for (const auto& [token, text] : cases) {
         SCOPED_TRACE(token);
-        EXPECT_EQ(JsonTokenReader::TextValueConverter::Read(json::parse(token)), text);
+        EXPECT_EQ(JsonTokenReader::TextValueConverter::Read(*Parse(token).Get()), text);
     }
     EXPECT_EQ(JsonTokenReader::TextValueConverter::Write(std::string("a")).dump(), R"("a")");
 }
@@ -99,24 +104,28 @@ TEST(JsonTokenReader, PairArrayConverterKeepsRowsOfTwoTexts)
 {
     // Two strings; one string; an empty string and a string; two integers; not an array.
     const auto pairs = JsonTokenReader::PairArrayConverter::Read(
-        json::parse(R"([["a","b"],["c"],["","d"],[1,2],"e"])"));
+        *Parse(R"([["a","b"],["c"],["","d"],[1,2],"e"])").Get());
     ASSERT_TRUE(pairs);
     const std::vector<JsonTokenReader::StringPair> expected { { "a", "b" }, { "1", "2" } };
     EXPECT_EQ(*pairs, expected);
-    EXPECT_EQ(JsonTokenReader::PairArrayConverter::Read(json()), std::nullopt);
-    EXPECT_EQ(JsonTokenReader::PairArrayConverter::Read(json::parse(R"({"a":1})")), std::nullopt);
-    EXPECT_EQ(JsonTokenReader::PairArrayConverter::Read(JsonTokenReader::PairArrayConverter::Write(expected)), expected);
+    EXPECT_EQ(JsonTokenReader::PairArrayConverter::Read(*Parse("null").Get()), std::nullopt);
+    EXPECT_EQ(JsonTokenReader::PairArrayConverter::Read(*Parse(R"({"a":1})").Get()), std::nullopt);
+    const auto written = Parse(JsonTokenReader::PairArrayConverter::Write(expected).dump());
+    EXPECT_EQ(JsonTokenReader::PairArrayConverter::Read(*written.Get()), expected);
 }
 
-TEST(JsonTokenReader, IntArrayMapConverterKeepsArraysOfFourOrMore)
+TEST(JsonTokenReader, IntArrayMapConverterKeepsArraysOfFourOrMoreInTheTextsOrder)
 {
-    const auto map = JsonTokenReader::IntArrayMapConverter::Read(
-        json::parse(R"({"three":[1,2,3],"four":[1,2,3,"4"],"bad":[1,2,3,"x"],"":[1,2,3,4],"five":[5,4,3,2,1.5]})"));
-    const JsonTokenReader::IntArrayMap expected { { "five", { 5, 4, 3, 2, 1 } }, { "four", { 1, 2, 3, 4 } } };
+    const auto map = JsonTokenReader::IntArrayMapConverter::Read(*Parse(
+        R"({"three":[1,2,3],"four":[1,2,3,"4"],"bad":[1,2,3,"x"],"":[1,2,3,4],"five":[5,4,3,2,1.5],"four":[4,4,4,4]})")
+            .Get());
+    // The repeated name keeps its first place with the later value.
+    const JsonTokenReader::IntArrayMap expected { { "four", { 4, 4, 4, 4 } }, { "five", { 5, 4, 3, 2, 1 } } };
     EXPECT_EQ(map, expected);
-    EXPECT_TRUE(JsonTokenReader::IntArrayMapConverter::Read(json()).empty());
-    EXPECT_TRUE(JsonTokenReader::IntArrayMapConverter::Read(json::parse("[[1,2,3,4]]")).empty());
-    EXPECT_EQ(JsonTokenReader::IntArrayMapConverter::Read(JsonTokenReader::IntArrayMapConverter::Write(expected)), expected);
+    EXPECT_TRUE(JsonTokenReader::IntArrayMapConverter::Read(*Parse("null").Get()).empty());
+    EXPECT_TRUE(JsonTokenReader::IntArrayMapConverter::Read(*Parse("[[1,2,3,4]]").Get()).empty());
+    const auto written = Parse(JsonTokenReader::IntArrayMapConverter::Write(expected).dump());
+    EXPECT_EQ(JsonTokenReader::IntArrayMapConverter::Read(*written.Get()), expected);
 }
 
 } // namespace

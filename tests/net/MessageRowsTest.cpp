@@ -113,7 +113,7 @@ TEST(MessageRows, BadNumbersAndNullsFailWorldAndPointRows)
         EXPECT_FALSE(rows.MoveNext());
         EXPECT_NE(rows.Error().find(reason), std::string::npos) << rows.Error();
     }
-    const nlohmann::json pointTable = nlohmann::json::parse(R"([["1","2",null],["1.5.5","2","w"]])");
+    const auto pointTable = ReadReply<net::PointListReply>(R"({"points":[["1","2",null],["1.5.5","2","w"]]})").Table;
     auto points = MessageRows::ReadPointRows(pointTable);
     EXPECT_FALSE(points.MoveNext());
     EXPECT_NE(points.Error().find("is null"), std::string::npos);
