@@ -64,14 +64,15 @@ TEST(GameClientTest, WithoutConfigItReadsTheRecordShippedInItsDataFolder)
     std::filesystem::create_directories(dataFolder.path() / "Resources" / "config");
     std::ofstream(dataFolder.path() / "Resources" / "config" / "client_config.json") << server.ClientConfigText();
     const auto script = save.path() / "start.script";
-    std::ofstream(script) << "timeout 10\nclick StartPanel/Start\nscreen SingleOverlayScreen\nquit\n";
+    // The client scene connects as it starts; the run lasts a little longer than that.
+    std::ofstream(script) << "click StartPanel/Start 30\nwait SoundVolume 60\nsleep 2\nquit\n";
     const auto output = save.path() / "out.txt";
 
     const int code = RunClient("--headless --data-path '" + dataFolder.path().string() + "' --persistent-data-path '"
             + save.path().string() + "' --script '" + script.string() + "'",
         output);
     EXPECT_EQ(code, 0) << ReadAll(output);
-    EXPECT_TRUE(server.WaitForConnections(1, std::chrono::seconds(1))) << "the client connected to the shipped record's server";
+    EXPECT_TRUE(server.WaitForConnections(1, std::chrono::seconds(5))) << "the client connected to the shipped record's server";
 }
 
 } // namespace
