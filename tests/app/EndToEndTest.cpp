@@ -283,7 +283,7 @@ TEST_F(EndToEndTest, ScreenshotOfTheLoginScreenShowsThePanelAndTheTypedName)
 {
     const fs::path shot = work.path() / "login.png";
     const int code = RunClient(WriteConfig(),
-        WriteScript("timeout 20\nclick DialogWindow/\"Download\"\nwait LoginScreen\nclick LoginScreen/Name\ntype \"demo\"\nquit\n"),
+        WriteScript("timeout 20\nclick StartPanel/Start\nwait SoundVolume 30\nclick DialogWindow/\"Download\"\nwait LoginScreen\nclick LoginScreen/Name\ntype \"demo\"\nquit\n"),
         "--screenshot '" + shot.string() + "'");
     ExpectNoSanitizerReport();
     ASSERT_EQ(code, 0) << printed;
