@@ -62,16 +62,14 @@ RunReport::RunReport(engine::SceneManager& scenes, std::ostream& out)
         const std::lock_guard lock(m_errorMutex);
         m_lastError = std::string(message);
     });
-    m_statusToken = foundation::StatusEvents::StatusText.Add(
+    m_hubSubscriptions += foundation::StatusEvents::StatusText.Add(
         [this](const std::string& text) { Line(std::string(TextConstants::ReportContent) + text); });
-    m_loadedToken = foundation::StatusEvents::AllLoaded.Add([this] { Line(TextConstants::ReportContentLoaded); });
+    m_hubSubscriptions += foundation::StatusEvents::AllLoaded.Add([this] { Line(TextConstants::ReportContentLoaded); });
 }
 
 RunReport::~RunReport()
 {
     Detach();
-    foundation::StatusEvents::StatusText.Remove(m_statusToken);
-    foundation::StatusEvents::AllLoaded.Remove(m_loadedToken);
     engine::Debug::RemoveSink(m_logSink);
 }
 
@@ -135,18 +133,18 @@ void RunReport::Attach(engine::Container& container)
         // The scene's start may have shown a screen before the report came.
         if (m_switcher->Current())
             ReportScreen(m_switcher->Current());
-        m_screenToken = m_switcher->ScreenChanged.Add([this](ui::IScreen* screen) { ReportScreen(screen); });
+        m_subscriptions += m_switcher->ScreenChanged.Add([this](ui::IScreen* screen) { ReportScreen(screen); });
     }
     m_connection = container.TryResolve<net::ServerConnection>();
     if (m_connection) {
-        m_openedToken = m_connection->Opened.Add([this] { Line(TextConstants::ReportConnected); });
+        m_subscriptions += m_connection->Opened.Add([this] { Line(TextConstants::ReportConnected); });
         // Sent carries the text as logged, with the login's secrets masked; only the type is printed.
-        m_sentToken = m_connection->Sent.Add(
+        m_subscriptions += m_connection->Sent.Add(
             [this](const std::string& text) { Line(std::string(TextConstants::ReportSent) + DescribeMessage(text)); });
-        m_receivedToken = m_connection->MessageReceived.Add([this](const std::string& text) {
+        m_subscriptions += m_connection->MessageReceived.Add([this](const std::string& text) {
             Line(std::string(TextConstants::ReportReceived) + DescribeMessage(text));
         });
-        m_errorToken = m_connection->Error.Add(
+        m_subscriptions += m_connection->Error.Add(
             [this](const std::string& text) { Line(std::string(TextConstants::ReportConnectionError) + text); });
     }
     // A full bar moves on to the next screen in the frame it completes, which hides it: the
@@ -155,7 +153,7 @@ void RunReport::Attach(engine::Container& container)
     m_notice = container.TryResolve<ui::NoticePopup>();
     m_fillBar = container.TryResolve<ui::TimedFillBar>();
     if (m_fillBar) {
-        m_fillBarToken = m_fillBar->Completed.Add([this] {
+        m_subscriptions += m_fillBar->Completed.Add([this] {
             if (!std::exchange(m_fillBarDone, true))
                 Line(TextConstants::ReportFillBarComplete);
         });
@@ -171,18 +169,9 @@ void RunReport::ReportScreen(const ui::IScreen* screen)
 
 void RunReport::Detach()
 {
+    m_subscriptions.Clear();
     if (!m_container || ClientContainer(m_scenes) != m_container)
         return;
-    if (m_switcher)
-        m_switcher->ScreenChanged.Remove(m_screenToken);
-    if (m_connection) {
-        m_connection->Opened.Remove(m_openedToken);
-        m_connection->Sent.Remove(m_sentToken);
-        m_connection->MessageReceived.Remove(m_receivedToken);
-        m_connection->Error.Remove(m_errorToken);
-    }
-    if (m_fillBar)
-        m_fillBar->Completed.Remove(m_fillBarToken);
     m_fillBar = nullptr;
     m_notice = nullptr;
     m_container = nullptr;

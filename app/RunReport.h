@@ -79,17 +79,12 @@ private:
     engine::Container* m_container = nullptr;
     ui::ScreenSwitcher* m_switcher = nullptr;
     net::ServerConnection* m_connection = nullptr;
-    engine::EventToken m_screenToken = 0;
-    engine::EventToken m_openedToken = 0;
-    engine::EventToken m_sentToken = 0;
-    engine::EventToken m_receivedToken = 0;
-    engine::EventToken m_errorToken = 0;
     engine::Ref<ui::NoticePopup> m_notice;
     engine::Ref<ui::TimedFillBar> m_fillBar;
-    engine::EventToken m_fillBarToken = 0;
-    engine::EventToken m_statusToken = 0;
-    engine::EventToken m_loadedToken = 0;
     int m_logSink = 0;
+    // The attached scene's events, and the static content hubs for the report's whole life.
+    engine::Subscriptions m_subscriptions;
+    engine::Subscriptions m_hubSubscriptions;
 
     std::string m_currentScreen;
     std::string m_lastDialog;

@@ -31,7 +31,7 @@ void BoardView2D::Construct(net::BattleRequestGate* gate, ui::IBoardResetHook* r
     if (!m_gate)
         return;
     const engine::Ref<BoardView2D> self(this);
-    m_stateToken = m_gate->StateReceived.Add([self](const net::BoardStateMessage& state, const std::string&) {
+    m_subscriptions += m_gate->StateReceived.Add([self](const net::BoardStateMessage& state, const std::string&) {
         if (self)
             self->Refresh(state);
     });
@@ -41,9 +41,7 @@ void BoardView2D::OnDestroy() { DetachGate(); }
 
 void BoardView2D::DetachGate()
 {
-    if (m_gate && m_stateToken)
-        m_gate->StateReceived.Remove(*m_stateToken);
-    m_stateToken.reset();
+    m_subscriptions.Clear();
 }
 
 void BoardView2D::SetVisible(bool visible)

@@ -52,7 +52,7 @@ private:
 
     net::BattleRequestGate* m_gate = nullptr;
     ui::IBoardResetHook* m_resetHook = nullptr;
-    std::optional<engine::EventToken> m_stateToken;
+    engine::Subscriptions m_subscriptions;
     std::optional<net::BoardStateMessage> m_state;
     std::string m_selectedUnitId;
 };

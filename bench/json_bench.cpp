@@ -151,9 +151,10 @@ void BM_FifteenListeners(benchmark::State& state)
     const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
     engine::Event<const std::string&> received;
     std::size_t handled = 0;
+    engine::Subscriptions subscriptions;
     for (int listener = 0; listener < 15; ++listener) {
         const bool handlesInventory = listener == 9;
-        received.Add([&handled, handlesInventory](const std::string& message) {
+        subscriptions += received.Add([&handled, handlesInventory](const std::string& message) {
             const auto parsed = net::JsonHelper::ParseMessage(message);
             if (!parsed || parsed->Type != TextConstants::MessageTypeInventory || !handlesInventory)
                 return;

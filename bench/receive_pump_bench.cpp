@@ -30,7 +30,8 @@ void BM_ReceivePump(benchmark::State& state)
     foundation::SilentLogSink sink;
     net::ServerConnection connection(sink, std::move(transport));
     std::size_t received = 0;
-    connection.MessageReceived.Add([&](const std::string& message) { received += message.size(); });
+    const engine::Subscription counting
+        = connection.MessageReceived.Add([&](const std::string& message) { received += message.size(); });
 
     for (auto _ : state) {
         state.PauseTiming();

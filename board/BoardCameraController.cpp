@@ -49,12 +49,6 @@ BoardCameraController::BoardCameraController(const BoardCameraController& other)
 {
 }
 
-BoardCameraController::~BoardCameraController()
-{
-    if (m_preferencesToken)
-        ui::ViewPreferences::Changed().Remove(*m_preferencesToken);
-}
-
 void BoardCameraController::Awake()
 {
     m_camera = GetComponent<engine::Camera>();
@@ -68,16 +62,14 @@ void BoardCameraController::Awake()
 
 void BoardCameraController::OnEnable()
 {
-    if (!m_preferencesToken)
-        m_preferencesToken = ui::ViewPreferences::Changed().Add([this] { ApplyPreferences(); });
+    if (m_subscriptions.Empty())
+        m_subscriptions += ui::ViewPreferences::Changed().Add([this] { ApplyPreferences(); });
     ApplyPreferences();
 }
 
 void BoardCameraController::OnDisable()
 {
-    if (m_preferencesToken)
-        ui::ViewPreferences::Changed().Remove(*m_preferencesToken);
-    m_preferencesToken.reset();
+    m_subscriptions.Clear();
 }
 
 void BoardCameraController::SetActive(bool on)

@@ -44,7 +44,6 @@ public:
     BoardCameraController() = default;
     // A copy shares the tuning, not the running state.
     BoardCameraController(const BoardCameraController& other);
-    ~BoardCameraController() override;
 
     void Awake() override;
     void OnEnable() override;
@@ -99,7 +98,7 @@ private:
     bool m_orbitMode = false;
     bool m_fixedView = false;
     std::vector<engine::Touch> m_previousTouches;
-    std::optional<engine::EventToken> m_preferencesToken;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace board

@@ -90,10 +90,10 @@ void BoardController::ApplyState(const net::BoardStateMessage& state) { m_curren
 
 void BoardController::AttachGate()
 {
-    if (!m_gate || m_stateToken)
+    if (!m_gate || !m_subscriptions.Empty())
         return;
     const engine::Ref<BoardController> self(this);
-    m_stateToken = m_gate->StateReceived.Add([self](const net::BoardStateMessage& state, const std::string&) {
+    m_subscriptions += m_gate->StateReceived.Add([self](const net::BoardStateMessage& state, const std::string&) {
         if (self)
             self->ApplyState(state);
     });
@@ -101,9 +101,7 @@ void BoardController::AttachGate()
 
 void BoardController::DetachGate()
 {
-    if (m_gate && m_stateToken)
-        m_gate->StateReceived.Remove(*m_stateToken);
-    m_stateToken.reset();
+    m_subscriptions.Clear();
 }
 
 void BoardController::SetCameraOn(bool on)

@@ -63,7 +63,7 @@ private:
     void SetCameraOn(bool on);
 
     net::BattleRequestGate* m_gate = nullptr;
-    std::optional<engine::EventToken> m_stateToken;
+    engine::Subscriptions m_subscriptions;
     bool m_running = false;
     std::optional<net::BoardStateMessage> m_currentState;
     std::string m_selectedUnitId;

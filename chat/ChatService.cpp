@@ -77,20 +77,13 @@ ChatService::ChatService(net::ServerConnection& connection, const net::PlayerSes
 {
 }
 
-ChatService::~ChatService() { Dispose(); }
-
 void ChatService::Initialize()
 {
-    if (!m_messageToken)
-        m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+    if (m_subscriptions.Empty())
+        m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
 }
 
-void ChatService::Dispose()
-{
-    if (m_messageToken)
-        m_connection.MessageReceived.Remove(*m_messageToken);
-    m_messageToken.reset();
-}
+void ChatService::Dispose() { m_subscriptions.Clear(); }
 
 void ChatService::Send(const std::string& text, const std::optional<std::string>& partnerId)
 {

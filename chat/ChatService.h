@@ -41,7 +41,6 @@ public:
     ChatService(net::ServerConnection& connection, const net::PlayerSession& session);
     ChatService(const ChatService&) = delete;
     ChatService& operator=(const ChatService&) = delete;
-    ~ChatService() override;
 
     // Listens to the connection's messages; Dispose stops.
     void Initialize() override;
@@ -90,7 +89,7 @@ private:
 
     net::ServerConnection& m_connection;
     const net::PlayerSession& m_session;
-    std::optional<engine::EventToken> m_messageToken;
+    engine::Subscriptions m_subscriptions;
     // Every line in display order: history first, then live lines.
     std::vector<ui::ChatEntry> m_allLines;
     // The lines added since the last history rebuild; they survive the next one.

@@ -12,17 +12,11 @@ DeferredPrefabSpawner::DeferredPrefabSpawner()
 {
 }
 
-DeferredPrefabSpawner::~DeferredPrefabSpawner()
-{
-    if (m_allLoaded != 0)
-        StatusEvents::AllLoaded.Remove(m_allLoaded);
-}
-
 void DeferredPrefabSpawner::Construct(IPrefabSource& content, IPrefabInstantiator& instantiator)
 {
     m_content = &content;
     m_instantiator = &instantiator;
-    if (m_allLoaded == 0)
+    if (!m_allLoaded.Subscribed())
         m_allLoaded = StatusEvents::AllLoaded.Add([this] { OnAllLoaded(); });
 }
 

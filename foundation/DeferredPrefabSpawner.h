@@ -18,7 +18,6 @@ namespace foundation {
 class DeferredPrefabSpawner {
 public:
     DeferredPrefabSpawner();
-    ~DeferredPrefabSpawner();
     DeferredPrefabSpawner(const DeferredPrefabSpawner&) = delete;
     DeferredPrefabSpawner& operator=(const DeferredPrefabSpawner&) = delete;
 
@@ -41,7 +40,7 @@ private:
     IPrefabSource* m_content = nullptr;
     IPrefabInstantiator* m_instantiator = nullptr;
     std::string m_prefabName;
-    engine::EventToken m_allLoaded = 0;
+    engine::Subscription m_allLoaded;
     engine::Ref<engine::GameObject> m_spawned;
 };
 

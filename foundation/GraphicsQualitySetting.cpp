@@ -46,10 +46,9 @@ void GraphicsQualitySetting::ApplyAll()
     ApplyShadows();
     ApplyLodBias();
     ApplyObjectList();
-    if (m_screens && !m_listening) {
-        m_listening = true;
+    if (m_screens && m_subscriptions.Empty()) {
         engine::Ref<GraphicsQualitySetting> self(this);
-        m_screens->ScreenChanged().Add([self](bool worldScreen) {
+        m_subscriptions += m_screens->ScreenChanged().Add([self](bool worldScreen) {
             if (self)
                 self->OnScreenChanged(worldScreen);
         });

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 #include <vector>
 
@@ -70,7 +71,7 @@ public:
 private:
     IDialogPresenter* m_dialogs = nullptr;
     IScreenChanges* m_screens = nullptr;
-    bool m_listening = false;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace foundation

@@ -25,7 +25,7 @@ public:
     {
     }
 
-    engine::EventToken Add(Handler handler)
+    engine::Subscription Add(Handler handler)
     {
         return m_event.Add([name = m_name, handler = std::move(handler)](Args... args) {
             try {
@@ -38,7 +38,6 @@ public:
         });
     }
 
-    bool Remove(engine::EventToken token) { return m_event.Remove(token); }
     void Clear() { m_event.Clear(); }
     size_t Count() const { return m_event.Count(); }
     bool Empty() const { return m_event.Empty(); }

@@ -50,18 +50,15 @@ PointRecordCollector::PointRecordCollector(const PointRecordCollector& other)
 
 void PointRecordCollector::OnDestroy()
 {
-    ProgressEvents::ItemDone.Remove(m_itemDone);
-    ProgressEvents::AllDone.Remove(m_allDone);
-    m_itemDone = 0;
-    m_allDone = 0;
+    m_subscriptions.Clear();
 }
 
 void PointRecordCollector::Subscribe()
 {
-    if (m_itemDone != 0)
+    if (!m_subscriptions.Empty())
         return;
-    m_itemDone = ProgressEvents::ItemDone.Add([this](const PointRecord& record) { Add(record); });
-    m_allDone = ProgressEvents::AllDone.Add([this] { WriteAll(); });
+    m_subscriptions += ProgressEvents::ItemDone.Add([this](const PointRecord& record) { Add(record); });
+    m_subscriptions += ProgressEvents::AllDone.Add([this] { WriteAll(); });
 }
 
 void PointRecordCollector::Add(const PointRecord& record)

@@ -39,8 +39,7 @@ public:
 
 private:
     std::optional<std::vector<PointRecord>> m_records;
-    engine::EventToken m_itemDone = 0;
-    engine::EventToken m_allDone = 0;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace foundation

@@ -78,18 +78,11 @@ BattleRequestGate::BattleRequestGate(ServerConnection& connection, CommandMenuEv
     , m_screens(screens)
     , m_messages(messages)
 {
-    m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
-    m_cellCommandToken = m_menu.CellCommandRequested.Add(
+    m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+    m_subscriptions += m_menu.CellCommandRequested.Add(
         [this](const CellCommand& callback) { SetPendingCellCommand(callback); });
-    m_textCommandToken = m_menu.TextCommandRequested.Add(
+    m_subscriptions += m_menu.TextCommandRequested.Add(
         [this](const TextCommand& callback) { SetPendingTextCommand(callback); });
-}
-
-BattleRequestGate::~BattleRequestGate()
-{
-    m_connection.MessageReceived.Remove(m_messageToken);
-    m_menu.CellCommandRequested.Remove(m_cellCommandToken);
-    m_menu.TextCommandRequested.Remove(m_textCommandToken);
 }
 
 void BattleRequestGate::SetPendingCellCommand(CellCommand callback) { m_pendingCellCommand = std::move(callback); }

@@ -52,7 +52,6 @@ public:
     // the subscriptions end with the gate.
     BattleRequestGate(ServerConnection& connection, CommandMenuEvents& menu, IScreenNavigator& screens,
         Messages messages = Messages::Handle);
-    ~BattleRequestGate();
     BattleRequestGate(const BattleRequestGate&) = delete;
     BattleRequestGate& operator=(const BattleRequestGate&) = delete;
 
@@ -136,9 +135,7 @@ private:
     bool m_busy = false;
     TextCommand m_pendingTextCommand;
     CellCommand m_pendingCellCommand;
-    engine::EventToken m_messageToken = 0;
-    engine::EventToken m_cellCommandToken = 0;
-    engine::EventToken m_textCommandToken = 0;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace net

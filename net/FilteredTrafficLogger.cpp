@@ -33,15 +33,11 @@ FilteredTrafficLogger::~FilteredTrafficLogger() { Dispose(); }
 
 void FilteredTrafficLogger::Initialize()
 {
-    m_sentToken = m_connection.Sent.Add([this](const std::string& text) { OnSent(text); });
-    m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+    m_subscriptions += m_connection.Sent.Add([this](const std::string& text) { OnSent(text); });
+    m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
 }
 
-void FilteredTrafficLogger::Dispose()
-{
-    m_connection.Sent.Remove(std::exchange(m_sentToken, 0));
-    m_connection.MessageReceived.Remove(std::exchange(m_messageToken, 0));
-}
+void FilteredTrafficLogger::Dispose() { m_subscriptions.Clear(); }
 
 bool FilteredTrafficLogger::IsInteresting(std::string_view text)
 {

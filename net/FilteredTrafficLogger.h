@@ -32,8 +32,7 @@ private:
     void OnMessage(const std::string& text);
 
     ServerConnection& m_connection;
-    engine::EventToken m_sentToken = 0;
-    engine::EventToken m_messageToken = 0;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace net

@@ -36,10 +36,8 @@ MessageDispatcher::MessageDispatcher(ServerConnection& connection,
     , m_noticePresenter(noticePresenter)
     , m_gate(gate)
 {
-    m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+    m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
 }
-
-MessageDispatcher::~MessageDispatcher() { m_connection.MessageReceived.Remove(m_messageToken); }
 
 void MessageDispatcher::OnMessage(const std::string& text)
 {

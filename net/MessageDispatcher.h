@@ -27,7 +27,6 @@ public:
     // (null) battle replies are logged and dropped.
     MessageDispatcher(ServerConnection& connection, const foundation::TextSubstitutionTable& textLookup,
         ErrorNoticePresenter& noticePresenter, BattleRequestGate* gate);
-    ~MessageDispatcher();
     MessageDispatcher(const MessageDispatcher&) = delete;
     MessageDispatcher& operator=(const MessageDispatcher&) = delete;
 
@@ -45,7 +44,7 @@ private:
     const foundation::TextSubstitutionTable& m_textLookup;
     ErrorNoticePresenter& m_noticePresenter;
     BattleRequestGate* m_gate;
-    engine::EventToken m_messageToken = 0;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace net

@@ -55,10 +55,10 @@ void ServerConnection::Subscribe()
 {
     if (!m_transport)
         return;
-    m_transport->OnOpen.Add([this] { OnSocketOpen(); });
-    m_transport->OnMessage.Add([this](const std::vector<std::uint8_t>& bytes) { OnSocketMessage(bytes); });
-    m_transport->OnClose.Add([this](WebSocketCloseCode code) { OnSocketClose(code); });
-    m_transport->OnError.Add([this](const std::string& text) { OnSocketError(text); });
+    m_subscriptions += m_transport->OnOpen.Add([this] { OnSocketOpen(); });
+    m_subscriptions += m_transport->OnMessage.Add([this](const std::vector<std::uint8_t>& bytes) { OnSocketMessage(bytes); });
+    m_subscriptions += m_transport->OnClose.Add([this](WebSocketCloseCode code) { OnSocketClose(code); });
+    m_subscriptions += m_transport->OnError.Add([this](const std::string& text) { OnSocketError(text); });
 }
 
 void ServerConnection::Connect()

@@ -90,6 +90,7 @@ private:
     std::vector<Received> m_queue;
     // Last, so that it goes first: its threads end before the members they reach.
     std::unique_ptr<IWebSocketTransport> m_transport;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace net

@@ -187,20 +187,18 @@ TrafficLogger::~TrafficLogger() { Dispose(); }
 
 void TrafficLogger::Initialize()
 {
-    m_sentToken = m_connection.Sent.Add([this](const std::string& text) { OnSent(text); });
-    m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
-    if (m_busyToken == 0 && m_resolveGate) {
+    m_subscriptions += m_connection.Sent.Add([this](const std::string& text) { OnSent(text); });
+    m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+    if (!m_busy.Subscribed() && m_resolveGate) {
         m_gate = &m_resolveGate();
-        m_busyToken = m_gate->BusyChanged.Add([this](bool busy) { OnBusyChanged(busy); });
+        m_busy = m_gate->BusyChanged.Add([this](bool busy) { OnBusyChanged(busy); });
     }
 }
 
 void TrafficLogger::Dispose()
 {
-    m_connection.Sent.Remove(std::exchange(m_sentToken, 0));
-    m_connection.MessageReceived.Remove(std::exchange(m_messageToken, 0));
-    if (m_busyToken != 0)
-        m_gate->BusyChanged.Remove(std::exchange(m_busyToken, 0));
+    m_subscriptions.Clear();
+    m_busy.Reset();
 }
 
 bool TrafficLogger::IsInteresting(std::string_view text) { return TextMatch::ContainsAnyIgnoreCase(text, Keywords); }

@@ -48,10 +48,8 @@ private:
     GateResolver m_resolveGate;
     const PlayerSession& m_session;
     BattleRequestGate* m_gate = nullptr;
-    engine::EventToken m_sentToken = 0;
-    engine::EventToken m_messageToken = 0;
-    // Not 0 while subscribed to the gate.
-    engine::EventToken m_busyToken = 0;
+    engine::Subscriptions m_subscriptions;
+    engine::Subscription m_busy;
 };
 
 } // namespace net

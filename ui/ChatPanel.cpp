@@ -124,19 +124,12 @@ void ChatPanel::OnDisable() { Unsubscribe(); }
 
 void ChatPanel::Subscribe()
 {
-    if (m_subscribed || !m_chat)
+    if (!m_subscriptions.Empty() || !m_chat)
         return;
-    m_changedToken = m_chat->Changed().Add([this] { OnChatChanged(); });
-    m_subscribed = true;
+    m_subscriptions += m_chat->Changed().Add([this] { OnChatChanged(); });
 }
 
-void ChatPanel::Unsubscribe()
-{
-    if (!m_subscribed || !m_chat)
-        return;
-    m_chat->Changed().Remove(m_changedToken);
-    m_subscribed = false;
-}
+void ChatPanel::Unsubscribe() { m_subscriptions.Clear(); }
 
 void ChatPanel::OnChatChanged()
 {

@@ -109,8 +109,7 @@ private:
     std::vector<engine::Ref<TextBlockRow>> m_messageRows;
     std::vector<engine::Ref<ChatPartnerRow>> m_partnerRows;
     std::string m_selectedPartnerText;
-    bool m_subscribed = false;
-    engine::EventToken m_changedToken = 0;
+    engine::Subscriptions m_subscriptions;
     int m_rebuildCount = 0;
     engine::Coroutine m_runningRows;
 };

@@ -128,7 +128,7 @@ void GameParametersPanel::Start()
         DateField->onEndEdit.AddListener(AliveCall(self, &GameParametersPanel::OnDateEdited));
 
     if (m_cameraRig) {
-        m_cameraRig->DistanceChanged().Add(AliveCall(self, &GameParametersPanel::RefreshDistance));
+        m_subscriptions += m_cameraRig->DistanceChanged().Add(AliveCall(self, &GameParametersPanel::RefreshDistance));
         if (DistanceSlider)
             DistanceSlider->onValueChanged.AddListener(AliveCall(self, &GameParametersPanel::OnDistanceSlider));
         ShowLimits(DistanceMinText, DistanceMaxText, m_cameraRig->MinDistance(), m_cameraRig->MaxDistance());
@@ -140,7 +140,7 @@ void GameParametersPanel::Start()
     }
 
     if (m_viewRange) {
-        m_viewRange->RangeChanged().Add(AliveCall(self, &GameParametersPanel::RefreshRange));
+        m_subscriptions += m_viewRange->RangeChanged().Add(AliveCall(self, &GameParametersPanel::RefreshRange));
         if (RangeSlider)
             RangeSlider->onValueChanged.AddListener(AliveCall(self, &GameParametersPanel::OnRangeSlider));
         ShowLimits(RangeMinText, RangeMaxText, m_viewRange->MinRange(), m_viewRange->MaxRange());

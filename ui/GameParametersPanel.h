@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 #include <string>
 
@@ -107,6 +108,7 @@ private:
     IWorldClock* m_clock = nullptr;
     IWeatherController* m_weather = nullptr;
     IDayNightCycle* m_dayNight = nullptr;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace ui

@@ -6,23 +6,20 @@
 
 namespace ui {
 
-LoadingStatusView::~LoadingStatusView() { Unsubscribe(); }
-
 void LoadingStatusView::Subscribe()
 {
-    if (m_subscription->active)
+    if (!m_subscriptions.Empty())
         return;
     // The hubs are static and outlive the view: the handlers check that it is still there.
     const engine::Ref<LoadingStatusView> self(this);
-    m_subscription->allLoaded = foundation::StatusEvents::AllLoaded.Add([self] {
+    m_subscriptions += foundation::StatusEvents::AllLoaded.Add([self] {
         if (self)
             self->ShowNext();
     });
-    m_subscription->statusText = foundation::StatusEvents::StatusText.Add([self](const std::string& text) {
+    m_subscriptions += foundation::StatusEvents::StatusText.Add([self](const std::string& text) {
         if (self)
             self->ShowStatus(text);
     });
-    m_subscription->active = true;
 }
 
 void LoadingStatusView::ShowNext()
@@ -37,15 +34,6 @@ void LoadingStatusView::ShowStatus(const std::string& text)
     StatusLabel->SetText(text);
 }
 
-void LoadingStatusView::OnDestroy() { Unsubscribe(); }
-
-void LoadingStatusView::Unsubscribe()
-{
-    if (!m_subscription->active)
-        return;
-    foundation::StatusEvents::AllLoaded.Remove(m_subscription->allLoaded);
-    foundation::StatusEvents::StatusText.Remove(m_subscription->statusText);
-    m_subscription->active = false;
-}
+void LoadingStatusView::OnDestroy() { m_subscriptions.Clear(); }
 
 } // namespace ui

@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Subscription.h"
 
 #include <string>
 
@@ -23,7 +23,6 @@ class LoadingStatusView : public engine::Behaviour {
 public:
     LoadingStatusView() = default;
     LoadingStatusView(const LoadingStatusView& other) = default;
-    ~LoadingStatusView() override;
 
     // Activated with the first status text.
     engine::Ref<engine::GameObject> StatusObject;
@@ -41,16 +40,9 @@ public:
     void OnDestroy() override;
 
 private:
-    struct Subscription {
-        bool active = false;
-        engine::EventToken allLoaded = 0;
-        engine::EventToken statusText = 0;
-    };
-    void Unsubscribe();
-
     ScreenSwitcher* m_switcher = nullptr;
     IScreen* m_nextScreen = nullptr;
-    engine::Transient<Subscription> m_subscription;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace ui

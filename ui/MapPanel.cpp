@@ -82,7 +82,7 @@ void MapPanel::Start()
                 m_switcher->Show(m_closeScreen);
         });
     if (MapImage)
-        MapImage->Clicked.Add([this](const engine::PointerEventData& data) { OnMapClicked(data); });
+        m_subscriptions += MapImage->Clicked.Add([this](const engine::PointerEventData& data) { OnMapClicked(data); });
     if (ChooseButton)
         ChooseButton->onClick.AddListener([this] { CellClicked.Raise(m_selectedCell); });
     if (GoButton)

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "ui/IPanelView.h"
@@ -101,6 +102,7 @@ private:
     // No click yet: a first click is never the second of a double click.
     float m_lastClickTime = -std::numeric_limits<float>::infinity();
     engine::Vector2Int m_selectedCell;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace ui

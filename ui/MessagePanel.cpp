@@ -96,7 +96,7 @@ void MessagePanel::Construct(net::ServerConnection& connection, ScreenSwitcher& 
     m_ownScreen = &ownScreen;
     m_downloader = &downloader;
     m_imageLoader = &imageLoader;
-    connection.MessageReceived.Add([panel = engine::Ref<MessagePanel>(this)](const std::string& text) {
+    m_subscriptions += connection.MessageReceived.Add([panel = engine::Ref<MessagePanel>(this)](const std::string& text) {
         if (panel)
             panel->OnServerMessage(text);
     });
@@ -193,7 +193,7 @@ engine::Ref<MessageOptionRow> MessagePanel::AddRow(std::string label, std::strin
 {
     engine::Ref<MessageOptionRow> row = engine::GameObject::Instantiate(*OptionRowTemplate, Content.get());
     row->Setup(std::move(label));
-    row->Clicked.Add([panel = engine::Ref<MessagePanel>(this), request = std::move(request)] {
+    m_subscriptions += row->Clicked.Add([panel = engine::Ref<MessagePanel>(this), request = std::move(request)] {
         if (panel)
             panel->Send(request);
     });

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 #include <string>
 #include <vector>
@@ -79,6 +80,7 @@ private:
     foundation::IByteDownloader* m_downloader = nullptr;
     foundation::IRemoteImageLoader* m_imageLoader = nullptr;
     int m_fillCount = 0;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace ui

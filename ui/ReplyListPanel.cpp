@@ -38,7 +38,7 @@ void ReplyListPanel::Construct(ScreenSwitcher& switcher, net::ServerConnection& 
     m_ownScreen = &ownScreen;
     m_downloader = &downloader;
     m_imageLoader = &imageLoader;
-    connection.MessageReceived.Add([panel = engine::Ref<ReplyListPanel>(this)](const std::string& text) {
+    m_subscriptions += connection.MessageReceived.Add([panel = engine::Ref<ReplyListPanel>(this)](const std::string& text) {
         if (panel)
             panel->OnServerMessage(text);
     });

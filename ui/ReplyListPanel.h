@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ private:
     foundation::IRemoteImageLoader* m_imageLoader = nullptr;
     std::vector<engine::Ref<ReplyRow>> m_rows;
     int m_rebuildCount = 0;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace ui

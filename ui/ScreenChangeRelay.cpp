@@ -8,10 +8,8 @@ ScreenChangeRelay::ScreenChangeRelay(ScreenSwitcher& switcher, WorldScreenTest i
     : m_switcher(switcher)
     , m_isWorldScreen(std::move(isWorldScreen))
 {
-    m_token = m_switcher.ScreenChanged.Add(
+    m_screenChanged = m_switcher.ScreenChanged.Add(
         [this](IScreen* screen) { m_changed.Raise(screen && m_isWorldScreen && m_isWorldScreen(screen)); });
 }
-
-ScreenChangeRelay::~ScreenChangeRelay() { m_switcher.ScreenChanged.Remove(m_token); }
 
 } // namespace ui

@@ -18,7 +18,6 @@ public:
     using WorldScreenTest = std::function<bool(const IScreen*)>;
 
     ScreenChangeRelay(ScreenSwitcher& switcher, WorldScreenTest isWorldScreen);
-    ~ScreenChangeRelay() override;
     ScreenChangeRelay(const ScreenChangeRelay&) = delete;
     ScreenChangeRelay& operator=(const ScreenChangeRelay&) = delete;
 
@@ -34,7 +33,7 @@ private:
     ScreenSwitcher& m_switcher;
     WorldScreenTest m_isWorldScreen;
     engine::Event<bool> m_changed;
-    engine::EventToken m_token = 0;
+    engine::Subscription m_screenChanged;
 };
 
 } // namespace ui

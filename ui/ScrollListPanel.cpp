@@ -104,16 +104,11 @@ void ScrollListPanel::Send()
 
 void ScrollListPanel::Subscribe()
 {
-    if (m_changedToken || !m_chat)
+    if (!m_subscriptions.Empty() || !m_chat)
         return;
-    m_changedToken = m_chat->Changed().Add(AliveCall(engine::Ref<ScrollListPanel>(this), &ScrollListPanel::Refresh));
+    m_subscriptions += m_chat->Changed().Add(AliveCall(engine::Ref<ScrollListPanel>(this), &ScrollListPanel::Refresh));
 }
 
-void ScrollListPanel::Unsubscribe()
-{
-    if (m_changedToken && m_chat)
-        m_chat->Changed().Remove(*m_changedToken);
-    m_changedToken.reset();
-}
+void ScrollListPanel::Unsubscribe() { m_subscriptions.Clear(); }
 
 } // namespace ui

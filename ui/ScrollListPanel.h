@@ -55,7 +55,7 @@ private:
     void Unsubscribe();
 
     IChatService* m_chat = nullptr;
-    std::optional<engine::EventToken> m_changedToken;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace ui

@@ -65,7 +65,7 @@ void WorldActionPanel::Construct(ScreenSwitcher& switcher)
 {
     m_switcher = &switcher;
     const engine::Ref<WorldActionPanel> self(this);
-    m_screenToken = switcher.ScreenChanged.Add([self](IScreen*) {
+    m_subscriptions += switcher.ScreenChanged.Add([self](IScreen*) {
         if (self)
             self->Close();
     });
@@ -120,9 +120,7 @@ void WorldActionPanel::Update()
 
 void WorldActionPanel::OnDestroy()
 {
-    if (m_switcher && m_screenToken)
-        m_switcher->ScreenChanged.Remove(*m_screenToken);
-    m_screenToken.reset();
+    m_subscriptions.Clear();
 }
 
 } // namespace ui

@@ -60,7 +60,7 @@ public:
 
 private:
     ScreenSwitcher* m_switcher = nullptr;
-    std::optional<engine::EventToken> m_screenToken;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace ui

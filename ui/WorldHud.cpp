@@ -71,8 +71,8 @@ void WorldHud::Start()
     OnClick(ScreenButton3, showing(&ScreenTargets::screen3));
     OnClick(ScreenButton4, showing(&ScreenTargets::screen4));
 
-    if (m_chat && !m_chatToken)
-        m_chatToken = m_chat->MessageReceived().Add(AliveCall(self, &WorldHud::OnChatMessage));
+    if (m_chat && m_subscriptions.Empty())
+        m_subscriptions += m_chat->MessageReceived().Add(AliveCall(self, &WorldHud::OnChatMessage));
 
     OnClick(SecondActionButton, AliveCall(self, &WorldHud::RaiseSecondAction));
     OnClick(ScreenButton5, showing(&ScreenTargets::screen5));
@@ -107,9 +107,7 @@ void WorldHud::Update()
 
 void WorldHud::OnDestroy()
 {
-    if (m_chat && m_chatToken)
-        m_chat->MessageReceived().Remove(*m_chatToken);
-    m_chatToken.reset();
+    m_subscriptions.Clear();
     if (m_flash && CoroutineHost)
         CoroutineHost->StopCoroutine(m_flash);
     m_flash = {};

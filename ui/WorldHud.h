@@ -127,7 +127,7 @@ private:
     net::ServerConnection* m_connection = nullptr;
     IChatService* m_chat = nullptr;
     IChatWindow* m_chatWindow = nullptr;
-    std::optional<engine::EventToken> m_chatToken;
+    engine::Subscriptions m_subscriptions;
     engine::Coroutine m_flash;
     bool m_compassFaultLogged = false;
 };

@@ -52,7 +52,7 @@ void AmbientThemeSwitch::Construct(net::BattleRequestGate& gate)
 {
     Unsubscribe();
     m_gate = &gate;
-    m_sessionEndedToken = gate.SessionEnded.Add([this](const net::BoardStateMessage&) { Apply(); });
+    m_subscriptions += gate.SessionEnded.Add([this](const net::BoardStateMessage&) { Apply(); });
 }
 
 // The gate outlives no scene object: the handler goes with the component.
@@ -60,9 +60,7 @@ void AmbientThemeSwitch::OnDestroy() { Unsubscribe(); }
 
 void AmbientThemeSwitch::Unsubscribe()
 {
-    if (m_gate && m_sessionEndedToken)
-        m_gate->SessionEnded.Remove(*m_sessionEndedToken);
-    m_sessionEndedToken.reset();
+    m_subscriptions.Clear();
     m_gate = nullptr;
 }
 

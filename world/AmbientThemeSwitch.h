@@ -58,7 +58,7 @@ private:
 
     std::string m_themeKey;
     net::BattleRequestGate* m_gate = nullptr;
-    std::optional<engine::EventToken> m_sessionEndedToken;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace world

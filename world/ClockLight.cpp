@@ -12,14 +12,12 @@ void ClockLight::Start()
     if (m_light)
         m_baseIntensity = m_light->intensity();
     if (m_clock)
-        m_token = m_clock->TimeChanged.Add([this](float timeOfDay, const ui::DateTime&) { OnTimeChanged(timeOfDay); });
+        m_subscriptions += m_clock->TimeChanged.Add([this](float timeOfDay, const ui::DateTime&) { OnTimeChanged(timeOfDay); });
 }
 
 void ClockLight::OnDestroy()
 {
-    if (m_clock && m_token)
-        m_clock->TimeChanged.Remove(*m_token);
-    m_token.reset();
+    m_subscriptions.Clear();
 }
 
 void ClockLight::OnTimeChanged(float timeOfDay)

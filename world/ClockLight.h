@@ -32,7 +32,7 @@ private:
     engine::Ref<WorldClock> m_clock;
     engine::Light* m_light = nullptr;
     float m_baseIntensity = 1.0f;
-    std::optional<engine::EventToken> m_token;
+    engine::Subscriptions m_subscriptions;
 };
 
 } // namespace world

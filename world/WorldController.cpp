@@ -1,6 +1,7 @@
 #include "world/WorldController.h"
 
 #include "world/MapCellGrid.h"
+#include "world/MapCoordinates.h"
 #include "world/ModeGauge.h"
 #include "world/TextConstantsWorld.h"
 #include "world/UnitCommandController.h"
@@ -9,6 +10,7 @@
 #include "engine/io/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
+#include "foundation/CompositeFormat.h"
 #include "foundation/DialogCloser.h"
 #include "foundation/FrameTimer.h"
 #include "foundation/ILogSink.h"
@@ -40,14 +42,6 @@ namespace {
 // An empty point list still fills the bar, so that the loading screen is left.
 constexpr float MinimumFillSeconds = 1.0f;
 
-template<typename T>
-void RemoveFrom(T& event, std::optional<engine::EventToken>& token)
-{
-    if (token)
-        event.Remove(*token);
-    token.reset();
-}
-
 } // namespace
 
 template<typename Request>
@@ -67,23 +61,6 @@ WorldController::WorldController(net::ServerConnection& connection, MapCellGrid&
 {
 }
 
-WorldController::~WorldController()
-{
-    RemoveFrom(m_connection.Opened, m_openedToken);
-    RemoveFrom(m_connection.MessageReceived, m_messageToken);
-    RemoveFrom(m_connection.Error, m_errorToken);
-    if (m_switcher)
-        RemoveFrom(m_switcher->ScreenChanged, m_screenToken);
-    if (m_fillBar)
-        RemoveFrom(m_fillBar->Completed, m_fillBarToken);
-    if (m_loginForm)
-        RemoveFrom(m_loginForm->Submitted, m_loginToken);
-    if (m_hud) {
-        RemoveFrom(m_hud->FirstActionRequested, m_firstActionToken);
-        RemoveFrom(m_hud->SecondActionRequested, m_secondActionToken);
-    }
-}
-
 void WorldController::Construct(net::ServerMessageHandler& messageHandler, ui::ScreenSwitcher& screens,
     net::IDialogService& dialogs, ui::TimedFillBar& fillBar, ui::LoginScreen& loginForm, net::INoticePopup& notice,
     net::ConnectionFlowController& flow, ModeGauge* modeGauge)
@@ -100,14 +77,11 @@ void WorldController::Construct(net::ServerMessageHandler& messageHandler, ui::S
 
 void WorldController::InjectHud(ui::WorldHud& hud, ui::MapPanel& map)
 {
-    if (m_hud) {
-        RemoveFrom(m_hud->FirstActionRequested, m_firstActionToken);
-        RemoveFrom(m_hud->SecondActionRequested, m_secondActionToken);
-    }
+    m_hudSubscriptions.Clear();
     m_hud = &hud;
     m_mapPanel = &map;
-    m_firstActionToken = hud.FirstActionRequested.Add([this] { ToggleAutoWalk(); });
-    m_secondActionToken = hud.SecondActionRequested.Add([this] { SendAvatarPosition(); });
+    m_hudSubscriptions += hud.FirstActionRequested.Add([this] { ToggleAutoWalk(); });
+    m_hudSubscriptions += hud.SecondActionRequested.Add([this] { SendAvatarPosition(); });
 }
 
 void WorldController::Start()
@@ -115,9 +89,9 @@ void WorldController::Start()
     if (m_started)
         return;
     m_started = true;
-    m_openedToken = m_connection.Opened.Add([this] { OnConnectionOpened(); });
-    m_messageToken = m_connection.MessageReceived.Add([this](const std::string& text) { OnServerMessage(text); });
-    m_errorToken = m_connection.Error.Add([this](const std::string& text) { OnConnectionError(text); });
+    m_subscriptions += m_connection.Opened.Add([this] { OnConnectionOpened(); });
+    m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnServerMessage(text); });
+    m_subscriptions += m_connection.Error.Add([this](const std::string& text) { OnConnectionError(text); });
     engine::Debug::Log(TextConstants::WorldConnectingLog);
     try {
         m_connection.Connect();
@@ -126,11 +100,11 @@ void WorldController::Start()
         OnConnectionError(error.what());
     }
     if (m_switcher) {
-        m_screenToken = m_switcher->ScreenChanged.Add([this](ui::IScreen* screen) { OnScreenChanged(screen); });
+        m_subscriptions += m_switcher->ScreenChanged.Add([this](ui::IScreen* screen) { OnScreenChanged(screen); });
         m_switcher->Show(m_screens.first);
     }
     if (m_fillBar)
-        m_fillBarToken = m_fillBar->Completed.Add([this] { OnFillBarCompleted(); });
+        m_subscriptions += m_fillBar->Completed.Add([this] { OnFillBarCompleted(); });
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
 }
 
@@ -139,9 +113,24 @@ void WorldController::Update()
     foundation::FrameTimer::Advance();
     if (!IsCurrent(m_screens.error))
         KeepAlive();
-    if (m_hud && IsCurrent(m_screens.world)) {
-        const engine::Vector3 position = m_commands.AvatarPosition();
+    const engine::Vector3 position = m_commands.AvatarPosition();
+    if (m_regionsStarted && engine::Vector3::Distance(m_lastReported, position) > m_settings.ReportDistance)
+        ReportRegion(position);
+    if (m_hud && IsCurrent(m_screens.world))
         m_hud->ShowLocation(position, m_mapGrid.Coordinates().WorldToCell(position));
+}
+
+void WorldController::ReportRegion(engine::Vector3 position)
+{
+    m_lastReported = position;
+    const bool first = !m_regionsStarted;
+    m_regionsStarted = true;
+    if (first)
+        m_mapGrid.LoadMap(m_commands.Area());
+    m_mapGrid.SetCentre(MapCoordinates::WorldToGridCell(position));
+    if (first) {
+        engine::Debug::Log(foundation::CompositeFormat::Format(TextConstants::WorldMapLoadedLog,
+            {std::to_string(m_commands.Area()), std::to_string(m_mapGrid.Placed().size())}));
     }
 }
 
@@ -171,9 +160,9 @@ void WorldController::OnConnectionOpened()
 {
     engine::Debug::Log(TextConstants::WorldConnectedLog);
     // A connection opened again must not send a second login per submit.
-    if (m_loginToken || !m_loginForm)
+    if (m_loginSubmitted.Subscribed() || !m_loginForm)
         return;
-    m_loginToken = m_loginForm->Submitted.Add(
+    m_loginSubmitted = m_loginForm->Submitted.Add(
         [this](const std::string& userName, const std::string& password, const std::string& code) {
             OnLoginSubmitted(userName, password, code);
         });
@@ -230,6 +219,8 @@ void WorldController::OnServerMessage(const std::string& text)
         m_messageHandler->Handle(message, text);
     if (ok && message.Type == TextConstants::MessageTypeWorld2)
         BeginPoints(text);
+    if (ok && message.Type == TextConstants::MessageTypeWorld4)
+        ReportRegion(m_commands.AvatarPosition());
     if (ok && message.Type == TextConstants::MessageTypeWorld3) {
         // The answer re-arms the keep-alive, counted from now.
         m_heartbeatAt = engine::Time::time();

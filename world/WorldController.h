@@ -59,7 +59,6 @@ public:
     WorldController(net::ServerConnection& connection, MapCellGrid& mapGrid, const ui::WorldSettings& settings,
         UnitCommandController& commands, foundation::ILogSink& log, WorldScreens screens);
     // Leaves the events of the services that may outlive it.
-    ~WorldController() override;
     WorldController(const WorldController&) = delete;
     WorldController& operator=(const WorldController&) = delete;
 
@@ -119,6 +118,9 @@ private:
     void KeepAlive();
     void OnConnectionLost();
     void BeginPoints(std::string_view text);
+    // As far as the map needs it: the first report loads the area's map, and every report
+    // centres the map's cell objects on the position.
+    void ReportRegion(engine::Vector3 position);
 
     net::ServerConnection& m_connection;
     MapCellGrid& m_mapGrid;
@@ -145,18 +147,16 @@ private:
     bool m_started = false;
     bool m_autoWalk = false;
     bool m_connectionLost = false;
+    bool m_regionsStarted = false;
+    engine::Vector3 m_lastReported;
     float m_keepAliveSentAt = 0.0f;
     float m_heartbeatAt = 0.0f;
     int m_keepAlives = 0;
 
-    std::optional<engine::EventToken> m_openedToken;
-    std::optional<engine::EventToken> m_messageToken;
-    std::optional<engine::EventToken> m_errorToken;
-    std::optional<engine::EventToken> m_screenToken;
-    std::optional<engine::EventToken> m_fillBarToken;
-    std::optional<engine::EventToken> m_loginToken;
-    std::optional<engine::EventToken> m_firstActionToken;
-    std::optional<engine::EventToken> m_secondActionToken;
+    engine::Subscriptions m_subscriptions;
+    engine::Subscription m_loginSubmitted;
+    // Replaced when another HUD is injected.
+    engine::Subscriptions m_hudSubscriptions;
 };
 
 } // namespace world

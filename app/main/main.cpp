@@ -108,7 +108,8 @@ int RunClient(const app::ClientOptions& options, std::optional<app::InputScript>
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     // Added before the input driver, so that the script's events reach the same frame's poll.
-    player.AddHook(engine::FramePhase::Input, [&] {
+    engine::Subscriptions hooks;
+    hooks += player.AddHook(engine::FramePhase::Input, [&] {
         if (g_stopRequested && !engine::Application::quitRequested())
             engine::Application::Quit();
         if (!script || script->status() != app::InputScript::Status::Running)
@@ -121,7 +122,7 @@ int RunClient(const app::ClientOptions& options, std::optional<app::InputScript>
     std::optional<engine::InputDriver> driver;
     if (options.headless || script)
         driver.emplace(player, input);
-    player.AddHook(engine::FramePhase::Render, [&report] { report.Poll(); });
+    hooks += player.AddHook(engine::FramePhase::Render, [&report] { report.Poll(); });
 
     const int frames = player.Run(options.frames);
     engine::Debug::Log(std::string(TextConstants::ClientStopped) + std::to_string(frames));

@@ -28,8 +28,7 @@ InputDriver::InputDriver(Player& player, IInputSource& source)
 
 InputDriver::~InputDriver()
 {
-    if (Player::TryCurrent() == &m_player)
-        m_player.RemoveHook(m_hook);
+    m_hook.Reset();
     Input::State().Reset();
     Input::SetTouchSupported(false);
     g_driver = nullptr;

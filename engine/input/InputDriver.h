@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/input/InputEvent.h"
 
 #include <vector>
@@ -26,7 +27,7 @@ private:
     Player& m_player;
     IInputSource& m_source;
     std::vector<InputEvent> m_events;
-    int m_hook = 0;
+    Subscription m_hook;
 };
 
 } // namespace engine

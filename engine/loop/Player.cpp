@@ -54,22 +54,9 @@ Player& Player::Current()
 
 Player* Player::TryCurrent() { return g_current; }
 
-// A hook token holds the phase in its low bits and the phase event's own token above them.
-constexpr int kPhaseBits = 2;
-
-int Player::AddHook(FramePhase phase, Hook hook)
+Subscription Player::AddHook(FramePhase phase, Hook hook)
 {
-    const auto index = static_cast<int>(phase);
-    const EventToken token = m_hooks[static_cast<size_t>(index)].Add(
-        [hook = std::move(hook)] { CallGuarded("frame hook", hook); });
-    return static_cast<int>(token << kPhaseBits) | index;
-}
-
-void Player::RemoveHook(int token)
-{
-    const auto index = static_cast<size_t>(token & ((1 << kPhaseBits) - 1));
-    if (index < m_hooks.size())
-        m_hooks[index].Remove(static_cast<EventToken>(token >> kPhaseBits));
+    return m_hooks[static_cast<size_t>(phase)].Add([hook = std::move(hook)] { CallGuarded("frame hook", hook); });
 }
 
 void Player::RunHooks(FramePhase phase) { m_hooks[static_cast<size_t>(phase)].Raise(); }

@@ -58,9 +58,9 @@ public:
     TimeState& time() { return m_time; }
     bool inFrame() const { return m_inFrame; }
 
+    // A hook runs in its phase until its subscription goes (or the player does).
     using Hook = std::function<void()>;
-    int AddHook(FramePhase phase, Hook hook);
-    void RemoveHook(int token);
+    Subscription AddHook(FramePhase phase, Hook hook);
 
     // Destroys the object at the end of this frame (after `delaySeconds` of game time).
     void ScheduleDestroy(Object& object, float delaySeconds);

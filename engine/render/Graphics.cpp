@@ -16,22 +16,20 @@ std::vector<InstancedDraw>& DrawList()
     return draws;
 }
 
-// The clearing hook dies with the Player that holds it; the sentinel tells a later Player apart
-// from one that happens to reuse its address.
-std::weak_ptr<int>& HookSentinel()
+// The clearing hook dies with the Player that holds it (its subscription then reads as gone),
+// so a later Player, even one at the same address, gets its own.
+Subscription& FrameHook()
 {
-    static std::weak_ptr<int> sentinel;
-    return sentinel;
+    static Subscription hook;
+    return hook;
 }
 
 void EnsureFrameHook()
 {
     Player* player = Player::TryCurrent();
-    if (!player || !HookSentinel().expired())
+    if (!player || FrameHook().Subscribed())
         return;
-    auto sentinel = std::make_shared<int>(0);
-    HookSentinel() = sentinel;
-    player->AddHook(FramePhase::Input, [sentinel] { Graphics::ClearDrawList(); });
+    FrameHook() = player->AddHook(FramePhase::Input, [] { Graphics::ClearDrawList(); });
 }
 
 bool Refuse(const std::string& reason)

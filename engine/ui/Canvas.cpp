@@ -16,7 +16,7 @@ namespace {
 struct CanvasRegistry {
     std::vector<Canvas*> enabled;
     Player* hookedPlayer = nullptr;
-    int hook = 0;
+    Subscription hook;
 };
 
 CanvasRegistry& Registry()
@@ -39,10 +39,8 @@ void HookFrame()
 void UnhookFrame()
 {
     CanvasRegistry& registry = Registry();
-    if (registry.hookedPlayer && registry.hookedPlayer == Player::TryCurrent())
-        registry.hookedPlayer->RemoveHook(registry.hook);
+    registry.hook.Reset();
     registry.hookedPlayer = nullptr;
-    registry.hook = 0;
 }
 
 } // namespace

@@ -40,8 +40,6 @@ EventSystem::EventSystem() = default;
 EventSystem::~EventSystem()
 {
     std::erase(Registry(), this);
-    if (m_state->subscribed)
-        Input::StateUpdated().Remove(m_state->token);
 }
 
 EventSystem* EventSystem::current()
@@ -60,22 +58,18 @@ void EventSystem::OnEnable()
 {
     if (std::find(Registry().begin(), Registry().end(), this) == Registry().end())
         Registry().push_back(this);
-    if (!m_state->subscribed) {
+    if (!m_state->inputUpdated.Subscribed()) {
         Ref<EventSystem> self(this);
-        m_state->token = Input::StateUpdated().Add([self] {
+        m_state->inputUpdated = Input::StateUpdated().Add([self] {
             if (self)
                 self->Process();
         });
-        m_state->subscribed = true;
     }
 }
 
 void EventSystem::OnDisable()
 {
-    if (m_state->subscribed) {
-        Input::StateUpdated().Remove(m_state->token);
-        m_state->subscribed = false;
-    }
+    m_state->inputUpdated.Reset();
     m_state->pointers.ReleaseAll();
     if (currentSelectedGameObject())
         SetSelectedGameObject(nullptr);

@@ -58,8 +58,7 @@ private:
     struct State {
         Ref<GameObject> selected;
         bool selecting = false;
-        bool subscribed = false;
-        EventToken token = 0;
+        Subscription inputUpdated;
         PointerInputModule pointers;
     };
     void SendKeyboardEvents(bool updateUsed);

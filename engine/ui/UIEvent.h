@@ -15,8 +15,8 @@ class UIEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    EventToken AddListener(Listener listener) { return m_event.Add(std::move(listener)); }
-    bool RemoveListener(EventToken token) { return m_event.Remove(token); }
+    EventToken AddListener(Listener listener) { return m_event.AddSlot(std::move(listener)); }
+    bool RemoveListener(EventToken token) { return m_event.RemoveSlot(token); }
     void RemoveAllListeners() { m_event.Clear(); }
     size_t listenerCount() const { return m_event.Count(); }
     void Invoke(Args... args) { m_event.Raise(std::forward<Args>(args)...); }

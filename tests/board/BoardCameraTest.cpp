@@ -127,7 +127,7 @@ TEST_F(BoardCameraTest, TheFixedViewFreezesThePoseAndLeavingItReturnsToTheDefaul
 TEST_F(BoardCameraTest, APreferenceSetToItsStoredValueIsNotSavedOrRaised)
 {
     int raised = 0;
-    const auto token = ui::ViewPreferences::Changed().Add([&raised] { ++raised; });
+    engine::Subscription changed = ui::ViewPreferences::Changed().Add([&raised] { ++raised; });
     ui::ViewPreferences::SetCameraFlagA(false);
     EXPECT_EQ(raised, 0);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(TextConstants::ViewPrefKeyA)) << "nothing stored";
@@ -140,7 +140,7 @@ TEST_F(BoardCameraTest, APreferenceSetToItsStoredValueIsNotSavedOrRaised)
     ui::ViewPreferences::SetCameraFlagB(false);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(TextConstants::ViewPrefKeyB, -1), 0) << "2 is not the stored 0";
     EXPECT_EQ(raised, 2);
-    ui::ViewPreferences::Changed().Remove(token);
+    changed.Reset();
 }
 
 TEST(BoardCameraSetup, TheBoardCameraGetsItsPostProcessing)

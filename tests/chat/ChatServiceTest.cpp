@@ -1,4 +1,5 @@
 #include "chat/ChatService.h"
+#include "engine/core/Subscription.h"
 
 #include "chat/ChatChannelTable.h"
 #include "chat/TextConstantsChat.h"
@@ -25,8 +26,8 @@ protected:
     ChatServiceTest()
     {
         chat.Initialize();
-        chat.Changed().Add([this] { ++changed; });
-        chat.MessageReceived().Add([this] { ++received; });
+        subscriptions += chat.Changed().Add([this] { ++changed; });
+        subscriptions += chat.MessageReceived().Add([this] { ++received; });
     }
     ~ChatServiceTest() override { chat.Dispose(); }
 
@@ -50,6 +51,7 @@ protected:
     chat::ChatService chat {*connection, session};
     int changed = 0;
     int received = 0;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(ChatServiceTest, APushedLineBecomesALineAndIsAnnouncedOnce)

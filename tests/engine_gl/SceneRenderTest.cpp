@@ -123,7 +123,7 @@ TEST_F(SceneRenderTest, InstancedDrawIsOneDrawCall)
     std::vector<Matrix4x4> matrices;
     for (int i = 0; i < 5; ++i)
         matrices.push_back(Matrix4x4::Translate({static_cast<float>(i - 2) * 1.5f, 0.0f, 0.0f}));
-    player.AddHook(engine::FramePhase::Render, [&] { engine::Graphics::DrawMeshInstanced(mesh, 0, material, matrices); });
+    const engine::Subscription drawing = player.AddHook(engine::FramePhase::Render, [&] { engine::Graphics::DrawMeshInstanced(mesh, 0, material, matrices); });
     Render();
 
     EXPECT_EQ(backend->lastFrameStats().drawCalls, 1);

@@ -97,14 +97,9 @@ public:
 class StatusProbe {
 public:
     StatusProbe()
-        : m_textToken(foundation::StatusEvents::StatusText.Add([this](const std::string& text) { texts.push_back(text); }))
-        , m_loadedToken(foundation::StatusEvents::AllLoaded.Add([this] { ++allLoaded; }))
+        : m_text(foundation::StatusEvents::StatusText.Add([this](const std::string& text) { texts.push_back(text); }))
+        , m_loaded(foundation::StatusEvents::AllLoaded.Add([this] { ++allLoaded; }))
     {
-    }
-    ~StatusProbe()
-    {
-        foundation::StatusEvents::StatusText.Remove(m_textToken);
-        foundation::StatusEvents::AllLoaded.Remove(m_loadedToken);
     }
     StatusProbe(const StatusProbe&) = delete;
     StatusProbe& operator=(const StatusProbe&) = delete;
@@ -113,8 +108,8 @@ public:
     int allLoaded = 0;
 
 private:
-    engine::EventToken m_textToken;
-    engine::EventToken m_loadedToken;
+    engine::Subscription m_text;
+    engine::Subscription m_loaded;
 };
 
 // Steps frames (the loop takes the network's completions) until the condition holds or time is up.

@@ -15,10 +15,11 @@ TEST(GuardedEvent, AThrowingListenerIsLoggedAndTheOthersStillReceive)
     engine::LogCapture log;
     foundation::GuardedEvent<const std::string&> event("Probe.Changed");
     std::vector<std::string> received;
-    event.Add([&](const std::string& text) { received.push_back("first " + text); });
-    event.Add([](const std::string&) { throw std::runtime_error("listener broke"); });
-    event.Add([](const std::string&) { throw 7; });
-    event.Add([&](const std::string& text) { received.push_back("last " + text); });
+    engine::Subscriptions subscriptions;
+    subscriptions += event.Add([&](const std::string& text) { received.push_back("first " + text); });
+    subscriptions += event.Add([](const std::string&) { throw std::runtime_error("listener broke"); });
+    subscriptions += event.Add([](const std::string&) { throw 7; });
+    subscriptions += event.Add([&](const std::string& text) { received.push_back("last " + text); });
 
     event.Raise("a");
     event.Raise("b");
@@ -32,9 +33,9 @@ TEST(GuardedEvent, RemovedListenerIsNotCalled)
 {
     foundation::GuardedEvent<int> event("Probe.Number");
     int sum = 0;
-    const auto token = event.Add([&](int value) { sum += value; });
+    engine::Subscription subscription = event.Add([&](int value) { sum += value; });
     event.Raise(2);
-    EXPECT_TRUE(event.Remove(token));
+    EXPECT_TRUE(subscription.Reset());
     event.Raise(5);
     EXPECT_EQ(sum, 2);
     EXPECT_TRUE(event.Empty());

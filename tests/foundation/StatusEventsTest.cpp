@@ -23,12 +23,12 @@ TEST(StatusEvents, RaisingWithoutHandlersDoesNothingAndHandlersRunInOrder)
     StatusEvents::RaiseStatusText("nobody listens");
 
     std::vector<std::string> heard;
-    const auto first = StatusEvents::StatusText.Add([&](const std::string& text) { heard.push_back("1 " + text); });
-    const auto second = StatusEvents::StatusText.Add([&](const std::string& text) { heard.push_back("2 " + text); });
+    engine::Subscription first = StatusEvents::StatusText.Add([&](const std::string& text) { heard.push_back("1 " + text); });
+    engine::Subscription second = StatusEvents::StatusText.Add([&](const std::string& text) { heard.push_back("2 " + text); });
     StatusEvents::RaiseStatusText("a");
-    StatusEvents::StatusText.Remove(first);
+    first.Reset();
     StatusEvents::RaiseStatusText("b");
-    StatusEvents::StatusText.Remove(second);
+    second.Reset();
     StatusEvents::RaiseStatusText("c");
     EXPECT_EQ(heard, (std::vector<std::string> {"1 a", "2 a", "2 b"}));
 }
@@ -37,14 +37,13 @@ TEST(StatusEvents, AHandlerAddedTwiceRunsTwiceUntilOneIsRemoved)
 {
     int calls = 0;
     const auto handler = [&] { ++calls; };
-    const auto once = StatusEvents::AllLoaded.Add(handler);
-    const auto twice = StatusEvents::AllLoaded.Add(handler);
+    engine::Subscription once = StatusEvents::AllLoaded.Add(handler);
+    engine::Subscription twice = StatusEvents::AllLoaded.Add(handler);
     StatusEvents::RaiseAllLoaded();
     EXPECT_EQ(calls, 2);
-    StatusEvents::AllLoaded.Remove(once);
+    once.Reset();
     StatusEvents::RaiseAllLoaded();
     EXPECT_EQ(calls, 3);
-    StatusEvents::AllLoaded.Remove(twice);
 }
 
 class ProgressEventsTest : public ::testing::Test {
@@ -56,8 +55,9 @@ protected:
 TEST_F(ProgressEventsTest, AllDoneFollowsEveryReportFromTheExpectedCountOn)
 {
     std::vector<std::string> heard;
-    ProgressEvents::ItemDone.Add([&](const PointRecord& record) { heard.push_back(record.name); });
-    ProgressEvents::AllDone.Add([&] { heard.push_back("all"); });
+    engine::Subscriptions subscriptions;
+    subscriptions += ProgressEvents::ItemDone.Add([&](const PointRecord& record) { heard.push_back(record.name); });
+    subscriptions += ProgressEvents::AllDone.Add([&] { heard.push_back("all"); });
     ProgressEvents::AddExpected();
     ProgressEvents::AddExpected();
     for (const char* name : {"a", "b", "c"})
@@ -70,7 +70,7 @@ TEST_F(ProgressEventsTest, AllDoneFollowsEveryReportFromTheExpectedCountOn)
 TEST_F(ProgressEventsTest, WithNothingExpectedEveryReportIsAllDone)
 {
     int allDone = 0;
-    ProgressEvents::AllDone.Add([&] { ++allDone; });
+    const engine::Subscription counting = ProgressEvents::AllDone.Add([&] { ++allDone; });
     ProgressEvents::RaiseItemDone({});
     ProgressEvents::RaiseItemDone({});
     EXPECT_EQ(allDone, 2);

@@ -1,4 +1,5 @@
 #include "net/BattleRequestGate.h"
+#include "engine/core/Subscription.h"
 
 #include "tests/net/LoopbackWorld.h"
 #include "tests/net/RoutingStack.h"
@@ -13,11 +14,11 @@ class BattleGateLoopbackTest : public nettest::LoopbackWorld {
 protected:
     BattleGateLoopbackTest()
     {
-        gate.BusyChanged.Add([this](bool busy) { events.push_back(busy ? "busy" : "idle"); });
-        gate.ReplyReceived.Add([this](bool ok) { events.push_back(ok ? "reply:ok" : "reply:failed"); });
-        gate.StateReceived.Add(
+        subscriptions += gate.BusyChanged.Add([this](bool busy) { events.push_back(busy ? "busy" : "idle"); });
+        subscriptions += gate.ReplyReceived.Add([this](bool ok) { events.push_back(ok ? "reply:ok" : "reply:failed"); });
+        subscriptions += gate.StateReceived.Add(
             [this](const net::BoardStateMessage& state, const std::string&) { events.push_back("state:" + state.BattleId); });
-        gate.ErrorReceived.Add([this](const std::string& text) { events.push_back("error:" + text); });
+        subscriptions += gate.ErrorReceived.Add([this](const std::string& text) { events.push_back("error:" + text); });
     }
 
     // Starts the battle with a state the server pushes.
@@ -34,6 +35,7 @@ protected:
     nettest::FakeNotices& notices = routing.notices;
     nettest::FakeDialogs& dialogs = routing.dialogs;
     std::vector<std::string> events;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(BattleGateLoopbackTest, TurnStaysBusyAfterItsGoodReplyUntilTheNextState)

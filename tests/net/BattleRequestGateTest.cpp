@@ -1,4 +1,5 @@
 #include "net/BattleRequestGate.h"
+#include "engine/core/Subscription.h"
 
 #include "engine/core/Log.h"
 #include "foundation/ClientConfig.h"
@@ -25,19 +26,19 @@ struct GateWorld {
     explicit GateWorld(BattleRequestGate::Messages messages = BattleRequestGate::Messages::Handle)
         : gate(*net.connection, menu, screens, messages)
     {
-        gate.StateReceived.Add([this](const net::BoardStateMessage& state, const std::string&) {
+        subscriptions += gate.StateReceived.Add([this](const net::BoardStateMessage& state, const std::string&) {
             events.push_back("state:" + state.BattleId);
         });
-        gate.ReplyReceived.Add([this](bool ok) { events.push_back(ok ? "reply:ok" : "reply:failed"); });
-        gate.BusyChanged.Add([this](bool busy) { events.push_back(busy ? "busy" : "idle"); });
-        gate.TurnSubmitted.Add([this](const std::string& target) { events.push_back("turn:" + target); });
-        gate.PairReceived.Add([this](const std::string& a, const std::string& b) { events.push_back("pair:" + a + "," + b); });
-        gate.MoveReceived.Add([this](const std::string& name, engine::Vector2Int from, engine::Vector2Int to) {
+        subscriptions += gate.ReplyReceived.Add([this](bool ok) { events.push_back(ok ? "reply:ok" : "reply:failed"); });
+        subscriptions += gate.BusyChanged.Add([this](bool busy) { events.push_back(busy ? "busy" : "idle"); });
+        subscriptions += gate.TurnSubmitted.Add([this](const std::string& target) { events.push_back("turn:" + target); });
+        subscriptions += gate.PairReceived.Add([this](const std::string& a, const std::string& b) { events.push_back("pair:" + a + "," + b); });
+        subscriptions += gate.MoveReceived.Add([this](const std::string& name, engine::Vector2Int from, engine::Vector2Int to) {
             events.push_back("move:" + name + " " + std::to_string(from.x) + "," + std::to_string(from.y) + ">"
                 + std::to_string(to.x) + "," + std::to_string(to.y));
         });
-        gate.ErrorReceived.Add([this](const std::string& text) { events.push_back("error:" + text); });
-        gate.UnitSelected.Add([this](const net::BoardUnit& unit) { events.push_back("unit:" + unit.Id); });
+        subscriptions += gate.ErrorReceived.Add([this](const std::string& text) { events.push_back("error:" + text); });
+        subscriptions += gate.UnitSelected.Add([this](const net::BoardUnit& unit) { events.push_back("unit:" + unit.Id); });
     }
 
     // The members of the last sent request.
@@ -55,6 +56,7 @@ struct GateWorld {
     FakeScreens screens;
     BattleRequestGate gate;
     std::vector<std::string> events;
+    engine::Subscriptions subscriptions;
 };
 
 const std::string kState = R"({"type":"battleState","status":"ok","battle":"b7"})";

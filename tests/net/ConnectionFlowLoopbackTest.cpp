@@ -1,4 +1,5 @@
 #include "net/ConnectionFlowController.h"
+#include "engine/core/Subscription.h"
 
 #include "net/JsonHelper.h"
 #include "net/TextConstantsGate.h"
@@ -31,7 +32,7 @@ protected:
         : host(engine::GameObject::Create("host").AddComponent<Host>())
     {
         MakeFlow(2);
-        connection->MessageReceived.Add([this](const std::string& text) {
+        subscriptions += connection->MessageReceived.Add([this](const std::string& text) {
             ++received;
             if (auto message = net::JsonHelper::ParseMessage(text))
                 flow->OnLoginReply(*message, text, login);
@@ -96,6 +97,7 @@ protected:
     net::LoginRequest login;
     int received = 0;
     std::vector<std::string> opened;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(ConnectionFlowLoopbackTest, UpdateRequiredCodeOffersQuitAndTheChosenDownloadAddress)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/ServerConnection.h"
+#include "engine/core/Subscription.h"
 
 #include "foundation/ClientConfig.h"
 #include "foundation/ILogSink.h"
@@ -26,7 +27,7 @@ public:
         foundation::ClientConfig::SetCurrent(config);
         connection = std::make_unique<net::ServerConnection>(m_sink, std::make_unique<FakeTransport>());
         connection->Connect();
-        connection->Sent.Add([this](const std::string& text) { sent.push_back(text); });
+        subscriptions += connection->Sent.Add([this](const std::string& text) { sent.push_back(text); });
     }
     ~FakeConnection()
     {
@@ -43,6 +44,7 @@ public:
 
 private:
     foundation::SilentLogSink m_sink;
+    engine::Subscriptions subscriptions;
 };
 
 } // namespace nettest

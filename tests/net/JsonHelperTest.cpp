@@ -132,11 +132,12 @@ TEST(JsonHelper, OnlyTheExactSuccessStatusIsOk)
 
 TEST(JsonHelper, FifteenListenersOfOneTextShareOneParse)
 {
+    engine::Subscriptions subscriptions;
     foundation::JsonDocumentCache::Clear();
     engine::Event<const std::string&> received;
     int handled = 0;
     for (int listener = 0; listener < 15; ++listener) {
-        received.Add([&handled, listener](const std::string& text) {
+        subscriptions += received.Add([&handled, listener](const std::string& text) {
             const auto message = JsonHelper::ParseMessage(text);
             if (message && message->Type == "inventory" && listener == 7)
                 ++handled;

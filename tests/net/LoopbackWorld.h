@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/ServerConnection.h"
+#include "engine/core/Subscription.h"
 
 #include "engine/io/Application.h"
 #include "engine/loop/Player.h"
@@ -30,7 +31,7 @@ protected:
         engine::Application::SetVersion("1.5");
         foundation::ConfigTableLoader::LoadText(server.ClientConfigText());
         connection = std::make_unique<net::ServerConnection>(m_sink);
-        connection->Opened.Add([this] { m_opened = true; });
+        subscriptions += connection->Opened.Add([this] { m_opened = true; });
     }
     ~LoopbackWorld() override
     {
@@ -75,6 +76,7 @@ protected:
 private:
     foundation::SilentLogSink m_sink;
     bool m_opened = false;
+    engine::Subscriptions subscriptions;
 };
 
 } // namespace nettest

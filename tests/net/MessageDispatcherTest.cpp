@@ -1,4 +1,5 @@
 #include "net/MessageDispatcher.h"
+#include "engine/core/Subscription.h"
 
 #include "net/TextConstantsGate.h"
 
@@ -21,7 +22,7 @@ struct DispatchWorld {
     explicit DispatchWorld(nettest::RoutingStack::Gate gate = nettest::RoutingStack::Gate::Routed)
         : routing(*net.connection, gate)
     {
-        routing.gate.ErrorReceived.Add([this](const std::string& text) { gateErrors.push_back(text); });
+        subscriptions += routing.gate.ErrorReceived.Add([this](const std::string& text) { gateErrors.push_back(text); });
     }
 
     engine::Player player;
@@ -30,6 +31,7 @@ struct DispatchWorld {
     nettest::FakeNotices& notices = routing.notices;
     nettest::FakeDialogs& dialogs = routing.dialogs;
     std::vector<std::string> gateErrors;
+    engine::Subscriptions subscriptions;
 };
 
 TEST(MessageDispatcher, RoutesEachFailedReplyToTheOneWayThatShowsIt)

@@ -1,4 +1,5 @@
 #include "net/ServerConnection.h"
+#include "engine/core/Subscription.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
@@ -51,12 +52,12 @@ protected:
         if (!m_connection) {
             foundation::ConfigTableLoader::LoadText(m_server.ClientConfigText());
             m_connection = std::make_unique<ServerConnection>(m_sink);
-            m_connection->Opened.Add([this] { m_opened = true; });
-            m_connection->MessageReceived.Add([this](const std::string& text) {
+            subscriptions += m_connection->Opened.Add([this] { m_opened = true; });
+            subscriptions += m_connection->MessageReceived.Add([this](const std::string& text) {
                 m_received.push_back(text);
                 m_threads.push_back(std::this_thread::get_id());
             });
-            m_connection->Error.Add([this](const std::string& text) { m_errors.push_back(text); });
+            subscriptions += m_connection->Error.Add([this](const std::string& text) { m_errors.push_back(text); });
         }
         return *m_connection;
     }
@@ -83,6 +84,7 @@ protected:
     std::vector<std::string> m_received;
     std::vector<std::thread::id> m_threads;
     std::vector<std::string> m_errors;
+    engine::Subscriptions subscriptions;
 };
 
 constexpr const char* kKeepAlive = R"({"type":"keepAlive"})";
@@ -125,11 +127,12 @@ TEST_F(ServerConnectionLoopbackTest, FragmentedLargeEmptyAndInvalidMessagesArriv
 // reply and sends on at once, so the next messages arrive in the same frame as the reply.
 TEST_F(ServerConnectionLoopbackTest, ServerKeyTakesOverFromTheMessageAfterTheLoginReply)
 {
+    engine::Subscriptions subscriptions;
     const std::string loginReply = R"({"type":"login","status":"ok","version":"1.0","key":"next-key"})";
     m_server.On("login").Reply(loginReply).SwitchKey("next-key").Reply(R"({"type":"world"})").Reply(R"({"type":"chat"})");
     m_server.On("configAck").Reply(R"({"type":"welcome"})");
     ConnectAndWait();
-    Connection().MessageReceived.Add([this](const std::string& text) {
+    subscriptions += Connection().MessageReceived.Add([this](const std::string& text) {
         const auto reply = nlohmann::json::parse(text, nullptr, false);
         if (!reply.is_object() || reply.value("type", "") != "login")
             return;
@@ -151,9 +154,10 @@ TEST_F(ServerConnectionLoopbackTest, ServerKeyTakesOverFromTheMessageAfterTheLog
 
 TEST_F(ServerConnectionLoopbackTest, CloseDropsTheServerKeyAndTheNextConnectionUsesTheDefault)
 {
+    engine::Subscriptions subscriptions;
     m_server.On("login").Reply(R"({"type":"login"})").SwitchKey("next-key").Close(1001, "restart");
     ConnectAndWait();
-    Connection().MessageReceived.Add([this](const std::string& text) {
+    subscriptions += Connection().MessageReceived.Add([this](const std::string& text) {
         if (text != R"({"type":"login"})")
             return;
         Connection().CheckClientVersion("1.0");
@@ -173,10 +177,11 @@ TEST_F(ServerConnectionLoopbackTest, CloseDropsTheServerKeyAndTheNextConnectionU
 
 TEST_F(ServerConnectionLoopbackTest, LoginSecretsReachTheServerButNoLog)
 {
+    engine::Subscriptions subscriptions;
     ConnectAndWait();
     // A traffic logger's share: every sent text goes to the engine log and the file log.
     foundation::FileLog::ResetForTests();
-    Connection().Sent.Add([](const std::string& text) {
+    subscriptions += Connection().Sent.Add([](const std::string& text) {
         engine::Debug::Log("traffic: " + text);
         foundation::FileLog::Write(text);
     });

@@ -1,4 +1,5 @@
 #include "net/ServerConnection.h"
+#include "engine/core/Subscription.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
@@ -47,7 +48,7 @@ protected:
         auto transport = std::make_unique<FakeTransport>();
         m_transport = transport.get();
         m_connection = std::make_unique<ServerConnection>(m_sink, std::move(transport));
-        m_connection->MessageReceived.Add([this](const std::string& text) { m_received.push_back(text); });
+        subscriptions += m_connection->MessageReceived.Add([this](const std::string& text) { m_received.push_back(text); });
     }
     ~ServerConnectionTest() override
     {
@@ -58,7 +59,7 @@ protected:
     // What the connection flow does with a login reply that names version 1.0 and a key.
     void ActAsTheConnectionFlow()
     {
-        m_connection->MessageReceived.Add([this](const std::string& text) {
+        subscriptions += m_connection->MessageReceived.Add([this](const std::string& text) {
             if (text != "login reply")
                 return;
             m_connection->CheckClientVersion("1.0");
@@ -73,6 +74,7 @@ protected:
     FakeTransport* m_transport = nullptr;
     std::unique_ptr<ServerConnection> m_connection;
     std::vector<std::string> m_received;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(ServerConnectionTest, MessagesOfOneFrameAreRaisedInArrivalOrderInOnePump)
@@ -121,12 +123,13 @@ TEST_F(ServerConnectionTest, CloseInTheSameFrameResetsTheKeyOnlyAfterTheMessages
 
 TEST_F(ServerConnectionTest, AThrowingListenerDoesNotStopTheOthersNorTheLaterMessages)
 {
-    m_connection->MessageReceived.Add([](const std::string& text) {
+    engine::Subscriptions subscriptions;
+    subscriptions += m_connection->MessageReceived.Add([](const std::string& text) {
         if (text == "first")
             throw std::runtime_error("handler failed");
     });
     std::vector<std::string> afterThrower;
-    m_connection->MessageReceived.Add([&](const std::string& text) { afterThrower.push_back(text); });
+    subscriptions += m_connection->MessageReceived.Add([&](const std::string& text) { afterThrower.push_back(text); });
     m_transport->QueueMessage(Scrambled("first", kDefaultKey));
     m_transport->QueueMessage(Scrambled("second", kDefaultKey));
 
@@ -147,8 +150,9 @@ TEST_F(ServerConnectionTest, InvalidUtf8BecomesReplacementCharacters)
 
 TEST_F(ServerConnectionTest, SendLogsRaisesSentAndSendsTheScrambledBytes)
 {
+    engine::Subscriptions subscriptions;
     std::vector<std::string> sent;
-    m_connection->Sent.Add([&](const std::string& text) { sent.push_back(text); });
+    subscriptions += m_connection->Sent.Add([&](const std::string& text) { sent.push_back(text); });
     m_connection->Connect();
     const std::size_t before = foundation::DebugLogBuffer::Lines().size();
 
@@ -167,10 +171,11 @@ TEST_F(ServerConnectionTest, SendLogsRaisesSentAndSendsTheScrambledBytes)
 
 TEST_F(ServerConnectionTest, SendWhileClosedRaisesErrorInsteadOfThrowing)
 {
+    engine::Subscriptions subscriptions;
     std::vector<std::string> sent;
     std::vector<std::string> errors;
-    m_connection->Sent.Add([&](const std::string& text) { sent.push_back(text); });
-    m_connection->Error.Add([&](const std::string& text) { errors.push_back(text); });
+    subscriptions += m_connection->Sent.Add([&](const std::string& text) { sent.push_back(text); });
+    subscriptions += m_connection->Error.Add([&](const std::string& text) { errors.push_back(text); });
 
     EXPECT_NO_THROW(m_connection->Send("hello"));
 
@@ -181,8 +186,9 @@ TEST_F(ServerConnectionTest, SendWhileClosedRaisesErrorInsteadOfThrowing)
 
 TEST_F(ServerConnectionTest, OnlyATlsCloseRaisesAnError)
 {
+    engine::Subscriptions subscriptions;
     std::vector<std::string> errors;
-    m_connection->Error.Add([&](const std::string& text) { errors.push_back(text); });
+    subscriptions += m_connection->Error.Add([&](const std::string& text) { errors.push_back(text); });
 
     m_transport->QueueError("connection refused");
     m_transport->QueueClose(WebSocketCloseCode::AbnormalClosure);
@@ -199,8 +205,9 @@ TEST_F(ServerConnectionTest, OnlyATlsCloseRaisesAnError)
 
 TEST_F(ServerConnectionTest, OpenedIsRaisedWhenTheTransportOpens)
 {
+    engine::Subscriptions subscriptions;
     int opened = 0;
-    m_connection->Opened.Add([&] { ++opened; });
+    subscriptions += m_connection->Opened.Add([&] { ++opened; });
     m_transport->QueueOpen();
     m_connection->DispatchReceived();
     EXPECT_EQ(opened, 1);
@@ -218,6 +225,7 @@ TEST_F(ServerConnectionTest, DisposeClosesWith1000OnlyWhenNotClosed)
 
 TEST(ServerConnectionWithoutAddress, LogsAndDropsWhatIsSent)
 {
+    engine::Subscriptions subscriptions;
     engine::LogCapture log;
     foundation::ClientConfig::SetCurrent(foundation::ClientConfig{});
     foundation::SilentLogSink sink;
@@ -226,7 +234,7 @@ TEST(ServerConnectionWithoutAddress, LogsAndDropsWhatIsSent)
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "The server address is empty."));
 
     std::vector<std::string> sent;
-    connection.Sent.Add([&](const std::string& text) { sent.push_back(text); });
+    subscriptions += connection.Sent.Add([&](const std::string& text) { sent.push_back(text); });
     connection.Send("dropped");
     connection.Connect();
     connection.DispatchReceived();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/IWebSocketTransport.h"
+#include "engine/core/Subscription.h"
 
 #include <algorithm>
 #include <mutex>
@@ -23,18 +24,18 @@ class TransportProbe {
 public:
     explicit TransportProbe(net::IWebSocketTransport& transport)
     {
-        transport.OnOpen.Add([this] { Record("open"); });
-        transport.OnMessage.Add([this](const std::vector<std::uint8_t>& bytes) {
+        subscriptions += transport.OnOpen.Add([this] { Record("open"); });
+        subscriptions += transport.OnMessage.Add([this](const std::vector<std::uint8_t>& bytes) {
             std::lock_guard lock(m_mutex);
             m_messages.push_back(bytes);
             RecordLocked("message");
         });
-        transport.OnError.Add([this](const std::string& text) {
+        subscriptions += transport.OnError.Add([this](const std::string& text) {
             std::lock_guard lock(m_mutex);
             m_errors.push_back(text);
             RecordLocked("error");
         });
-        transport.OnClose.Add([this](net::WebSocketCloseCode code) {
+        subscriptions += transport.OnClose.Add([this](net::WebSocketCloseCode code) {
             Record("close:" + std::to_string(static_cast<int>(code)));
         });
     }
@@ -87,6 +88,7 @@ private:
     std::vector<std::vector<std::uint8_t>> m_messages;
     std::vector<std::string> m_errors;
     std::vector<std::thread::id> m_threads;
+    engine::Subscriptions subscriptions;
 };
 
 } // namespace nettest

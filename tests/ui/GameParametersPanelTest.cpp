@@ -217,7 +217,7 @@ TEST_F(GameParametersPanelTest, TheViewSwitchesStoreTheViewPreferences)
 {
     PlayerPrefs::SetInt(TextConstants::ViewPrefKeyB, 1);
     int changes = 0;
-    const auto token = ui::ViewPreferences::Changed().Add([&changes] { ++changes; });
+    engine::Subscription changed = ui::ViewPreferences::Changed().Add([&changes] { ++changes; });
     GameParametersPanel& panel = StartPanel();
     EXPECT_FALSE(panel.ViewToggleA->isOn());
     EXPECT_TRUE(panel.ViewToggleB->isOn());
@@ -232,7 +232,7 @@ TEST_F(GameParametersPanelTest, TheViewSwitchesStoreTheViewPreferences)
     // Stored the same value again: nothing changes, nothing is raised.
     ui::ViewPreferences::SetCameraFlagA(true);
     EXPECT_EQ(changes, 2);
-    ui::ViewPreferences::Changed().Remove(token);
+    changed.Reset();
 
     Restart();
     GameParametersPanel& again = StartPanel();

@@ -1,4 +1,5 @@
 #include "PanelTestSupport.h"
+#include "engine/core/Subscription.h"
 
 #include "engine/content/Sprite.h"
 #include "engine/ui/Button.h"
@@ -27,7 +28,7 @@ protected:
         button.OnSprite = onSprite;
         button.OffSprite = offSprite;
         RectOf(button.gameObject()).SetSizeDelta({100, 50});
-        button.Toggled.Add([this](bool on) { states.push_back(on); });
+        subscriptions += button.Toggled.Add([this](bool on) { states.push_back(on); });
         Frame(); // Start
     }
 
@@ -38,6 +39,7 @@ protected:
         nullptr, engine::Rect {0, 0, 1, 1}, Vector2 {0.5f, 0.5f}, 100.0f, engine::Vector4::zero());
     ui::HudToggleButton& button = ui::HudToggleButton::Create(root());
     std::vector<bool> states;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(HudToggleButtonTest, TwoClicksTurnItOnThenOffWithTheSprites)
@@ -76,6 +78,7 @@ TEST_F(HudToggleButtonTest, DisabledItTurnsRedKeepsItsStateAndTakesNoClicks)
 
 TEST_F(HudToggleButtonTest, ClickableImageReportsClicksOnItselfOnly)
 {
+    engine::Subscriptions subscriptions;
     ui::ClickableImage& image = ui::ClickableImage::Create(root());
     RectOf(image.gameObject()).SetSizeDelta({200, 100});
     RectOf(image.gameObject()).SetAnchoredPosition({0, 200});
@@ -83,7 +86,7 @@ TEST_F(HudToggleButtonTest, ClickableImageReportsClicksOnItselfOnly)
     Click(image); // nobody listens yet: nothing happens
 
     std::vector<Vector2> clicks;
-    image.Clicked.Add([&](const engine::PointerEventData& data) { clicks.push_back(data.position); });
+    subscriptions += image.Clicked.Add([&](const engine::PointerEventData& data) { clicks.push_back(data.position); });
     const Vector2 inside = paneltest::CenterOf(image) + Vector2(30, -20);
     Click(inside);
     Click(Vector2(10, 10));

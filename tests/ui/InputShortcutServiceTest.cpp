@@ -1,4 +1,5 @@
 #include "PanelTestSupport.h"
+#include "engine/core/Subscription.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,14 +35,14 @@ protected:
         button = &object.AddComponent<engine::Button>();
         paneltest::RectOf(object).SetSizeDelta({200, 100}); // the middle of the screen
         m_hook = player.AddHook(engine::FramePhase::Render, [this] { service.Tick(); });
-        service.Clicked().Add([this](Vector3 at) {
+        subscriptions += service.Clicked().Add([this](Vector3 at) {
             raised.push_back("click " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
         });
-        service.Cancelled().Add([this] { raised.push_back("cancel"); });
+        subscriptions += service.Cancelled().Add([this] { raised.push_back("cancel"); });
         switcher.Show(&world);
         Frame();
     }
-    ~InputShortcutServiceTest() override { player.RemoveHook(m_hook); }
+    ~InputShortcutServiceTest() override { m_hook.Reset(); }
 
     ui::ScreenSwitcher switcher;
     Screen world;
@@ -52,7 +53,8 @@ protected:
     std::vector<std::string> raised;
 
 private:
-    int m_hook = 0;
+    engine::Subscription m_hook;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(InputShortcutServiceTest, AClickOnTheSceneIsReportedOnceAtTheMousePosition)

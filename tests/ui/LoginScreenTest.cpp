@@ -1,4 +1,5 @@
 #include "PanelTestSupport.h"
+#include "engine/core/Subscription.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
@@ -57,7 +58,7 @@ protected:
         engine::Random::InitState(kSeed);
         login = &engine::GameObject::Instantiate(
             *ui::PanelPrefabs::BuildLoginScreen().GetComponent<ui::LoginScreen>(), &root());
-        login->Submitted.Add([this](const std::string& name, const std::string& password, const std::string& code) {
+        subscriptions += login->Submitted.Add([this](const std::string& name, const std::string& password, const std::string& code) {
             submitted.push_back({name, password, code});
         });
         Frame(); // Start
@@ -88,6 +89,7 @@ protected:
     support::ScopedPersistentData data;
     ui::LoginScreen* login = nullptr;
     std::vector<Submission> submitted;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(LoginScreenTest, ThePadIsShuffledFromTheRandomGeneratorAndItsButtonsEnterTheirDigits)

@@ -1,4 +1,5 @@
 #include "PanelTestSupport.h"
+#include "engine/core/Subscription.h"
 
 #include "engine/content/Texture2D.h"
 #include "engine/core/Log.h"
@@ -86,8 +87,8 @@ protected:
     {
         panel.Construct(pictures, units, mapData, switcher, worldScreen);
         panel.MapNames = {"map0", "map1", "map2", "map3", "terrain"};
-        panel.CellClicked.Add([this](Vector2Int cell) { chosen.push_back(cell); });
-        panel.PointClicked.Add([this](Vector2 point) { typed.push_back(point); });
+        subscriptions += panel.CellClicked.Add([this](Vector2Int cell) { chosen.push_back(cell); });
+        subscriptions += panel.PointClicked.Add([this](Vector2 point) { typed.push_back(point); });
         panel.SetVisible(true);
         Frame(); // Start wires the buttons
     }
@@ -120,6 +121,7 @@ protected:
         = engine::GameObject::Instantiate(*ui::PanelPrefabs::BuildMapPanel().GetComponent<ui::MapPanel>(), &root());
     std::vector<Vector2Int> chosen;
     std::vector<Vector2> typed;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(MapPanelTest, TwoClicksWithinTheDoubleClickTimeSelectTheCell)

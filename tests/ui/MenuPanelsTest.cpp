@@ -1,4 +1,5 @@
 #include "ui/LabelTextureCatalog.h"
+#include "engine/core/Subscription.h"
 #include "ui/ScrollListPanel.h"
 #include "ui/TextPanel.h"
 #include "ui/WorldActionPanel.h"
@@ -141,7 +142,7 @@ protected:
         panel = engine::GameObject::Instantiate(ui::WorldActionPanel::CreatePrefab(), &canvas())
                     .GetComponent<ui::WorldActionPanel>();
         panel->Construct(switcher);
-        panel->Confirmed.Add([this](const std::string& key) { confirmed.push_back(key); });
+        subscriptions += panel->Confirmed.Add([this](const std::string& key) { confirmed.push_back(key); });
     }
 
     bool Open() const { return panel->gameObject().activeSelf(); }
@@ -152,6 +153,7 @@ protected:
     std::vector<std::string> confirmed;
     const ui::WorldActionTarget a {"Old well", "well-1"};
     const ui::WorldActionTarget b {"Market stall", "stall-7"};
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(WorldActionPanelTest, ClosesOnEveryScreenChange)

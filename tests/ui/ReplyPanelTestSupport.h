@@ -109,7 +109,7 @@ protected:
     }
     ~ReplyPanelScene() override
     {
-        player.RemoveHook(m_pump);
+        m_pump.Reset();
         connection.reset();
         foundation::ClientConfig::ClearCurrentForTests();
         engine::Screen::SetResolution(1280, 720, false);
@@ -179,7 +179,7 @@ private:
     }
 
     foundation::SilentLogSink m_sink;
-    int m_pump = 0;
+    engine::Subscription m_pump;
 };
 
 } // namespace replytest

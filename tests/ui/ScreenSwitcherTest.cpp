@@ -1,4 +1,5 @@
 #include "ui/ScreenSwitcher.h"
+#include "engine/core/Subscription.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Player.h"
@@ -24,7 +25,7 @@ class ScreenSwitcherTest : public ::testing::Test {
 protected:
     ScreenSwitcherTest()
     {
-        switcher.ScreenChanged.Add([this](IScreen* screen) { log.push_back("changed:" + NameOf(screen)); });
+        subscriptions += switcher.ScreenChanged.Add([this](IScreen* screen) { log.push_back("changed:" + NameOf(screen)); });
     }
 
     std::string NameOf(const IScreen* screen) const
@@ -38,6 +39,7 @@ protected:
     ProbeScreen a {"A", log};
     ProbeScreen b {"B", log};
     ScreenSwitcher switcher;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(ScreenSwitcherTest, ExitsTheOldScreenThenEntersTheNewOneThenReports)
@@ -128,7 +130,7 @@ TEST_F(ScreenSwitcherTest, AShowFromInsideEnterCompletesBeforeTheOuterReport)
     };
     Redirecting redirecting(switcher, b, log);
     std::vector<IScreen*> reported;
-    switcher.ScreenChanged.Add([&](IScreen* screen) { reported.push_back(screen); });
+    subscriptions += switcher.ScreenChanged.Add([&](IScreen* screen) { reported.push_back(screen); });
 
     switcher.Show(&redirecting);
 

@@ -1,4 +1,5 @@
 #include "ui/RecordDetailPanel.h"
+#include "engine/core/Subscription.h"
 #include "ui/ServerPanel.h"
 
 #include "engine/core/GameObject.h"
@@ -43,7 +44,7 @@ protected:
     void ConnectAndWait()
     {
         bool opened = false;
-        connection->Opened.Add([&opened] { opened = true; });
+        subscriptions += connection->Opened.Add([&opened] { opened = true; });
         connection->Connect();
         ASSERT_TRUE(FramesUntil([&opened] { return opened; }));
         ASSERT_TRUE(server.WaitForConnections(1));
@@ -59,6 +60,7 @@ protected:
 
     ui::PanelRequestSettings settings;
     ui::ServerPanel* panel = nullptr;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(ServerPanelLoopbackTest, ShowingSendsOneTimeRequestAndHidingSendsNothing)

@@ -37,7 +37,7 @@ protected:
     }
     ~ShellScene() override
     {
-        player.RemoveHook(m_timerHook);
+        m_timerHook.Reset();
         foundation::FrameTimer::ResetForTests();
         engine::Screen::SetResolution(1280, 720, false);
     }
@@ -72,7 +72,7 @@ protected:
 
 private:
     foundation::FrameTimer::TimePoint m_now {std::chrono::hours(24 * 365 * 50)};
-    int m_timerHook = 0;
+    engine::Subscription m_timerHook;
 };
 
 // The screen-space centre of an interface element (an overlay canvas's world space is pixels).

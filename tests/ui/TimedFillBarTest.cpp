@@ -1,4 +1,5 @@
 #include "ui/TimedFillBar.h"
+#include "engine/core/Subscription.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,8 +25,8 @@ protected:
     {
         bar.Construct(switcher);
         bar.SetNextScreen(&next);
-        bar.Completed.Add([this] { log.push_back("completed"); });
-        switcher.ScreenChanged.Add([this](ui::IScreen*) { log.push_back("changed"); });
+        subscriptions += bar.Completed.Add([this] { log.push_back("completed"); });
+        subscriptions += switcher.ScreenChanged.Add([this](ui::IScreen*) { log.push_back("changed"); });
     }
 
     float fill() const { return bar.Fill->fillAmount(); }
@@ -34,6 +35,7 @@ protected:
     uitest::ProbeScreen next {"Next", log};
     ui::ScreenSwitcher switcher;
     TimedFillBar& bar;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(TimedFillBarTest, FillsOverItsDurationThenCompletesEveryFrameWhileActive)

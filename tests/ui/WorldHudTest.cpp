@@ -1,4 +1,5 @@
 #include "ui/WorldHud.h"
+#include "engine/core/Subscription.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -79,7 +80,7 @@ protected:
         Configure({});
         connection = std::make_unique<net::ServerConnection>(m_sink, std::make_unique<nettest::FakeTransport>());
         connection->Connect();
-        connection->Sent.Add([this](const std::string& text) { sent.push_back(text); });
+        subscriptions += connection->Sent.Add([this](const std::string& text) { sent.push_back(text); });
         for (int i = 0; i < 7; ++i)
             screens.push_back(std::make_unique<uitest::ProbeScreen>("Screen" + std::to_string(i + 1), screenLog));
     }
@@ -135,6 +136,7 @@ protected:
 
 private:
     foundation::SilentLogSink m_sink;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(WorldHudTest, TheLocationLineShowsTheVersionPositionAndCell)
@@ -210,13 +212,14 @@ TEST_F(WorldHudTest, TheChatButtonOpensTheChatWindow)
 
 TEST_F(WorldHudTest, TheActionButtonsRaiseTheirEventsWhenSomeoneListens)
 {
+    engine::Subscriptions subscriptions;
     WorldHud& hud = StartHud();
     Click(*hud.FirstActionButton);
     Click(*hud.SecondActionButton);
 
     std::vector<std::string> raised;
-    hud.FirstActionRequested.Add([&raised] { raised.push_back("first"); });
-    hud.SecondActionRequested.Add([&raised] { raised.push_back("second"); });
+    subscriptions += hud.FirstActionRequested.Add([&raised] { raised.push_back("first"); });
+    subscriptions += hud.SecondActionRequested.Add([&raised] { raised.push_back("second"); });
     Click(*hud.SecondActionButton);
     Click(*hud.FirstActionButton);
 

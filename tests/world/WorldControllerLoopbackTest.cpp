@@ -1,4 +1,5 @@
 #include "world/WorldController.h"
+#include "engine/core/Subscription.h"
 
 #include "world/MapCellGrid.h"
 #include "world/TextConstantsWorld.h"
@@ -72,8 +73,8 @@ protected:
         controller = std::make_unique<world::WorldController>(*connection, grid, settings, units, log,
             world::WorldScreens {&world, &dialog, &first, &requestA, &requestB, &loading, &error});
         controller->Construct(handler, switcher, dialogs, fillBar, *login, notices, *flow, nullptr);
-        connection->Opened.Add([this] { opened = true; });
-        connection->MessageReceived.Add([this](const std::string&) { ++received; });
+        subscriptions += connection->Opened.Add([this] { opened = true; });
+        subscriptions += connection->MessageReceived.Add([this](const std::string&) { ++received; });
     }
 
     void StartConnected()
@@ -126,6 +127,7 @@ protected:
     std::unique_ptr<world::WorldController> controller;
     bool opened = false;
     int received = 0;
+    engine::Subscriptions subscriptions;
 };
 
 TEST_F(WorldControllerLoopbackTest, StartConnectsAndShowsTheFirstScreen)

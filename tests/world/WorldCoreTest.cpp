@@ -1,4 +1,5 @@
 #include "world/CameraRig.h"
+#include "engine/core/Subscription.h"
 #include "world/CellPathFollower.h"
 #include "world/DayNightCycle.h"
 #include "world/MapCellGrid.h"
@@ -61,9 +62,10 @@ protected:
 
 TEST_F(RigTest, SetDistanceClampsAndReportsEveryChange)
 {
+    engine::Subscriptions subscriptions;
     auto& rig = engine::GameObject::Create("rig").AddComponent<world::CameraRig>();
     int changes = 0;
-    rig.DistanceChanged().Add([&] { ++changes; });
+    subscriptions += rig.DistanceChanged().Add([&] { ++changes; });
     struct Case {
         float wanted, stored;
     };
@@ -79,13 +81,14 @@ TEST_F(RigTest, SetDistanceClampsAndReportsEveryChange)
 
 TEST_F(RigTest, SetRangeClampsAndScalesTheGridByTheMiddleRange)
 {
+    engine::Subscriptions subscriptions;
     engine::GameObject& object = engine::GameObject::Create("rig");
     auto& rig = object.AddComponent<world::CameraRig>();
     auto& range = object.AddComponent<world::ViewRangeController>();
     range.Construct(grid);
     ASSERT_EQ(rig.ViewRange(), &range);
     int changes = 0;
-    range.RangeChanged().Add([&] { ++changes; });
+    subscriptions += range.RangeChanged().Add([&] { ++changes; });
 
     player.Step(0.1f);
     EXPECT_FLOAT_EQ(range.Range(), 2.025f) << "an unset range starts in the middle";
@@ -102,10 +105,11 @@ TEST_F(RigTest, SetRangeClampsAndScalesTheGridByTheMiddleRange)
 
 TEST(WorldClock, TimeOfDayIgnoresTheSeconds)
 {
+    engine::Subscriptions subscriptions;
     engine::Player player;
     auto& clock = engine::GameObject::Create("clock").AddComponent<world::WorldClock>();
     float raised = -1.0f;
-    clock.TimeChanged.Add([&](float time, const ui::DateTime&) { raised = time; });
+    subscriptions += clock.TimeChanged.Add([&](float time, const ui::DateTime&) { raised = time; });
     clock.SetDateTime({2024, 4, 15, 23, 59, 59});
     EXPECT_NEAR(clock.TimeOfDay(), 0.99930555f, 1e-6f);
     EXPECT_FLOAT_EQ(raised, clock.TimeOfDay());

@@ -226,18 +226,16 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) { std::erase(m_bodies, &body); }
 void PhysicsWorld::EnsureHook()
 {
     Player* player = Player::TryCurrent();
-    if (!player || (player == m_player && m_hookToken != 0))
+    if (!player || (player == m_player && m_hook.Subscribed()))
         return;
     m_player = player;
-    m_hookToken = player->AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Instance().UpdateTriggers(); });
+    m_hook = player->AddHook(FramePhase::FixedStep, [] { PhysicsWorld::Instance().UpdateTriggers(); });
 }
 
 void PhysicsWorld::DropHook()
 {
-    if (m_hookToken != 0 && m_player && Player::TryCurrent() == m_player)
-        m_player->RemoveHook(m_hookToken);
+    m_hook.Reset();
     m_player = nullptr;
-    m_hookToken = 0;
 }
 
 bool PhysicsWorld::HasContact(const Contact& contact) const

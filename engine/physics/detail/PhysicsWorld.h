@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/detail/AabbTree.h"
@@ -117,7 +118,7 @@ private:
     std::vector<Rigidbody*> m_bodies;
     std::vector<Contact> m_contacts;
     Player* m_player = nullptr;
-    int m_hookToken = 0;
+    Subscription m_hook;
 };
 
 } // namespace detail

@@ -36,6 +36,7 @@ protected:
 
 TEST_F(InstantiateTest, CopyHasEveryComponentAndRefsIntoTheCopy)
 {
+    engine::Subscriptions subscriptions;
     auto& outside = GameObject::Create("outside");
     auto& prefab = GameObject::CreatePrefab("panel");
     auto& title = GameObject::Create("title", &prefab.transform());
@@ -49,7 +50,7 @@ TEST_F(InstantiateTest, CopyHasEveryComponentAndRefsIntoTheCopy)
     panel.outside = outside;
     panel.items = {item, outside};
     panel.size = 7;
-    panel.Changed.Add([](int) { });
+    subscriptions += panel.Changed.Add([](int) { });
 
     EXPECT_TRUE(prefab.isPrefab());
     EXPECT_FALSE(prefab.activeInHierarchy());
