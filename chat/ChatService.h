@@ -15,6 +15,7 @@
 namespace net {
 class ServerConnection;
 struct PlayerSession;
+struct ServerMessage;
 } // namespace net
 
 namespace chat {
@@ -67,7 +68,7 @@ public:
     engine::Event<> HistoryLoaded;
 
     // Every received server text passes here.
-    void OnMessage(const std::string& text);
+    void OnMessage(const net::ServerMessage& message, const std::string& text);
 
 private:
     struct RecentSend {

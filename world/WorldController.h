@@ -87,7 +87,7 @@ public:
     // The error screen with one dialog (replacing the previous error dialog) whose button quits.
     void OnConnectionError(const std::string& text);
     void OnScreenChanged(ui::IScreen* screen);
-    void OnServerMessage(const std::string& text);
+    void OnServerMessage(const net::ServerMessage& message, const std::string& text);
     // Hands the waiting points over once the fill bar is full; without waiting points, nothing.
     void OnFillBarCompleted();
     void SendAvatarPosition();
