@@ -17,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "foundation/GraphicsQualitySetting.h"
 #include "foundation/SoundVolumeSetting.h"
+#include "world/WorldObjectPrefabs.h"
 #include "world/WorldPrefabs.h"
 
 #include <memory>
@@ -38,6 +39,8 @@ T& CreateHost(std::string name)
 int AddClientScene(engine::SceneManager& scenes, SceneAssets& assets, GameInstaller::Fields fields)
 {
     return scenes.AddBuildScene(std::string(TextConstants::ClientSceneName), [&assets, fields](engine::Scene& scene) {
+        // Before the content loads: its prefabs name the world's components.
+        world::WorldObjectPrefabs::RegisterPrefabComponents();
         // The scene's own objects, as a saved scene would hold them.
         engine::GameObject& canvas = engine::CreateCanvasObject(std::string(TextConstants::InterfaceCanvasName));
         engine::GameObject::Create(std::string(TextConstants::EventSystemName)).AddComponent<engine::EventSystem>();

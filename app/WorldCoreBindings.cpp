@@ -30,6 +30,7 @@
 #include "world/CellPathFollower.h"
 #include "world/DayNightCycle.h"
 #include "world/MapCellGrid.h"
+#include "world/TextConstantsMap.h"
 #include "world/ModeGauge.h"
 #include "world/UnitCommandController.h"
 #include "world/ViewRangeController.h"
@@ -61,6 +62,14 @@ engine::Ref<engine::GameObject> HostObject(const engine::Ref<engine::Component>&
 }
 
 } // namespace
+
+world::MapGridSettings WorldMapSettings()
+{
+    world::MapGridSettings settings;
+    settings.entries = {{1001, std::string(TextConstants::MapDataName0)}, {1002, std::string(TextConstants::MapDataName1)},
+        {1003, std::string(TextConstants::MapDataName2)}, {1004, std::string(TextConstants::MapDataName3)}};
+    return settings;
+}
 
 void BindMapCellGrid(Container& container, world::MapGridSettings settings)
 {

@@ -15,9 +15,12 @@ class GameObject;
 // bound to the same objects.
 namespace app {
 
+// The four maps of the world (their data assets, TextConstants::MapDataName0 to 3) and the view
+// radius.
+world::MapGridSettings WorldMapSettings();
 // MapCellGrid (self, new), and ui::IWorldMapData to it. Needs foundation::ILogSink, the content
 // (foundation::IContentTexts, foundation::IPrefabSource) and foundation::TypeHandlerRegistry.
-void BindMapCellGrid(engine::Container& container, world::MapGridSettings settings = {});
+void BindMapCellGrid(engine::Container& container, world::MapGridSettings settings = WorldMapSettings());
 // UnitCommandController (interfaces and self: ui::IUnitCommandController, net::IPlayerStartState).
 void BindUnitCommandController(engine::Container& container);
 // CameraRig from the prefab (its ViewRangeController is injected with it), and ui::ICameraRig.

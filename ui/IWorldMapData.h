@@ -12,7 +12,7 @@ public:
 
     // The map cell of a world position (the map coordinates' world-to-cell conversion).
     virtual engine::Vector2Int WorldToCell(engine::Vector3 position) const = 0;
-    // The kind of the cell table's cell lies between 11 and 16. Any cell may be asked, also one
+    // The kind of the cell table's cell is 10 to 16. Any cell may be asked, also one
     // outside the table (negative or too large), which must be answered without reading past it.
     virtual bool CellKindIs10To16(engine::Vector2Int cell) const = 0;
 };

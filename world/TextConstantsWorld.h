@@ -25,6 +25,8 @@ inline constexpr std::string_view WorldConnectionErrorLog = "Connection error: "
 inline constexpr std::string_view WorldPointsLoadingLog = "Points to place: ";
 inline constexpr std::string_view WorldPointsPlacedLog = "Points placed: ";
 inline constexpr std::string_view WorldPointsUnreadableLog = "The point list is unreadable: ";
+// {0}: the area whose map was loaded, {1}: the map cell objects standing around the avatar.
+inline constexpr std::string_view WorldMapLoadedLog = "World map of area {0} loaded, map cells standing: {1}";
 
 // Scene object and prefab names.
 inline constexpr std::string_view CameraRigName = "CameraRig";

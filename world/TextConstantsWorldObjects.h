@@ -13,6 +13,8 @@ inline constexpr std::string_view RegistryRootH = "ObjectsH";
 inline constexpr std::string_view RegistryRootM = "ObjectsM";
 inline constexpr std::string_view RegistryRootCells = "MapCells";
 
+// The component type that content prefabs name for a map cell object.
+inline constexpr std::string_view MapCellComponentType = "MapCellObject";
 // The name of a map cell prefab built in code; {0}: the cell kind.
 inline constexpr std::string_view MapCellPrefabFormat = "Cell{0}";
 

@@ -1,6 +1,7 @@
 #include "world/WorldController.h"
 
 #include "world/MapCellGrid.h"
+#include "world/MapCoordinates.h"
 #include "world/ModeGauge.h"
 #include "world/TextConstantsWorld.h"
 #include "world/UnitCommandController.h"
@@ -9,6 +10,7 @@
 #include "engine/io/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
+#include "foundation/CompositeFormat.h"
 #include "foundation/DialogCloser.h"
 #include "foundation/FrameTimer.h"
 #include "foundation/ILogSink.h"
@@ -94,6 +96,10 @@ void WorldController::Start()
         if (net::ServerMessage::IsOk(message))
             BeginPoints(text);
     });
+    m_subscriptions += m_connection.On(TextConstants::MessageTypeWorld4, [this](const net::ServerMessage& message, const std::string&) {
+        if (net::ServerMessage::IsOk(message))
+            ReportRegion(m_commands.AvatarPosition());
+    });
     m_subscriptions += m_connection.On(TextConstants::MessageTypeWorld3, [this](const net::ServerMessage& message, const std::string&) {
         if (!net::ServerMessage::IsOk(message))
             return;
@@ -124,9 +130,24 @@ void WorldController::Update()
     foundation::FrameTimer::Advance();
     if (!IsCurrent(m_screens.error))
         KeepAlive();
-    if (m_hud && IsCurrent(m_screens.world)) {
-        const engine::Vector3 position = m_commands.AvatarPosition();
+    const engine::Vector3 position = m_commands.AvatarPosition();
+    if (m_regionsStarted && engine::Vector3::Distance(m_lastReported, position) > m_settings.ReportDistance)
+        ReportRegion(position);
+    if (m_hud && IsCurrent(m_screens.world))
         m_hud->ShowLocation(position, m_mapGrid.Coordinates().WorldToCell(position));
+}
+
+void WorldController::ReportRegion(engine::Vector3 position)
+{
+    m_lastReported = position;
+    const bool first = !m_regionsStarted;
+    m_regionsStarted = true;
+    if (first)
+        m_mapGrid.LoadMap(m_commands.Area());
+    m_mapGrid.SetCentre(MapCoordinates::WorldToGridCell(position));
+    if (first) {
+        engine::Debug::Log(foundation::CompositeFormat::Format(TextConstants::WorldMapLoadedLog,
+            {std::to_string(m_commands.Area()), std::to_string(m_mapGrid.Placed().size())}));
     }
 }
 

@@ -118,6 +118,9 @@ private:
     void KeepAlive();
     void OnConnectionLost();
     void BeginPoints(std::string_view text);
+    // As far as the map needs it: the first report loads the area's map, and every report
+    // centres the map's cell objects on the position.
+    void ReportRegion(engine::Vector3 position);
 
     net::ServerConnection& m_connection;
     MapCellGrid& m_mapGrid;
@@ -144,6 +147,8 @@ private:
     bool m_started = false;
     bool m_autoWalk = false;
     bool m_connectionLost = false;
+    bool m_regionsStarted = false;
+    engine::Vector3 m_lastReported;
     float m_keepAliveSentAt = 0.0f;
     float m_heartbeatAt = 0.0f;
     int m_keepAlives = 0;

@@ -11,10 +11,21 @@
 
 #include "foundation/CompositeFormat.h"
 
+#include "engine/content/PrefabComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsPrefabComponents.h"
+
+#include <nlohmann/json.hpp>
 
 namespace world {
+
+void WorldObjectPrefabs::RegisterPrefabComponents()
+{
+    engine::PhysicsPrefabComponents::Register();
+    engine::PrefabComponentRegistry::Register(std::string(TextConstants::MapCellComponentType),
+        [](engine::GameObject& object, const nlohmann::json&) { object.AddComponent<MapCellObject>(); });
+}
 
 engine::GameObject& WorldObjectPrefabs::MapCell(std::uint8_t kind)
 {

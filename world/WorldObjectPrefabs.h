@@ -26,6 +26,9 @@ public:
         prefab.AddComponent<T>();
         return prefab;
     }
+    // Lets content prefabs name the world's ground pieces: {"type": "MapCellObject"} (its kind is
+    // set when the cell factory makes it) and the engine's colliders.
+    static void RegisterPrefabComponents();
     // A map cell object of the kind: a flat ground piece one grid cell wide, its top at height 0, on
     // the ground layer, named as the cell factory looks for it.
     static engine::GameObject& MapCell(std::uint8_t kind);

@@ -1,5 +1,6 @@
 #include "engine/content/BundlePacker.h"
 #include "foundation/ClientConfig.h"
+#include "foundation/CompositeFormat.h"
 #include "foundation/TextConstantsContent.h"
 #include "foundation/TextConstantsPlacement.h"
 #include "net/TextConstantsConnection.h"
@@ -10,6 +11,8 @@
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDirectory.h"
 #include "tools/DemoScenario.h"
+#include "world/TextConstantsMap.h"
+#include "world/TextConstantsWorld.h"
 
 #include <nlohmann/json.hpp>
 
@@ -178,6 +181,16 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
         << "the world screen is current at the end";
 
     EXPECT_TRUE(Contains(printed, Line("The input script finished."))) << printed;
+    // The world has ground: the first map's cells stand around the avatar, and its data and
+    // overrides read without a fault.
+    const std::string mapLoaded = foundation::CompositeFormat::Format(TextConstants::WorldMapLoadedLog, {"0", ""});
+    const std::size_t map = printed.find(mapLoaded);
+    ASSERT_NE(map, std::string::npos) << printed;
+    EXPECT_GT(std::stoi(printed.substr(map + mapLoaded.size())), 0) << "cells stand around the avatar";
+    for (const std::string_view fault : {TextConstants::MapAssetMissingLog, TextConstants::MapDataTruncatedLog,
+             TextConstants::MapCellOutOfRangeLog, TextConstants::OverridesUnreadableLog, TextConstants::OverrideSkippedLog,
+             TextConstants::OverridePrefabMissingLog})
+        EXPECT_FALSE(Contains(printed, fault)) << printed;
     EXPECT_TRUE(fs::is_regular_file(save / "prefs.json")) << "the preferences are saved at quit";
 }
 

@@ -12,6 +12,7 @@
 #include "engine/io/Application.h"
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/loop/Player.h"
+#include "foundation/ByteSize.h"
 #include "foundation/ContentAddresses.h"
 #include "foundation/DebugLogBuffer.h"
 #include "foundation/DiskSpaceInfo.h"
@@ -188,7 +189,9 @@ TEST_F(ContentDownloaderTest, FirstRunProbesAsksThenDownloadsAndLoadsEveryBundle
         total += static_cast<std::uint64_t>(bundle->downloadSize());
     }
     ASSERT_LT(total, 1u << 20);
-    EXPECT_EQ(dialogs.last().message, Str(TC::ConfirmTextA) + "500" + Str(TC::ConfirmTextB) + "0.01 MB" + Str(TC::ConfirmTextC))
+    const std::string size = foundation::ByteSize::ToMiBText(total);
+    EXPECT_TRUE(size.starts_with("0.")) << size;
+    EXPECT_EQ(dialogs.last().message, Str(TC::ConfirmTextA) + "500" + Str(TC::ConfirmTextB) + size + " MB" + Str(TC::ConfirmTextC))
         << "under a MiB to download: no shortfall, and the size reads as a fraction of a MiB";
     EXPECT_EQ(dialogs.last().labels(), (std::vector<std::string> {Str(TC::ContentDownloadLabel), Str(TC::ContentQuitLabel)}));
 
@@ -238,7 +241,7 @@ TEST_F(ContentDownloaderTest, AssetsAreHandedOutByKindAndName)
     auto byIndex = downloader.GetAssetAt<engine::GameObject>(BundleKey::CellObjects, 2);
     ASSERT_TRUE(byIndex);
     EXPECT_EQ(byIndex->name(), "C2");
-    EXPECT_FALSE(downloader.GetAssetAt<engine::GameObject>(BundleKey::CellObjects, 3)) << "past the list";
+    EXPECT_FALSE(downloader.GetAssetAt<engine::GameObject>(BundleKey::CellObjects, 4)) << "past the list";
 
     engine::LogCapture log;
     EXPECT_EQ(downloader.IndexOfAsset(BundleKey::Vegetation, "C2"), 1);
@@ -314,6 +317,13 @@ TEST_F(ContentDownloaderTest, FreeSpaceBelowTheDownloadSizeOnlyOffersQuit)
 {
     // One bundle announces 3 MiB: with the small rest, 3 whole MiB are needed.
     server.SetRoute("/prefab_effects", Serving(std::string(3u << 20, 'x')));
+    std::uint64_t rest = 0;
+    for (const auto& [name, hash] : demo.bundles) {
+        if (name != "prefab_effects")
+            rest += fs::file_size(packed.path() / name);
+    }
+    const std::string size = foundation::ByteSize::ToMiBText((3u << 20) + rest) + " MB";
+    ASSERT_TRUE(size.starts_with("3.")) << size;
     struct Case {
         std::int32_t freeMiB;
         std::string expected;
@@ -322,9 +332,9 @@ TEST_F(ContentDownloaderTest, FreeSpaceBelowTheDownloadSizeOnlyOffersQuit)
         {2, Str(TC::ShortfallTextA) + "1" + Str(TC::ShortfallTextB)},
         {0, Str(TC::ShortfallTextA) + "3" + Str(TC::ShortfallTextB)},
         // Exactly enough is enough.
-        {3, Str(TC::ConfirmTextA) + "3" + Str(TC::ConfirmTextB) + "3.01 MB" + Str(TC::ConfirmTextC)},
+        {3, Str(TC::ConfirmTextA) + "3" + Str(TC::ConfirmTextB) + size + Str(TC::ConfirmTextC)},
         // A failed or odd free-space query never blocks the player; the number is shown as it came.
-        {-1, Str(TC::ConfirmTextA) + "-1" + Str(TC::ConfirmTextB) + "3.01 MB" + Str(TC::ConfirmTextC)},
+        {-1, Str(TC::ConfirmTextA) + "-1" + Str(TC::ConfirmTextB) + size + Str(TC::ConfirmTextC)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.freeMiB);

@@ -1,28 +1,29 @@
+#include "world/GroundProbe.h"
 #include "world/MapCellGrid.h"
 #include "world/MapCellObject.h"
-#include "world/MapCellObjectCreator.h"
-#include "world/MapCellRegistry.h"
 #include "world/MapDataLoader.h"
 #include "world/TextConstantsMap.h"
 #include "world/WorldObjectPrefabs.h"
 
-#include "foundation/ContainerPrefabInstantiator.h"
-#include "foundation/ILogSink.h"
 #include "foundation/IPositionReceiver.h"
 #include "foundation/ProgressEvents.h"
-#include "foundation/TypeHandlerRegistry.h"
 
+#include "engine/content/PrefabLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/di/Container.h"
 #include "engine/loop/Player.h"
+#include "engine/physics/BoxCollider.h"
+#include "tests/support/MapCellWorld.h"
 #include "tests/support/MapDataBuilder.h"
 #include "tests/support/PlacementWorldFakes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -155,19 +156,7 @@ class MapCellGridTest : public ::testing::Test {
 protected:
     MapCellGridTest()
     {
-        for (std::uint8_t kind = 0; kind < 4; ++kind) {
-            const std::string name = "Cell" + std::to_string(kind);
-            content.prefabs[name] = &world::WorldObjectPrefabs::MapCell(kind);
-            content.names.push_back(name);
-        }
-        content.prefabs["Bridge"] = &world::WorldObjectPrefabs::MapCell(4);
-        content.names.push_back("Bridge");
-        instantiator.Construct(container);
-        creator.Construct(instantiator, content);
-        container.BindFactory<world::MapCellObjectFactory>().FromMethod(
-            [this](engine::Container&, std::uint8_t kind) -> world::MapCellObject& { return creator.Create(kind); });
-        registry.Construct(handlers, container.Resolve<world::MapCellObjectFactory>());
-        grid.Construct(content, content, handlers);
+        scene.Construct(grid);
         grid.SetRangeScale(1.0f);
         content.AddText(std::string(TextConstants::OverrideDataName), "[]");
         foundation::ProgressEvents::ResetForTests();
@@ -205,17 +194,11 @@ protected:
         return cells;
     }
 
-    std::size_t CellObjectsMade() const { return registry.Root()->transform().childCount(); }
+    std::size_t CellObjectsMade() const { return scene.registry.Root()->transform().childCount(); }
 
-    engine::Player player;
-    engine::Container container;
-    foundation::ContainerPrefabInstantiator instantiator;
-    support::FakePrefabSource content;
-    world::MapCellObjectCreator creator;
-    foundation::TypeHandlerRegistry handlers;
-    world::MapCellRegistry registry;
-    foundation::SilentLogSink log;
-    world::MapCellGrid grid {{{{10, std::string(TextConstants::MapDataName0)}, {11, "other"}, {12, "gone"}}, 3}, log};
+    support::MapCellWorld scene {4, {"Bridge"}};
+    support::FakePrefabSource& content = scene.content;
+    world::MapCellGrid grid {{{{10, std::string(TextConstants::MapDataName0)}, {11, "other"}, {12, "gone"}}, 3}, scene.log};
 };
 
 template<typename Cells>
@@ -240,7 +223,7 @@ TEST_F(MapCellGridTest, ObjectsStandOnTheFilledCellsWithinTheRadiusAtTheirPlaceA
     EXPECT_EQ(cell.CellKind(), 2);
     EXPECT_EQ(cell.transform().position(), (Vector3 {5, 0, 5}));
     EXPECT_NEAR(cell.transform().eulerAngles().y, 90.0f, 1e-3f);
-    EXPECT_EQ(cell.transform().parent(), &registry.Root()->transform());
+    EXPECT_EQ(cell.transform().parent(), &scene.registry.Root()->transform());
     EXPECT_EQ(standing.at({3, 0})->CellKind(), 3);
 }
 
@@ -406,6 +389,37 @@ TEST_F(MapCellGridTest, CellKindIs10To16ReadsMapCellsFromTheLowerEdge)
         SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y);
         EXPECT_FALSE(grid.CellKindIs10To16(cell));
     }
+}
+
+TEST(MapCellPrefabs, TheDemoCellPrefabsAreGroundWithAMapCellObject)
+{
+    engine::Player player;
+    world::WorldObjectPrefabs::RegisterPrefabComponents();
+    const std::filesystem::path folder = std::filesystem::path(CLIENT_SOURCE_DIR) / "content/demo/bundles/prefab_cellobjects/prefabs";
+    struct Case {
+        const char* name;
+        float top;
+    };
+    for (const Case c : {Case {"C0", 0.0f}, {"C1", 0.0f}, {"C2", 0.0f}, {"Bridge", 1.0f}}) {
+        SCOPED_TRACE(c.name);
+        std::ifstream file(folder / (std::string(c.name) + ".json"));
+        const std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        engine::LogCapture logged;
+        engine::GameObject* prefab = engine::PrefabLoader::FromJson(json, c.name);
+        ASSERT_NE(prefab, nullptr);
+        EXPECT_TRUE(logged.Entries().empty()) << "every component of the description is known";
+        engine::GameObject& cell = engine::GameObject::Instantiate(*prefab);
+        cell.transform().SetPosition(Vector3(100.0f, 0.0f, 100.0f));
+        Vector3 point(101.0f, 0.0f, 98.0f); // inside the cell's 5 x 5 square
+        world::GroundProbe::SnapToGround(point);
+        EXPECT_FLOAT_EQ(point.y, c.top);
+        EXPECT_EQ(world::GroundProbe::FindTopmost(point), cell.GetComponent<world::MapCellObject>());
+        engine::Object::DestroyImmediate(cell);
+    }
+    EXPECT_EQ(engine::PrefabLoader::FromJson(R"({"components": [{"type": "BoxCollider", "size": [1, 2]}]})", "Bad")
+                  ->GetComponent<engine::BoxCollider>(),
+        nullptr)
+        << "a size that is not three numbers skips the collider";
 }
 
 TEST(MapCoordinates, CellToWorldBeforeAnyMapGivesTheLowerEdge)
