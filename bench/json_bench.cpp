@@ -2,6 +2,7 @@
 // the point of comparison; one parse into the message model and one into a typed payload (the
 // goal: 500 MB/s); one received text delivered to the handlers of its type.
 #include "net/JsonHelper.h"
+#include "net/MessageRouter.h"
 #include "net/TextConstantsNet.h"
 
 #include "foundation/JsonDocumentCache.h"
@@ -170,5 +171,63 @@ void BM_FifteenListeners(benchmark::State& state)
     SetBytes(state, text);
 }
 BENCHMARK(BM_FifteenListeners)->Arg(1024)->Arg(16 * 1024);
+
+// One received 1 KiB text for thirty handlers of which three handle its type (and read its typed
+// payload): thirty listeners of the raw text that each parse it and test the type, against the
+// router that parses it once and calls only the three. Run both in the same run to compare.
+std::vector<std::string> ThirtyHandlerTypes()
+{
+    std::vector<std::string> types;
+    for (int handler = 0; handler < 30; ++handler)
+        types.push_back(handler % 10 == 3 ? std::string(TextConstants::MessageTypeInventory) : "type" + std::to_string(handler));
+    return types;
+}
+
+template<typename Deliver>
+void DeliverEveryIteration(benchmark::State& state, const std::string& text, Deliver deliver)
+{
+    for (auto _ : state) {
+        foundation::JsonDocumentCache::Clear();
+        deliver(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_ThirtyListenersEachParse(benchmark::State& state)
+{
+    const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
+    engine::Event<const std::string&> received;
+    std::size_t handled = 0;
+    engine::Subscriptions subscriptions;
+    for (const std::string& type : ThirtyHandlerTypes()) {
+        subscriptions += received.Add([&handled, type](const std::string& message) {
+            const auto parsed = net::JsonHelper::ParseMessage(message);
+            if (!parsed || parsed->Type != type)
+                return;
+            const auto reply = foundation::JsonExtensions::FromJson<ItemReply>(message);
+            handled += reply ? reply->Items.size() : 0;
+        });
+    }
+    DeliverEveryIteration(state, text, [&](const std::string& message) { received.Raise(message); });
+    benchmark::DoNotOptimize(handled);
+}
+BENCHMARK(BM_ThirtyListenersEachParse)->Arg(1024);
+
+void BM_ThirtyTypedHandlersRouted(benchmark::State& state)
+{
+    const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
+    net::MessageRouter router("Bench.Routed");
+    std::size_t handled = 0;
+    engine::Subscriptions subscriptions;
+    for (const std::string& type : ThirtyHandlerTypes()) {
+        subscriptions += router.On(type, [&handled](const net::ServerMessage&, const std::string& message) {
+            const auto reply = foundation::JsonExtensions::FromJson<ItemReply>(message);
+            handled += reply ? reply->Items.size() : 0;
+        });
+    }
+    DeliverEveryIteration(state, text, [&](const std::string& message) { router.Route(message); });
+    benchmark::DoNotOptimize(handled);
+}
+BENCHMARK(BM_ThirtyTypedHandlersRouted)->Arg(1024);
 
 } // namespace
