@@ -262,6 +262,8 @@ TEST_F(WorldControllerLoopbackTest, UnansweredKeepAliveLosesTheConnectionOnce)
     switcher.Show(&world);
     Frames(40);
     EXPECT_EQ(dialogs.dialogs.size(), 1u) << "lost once";
+    // Game time runs far ahead of the network: wait for the keep-alive to reach the server.
+    ASSERT_TRUE(Pump([this] { return !TextsOfType(TextConstants::MessageTypeWorld3).empty(); }));
     EXPECT_EQ(TextsOfType(TextConstants::MessageTypeWorld3).size(), 1u);
 
     dialogs.Last().Click(0);
