@@ -15,7 +15,7 @@ public:
         .content = foundation::BundleKey::Structures,
         .snapsOnSpawn = true,
         .keepsName = true,
-        .registryRoot = TextConstants::RegistryRootK };
+        .registryRoot = TextConstants::RegistryRoot4 };
 };
 
 using WorldObjectKSpawner = WorldObjectSpawner<WorldObjectK>;

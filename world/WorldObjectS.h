@@ -15,7 +15,7 @@ public:
         .content = foundation::BundleKey::Structures,
         .snapsOnSpawn = true,
         .keepsName = true,
-        .registryRoot = TextConstants::RegistryRootS };
+        .registryRoot = TextConstants::RegistryRoot6 };
 };
 
 using WorldObjectSSpawner = WorldObjectSpawner<WorldObjectS>;
