@@ -8,7 +8,6 @@
 #include <cstring>
 #include <exception>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 namespace foundation {
@@ -489,36 +488,41 @@ ScreenRect ClippedRect(const GifImageBlock& block, int width, int height)
     return rect;
 }
 
-engine::Color32* CanvasRow(GifCanvas& canvas, int rowFromTop)
+std::uint8_t* CanvasRow(GifCanvas& canvas, int rowFromTop)
 {
-    return canvas.pixels.data() + static_cast<std::size_t>(canvas.height - 1 - rowFromTop) * static_cast<std::size_t>(canvas.width);
+    return canvas.pixels.data() + static_cast<std::size_t>(canvas.height - 1 - rowFromTop) * static_cast<std::size_t>(canvas.width) * 4;
+}
+
+void PutPixels(std::uint8_t* out, std::size_t count, engine::Color32 color)
+{
+    for (std::size_t x = 0; x < count; ++x)
+        std::memcpy(out + x * 4, &color, 4);
 }
 
 void FillRect(GifCanvas& canvas, const ScreenRect& rect, engine::Color32 color)
 {
+    for (int row = rect.top; row < rect.bottom; ++row)
+        PutPixels(CanvasRow(canvas, row) + static_cast<std::size_t>(rect.left) * 4, static_cast<std::size_t>(rect.right - rect.left), color);
+}
+
+// Into `saved`, whose buffer is kept from frame to frame.
+void SaveRect(GifCanvas& canvas, const ScreenRect& rect, std::vector<std::uint8_t>& saved)
+{
+    saved.clear();
     for (int row = rect.top; row < rect.bottom; ++row) {
-        engine::Color32* pixels = CanvasRow(canvas, row);
-        std::fill(pixels + rect.left, pixels + rect.right, color);
+        const std::uint8_t* pixels = CanvasRow(canvas, row);
+        saved.insert(saved.end(), pixels + static_cast<std::size_t>(rect.left) * 4, pixels + static_cast<std::size_t>(rect.right) * 4);
     }
 }
 
-std::vector<engine::Color32> SaveRect(GifCanvas& canvas, const ScreenRect& rect)
+void RestoreRect(GifCanvas& canvas, const ScreenRect& rect, const std::vector<std::uint8_t>& saved)
 {
-    std::vector<engine::Color32> saved;
-    saved.reserve(static_cast<std::size_t>(rect.right - rect.left) * static_cast<std::size_t>(std::max(0, rect.bottom - rect.top)));
-    for (int row = rect.top; row < rect.bottom; ++row) {
-        const engine::Color32* pixels = CanvasRow(canvas, row);
-        saved.insert(saved.end(), pixels + rect.left, pixels + rect.right);
-    }
-    return saved;
-}
-
-void RestoreRect(GifCanvas& canvas, const ScreenRect& rect, const std::vector<engine::Color32>& saved)
-{
-    const std::size_t rowLength = static_cast<std::size_t>(rect.right - rect.left);
+    const std::size_t rowBytes = static_cast<std::size_t>(rect.right - rect.left) * 4;
+    if (rowBytes == 0)
+        return; // nothing saved, and memcpy takes no null pointer even for 0 bytes
     std::size_t at = 0;
-    for (int row = rect.top; row < rect.bottom && at + rowLength <= saved.size(); ++row, at += rowLength)
-        std::copy_n(saved.begin() + static_cast<std::ptrdiff_t>(at), rowLength, CanvasRow(canvas, row) + rect.left);
+    for (int row = rect.top; row < rect.bottom && at + rowBytes <= saved.size(); ++row, at += rowBytes)
+        std::memcpy(CanvasRow(canvas, row) + static_cast<std::size_t>(rect.left) * 4, saved.data() + at, rowBytes);
 }
 
 // Parse's stages before the blocks and after them, shared with the routine that reads the blocks
@@ -548,14 +552,16 @@ void EndParse(const GifData& gifData, bool debugLog)
 } // namespace
 
 // What one frame leaves on the canvas for the next, and the work in progress on the current one.
+// Fresh memory is filled a step at a time (its first touch is the costly part): the first canvas,
+// and each frame's copy of the canvas, which its texture then takes over without another copy.
 struct GifFrameBuilder::State {
-    enum class Phase { Decode, Prepare, Draw, Texture };
+    enum class Phase { Decode, Clear, Prepare, Draw };
 
     struct Disposed {
         GifDisposal disposal = GifDisposal::Keep;
         ScreenRect rect;
         engine::Color32 clearColor;
-        std::vector<engine::Color32> saved; // the rectangle before the frame, for RestorePrevious
+        std::vector<std::uint8_t> saved; // the rectangle before the frame, for RestorePrevious
     };
 
     State(const GifData& data, GifFrameLimit frameLimit, engine::FilterMode filter, engine::TextureWrapMode wrap)
@@ -584,9 +590,10 @@ struct GifFrameBuilder::State {
     std::vector<std::uint8_t> compressed;
     std::unique_ptr<LzwDecoder> lzw;
     std::vector<std::uint32_t> rowSources; // interlaced images only
-    int nextRow = 0;
+    int rowsLeft = 0;                      // image rows still to draw, drawn from the bottom up
     bool badIndex = false;
-    std::vector<engine::Color32> savedBeforeDrawing;
+    std::vector<std::uint8_t> savedBeforeDrawing;
+    std::vector<std::uint8_t> frameCopy; // the frame's pixels for its texture, filled as rows are done
 
     std::size_t ImageCount() const
     {
@@ -595,6 +602,9 @@ struct GifFrameBuilder::State {
     }
 
     const GifImageBlock& Block() const { return gif.imageBlocks[imageIndex]; }
+    bool LastImage() const { return imageIndex + 1 >= ImageCount(); }
+    std::size_t CanvasBytes() const { return static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height) * 4; }
+    static constexpr std::size_t kBytesPerStep = GifDecoder::kPixelsPerStep * 4;
 
     // Ends the decode: with the frames so far when there are any, else as a failure.
     void Stop(std::string reason)
@@ -622,8 +632,7 @@ struct GifFrameBuilder::State {
     void StartImage()
     {
         const GifImageBlock& block = Block();
-        const std::size_t frameBytes = static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height) * 4;
-        if (frameBytes * (imageIndex + 1) > GifDecoder::kMaxFramesBytes) {
+        if (CanvasBytes() * (imageIndex + 1) > GifDecoder::kMaxFramesBytes) {
             Stop(Concat(Text::GifFramesTooLargeError, Number(imageIndex)));
             return;
         }
@@ -656,28 +665,42 @@ struct GifFrameBuilder::State {
         if (lzw->Decoded() < needed)
             engine::Debug::LogWarning(Concat(Text::GifDataIndexError, Number(lzw->Decoded()), Text::GifDataLengthLabel, Number(needed)));
         compressed = {};
-        phase = Phase::Prepare;
+        if (imageIndex == 0) {
+            canvas.pixels.reserve(CanvasBytes());
+            phase = Phase::Clear;
+        } else {
+            phase = Phase::Prepare;
+        }
     }
 
-    // The canvas as the previous frame leaves it; the first frame starts from a clear screen.
+    // The first frame starts from a clear screen: transparent when it has a transparent colour.
+    void Clear()
+    {
+        const engine::Color32 color = GifDecoder::GetTransparentIndex(control) >= 0 ? kTransparent : palette.background;
+        const std::size_t pixels = std::min(CanvasBytes() - canvas.pixels.size(), kBytesPerStep) / 4;
+        const std::size_t at = canvas.pixels.size();
+        canvas.pixels.resize(at + pixels * 4);
+        PutPixels(canvas.pixels.data() + at, pixels, color);
+        if (canvas.pixels.size() == CanvasBytes())
+            Prepare();
+    }
+
+    // The canvas as the previous frame leaves it.
     void Prepare()
     {
-        const bool transparent = GifDecoder::GetTransparentIndex(control) >= 0;
-        if (imageIndex == 0) {
-            canvas.pixels.assign(static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height),
-                transparent ? kTransparent : palette.background);
-        } else if (previous.disposal == GifDisposal::RestoreBackground) {
+        if (imageIndex > 0 && previous.disposal == GifDisposal::RestoreBackground)
             FillRect(canvas, previous.rect, previous.clearColor);
-        } else if (previous.disposal == GifDisposal::RestorePrevious) {
+        else if (imageIndex > 0 && previous.disposal == GifDisposal::RestorePrevious)
             RestoreRect(canvas, previous.rect, previous.saved);
-        }
-        previous.saved.clear();
         const ScreenRect rect = ClippedRect(Block(), canvas.width, canvas.height);
         savedBeforeDrawing.clear();
-        if (GifDecoder::GetDisposalMethod(control) == GifDisposal::RestorePrevious && imageIndex + 1 < ImageCount())
-            savedBeforeDrawing = SaveRect(canvas, rect);
-        nextRow = 0;
+        if (GifDecoder::GetDisposalMethod(control) == GifDisposal::RestorePrevious && !LastImage())
+            SaveRect(canvas, rect, savedBeforeDrawing);
+        rowsLeft = std::max(0, rect.bottom - rect.top);
         badIndex = false;
+        frameCopy.clear();
+        if (!LastImage())
+            frameCopy.reserve(CanvasBytes());
         phase = Phase::Draw;
     }
 
@@ -688,8 +711,9 @@ struct GifFrameBuilder::State {
         const std::span<const std::uint8_t> indices = lzw->Indices();
         const std::size_t decoded = indices.size();
         const int rowsPerStep = static_cast<int>(std::max<std::size_t>(1, GifDecoder::kPixelsPerStep / std::max<std::size_t>(width, 1)));
-        const int lastRow = std::min<int>(block.height, std::min(nextRow + rowsPerStep, canvas.height - block.top));
-        for (int row = nextRow; row < lastRow; ++row) {
+        const int lowestRow = std::max(0, rowsLeft - rowsPerStep);
+        // Bottom up, so that the canvas rows done are the first ones of its memory.
+        for (int row = rowsLeft - 1; row >= lowestRow; --row) {
             const std::size_t source = rowSources.empty() ? static_cast<std::size_t>(row) : rowSources[static_cast<std::size_t>(row)];
             const std::size_t start = source * width;
             if (start >= decoded)
@@ -697,14 +721,22 @@ struct GifFrameBuilder::State {
             const std::span<const std::uint8_t> rowIndices(indices.data() + start, std::min(width, decoded - start));
             badIndex |= GifDecoder::DrawImageRow(canvas, block, row, rowIndices, palette);
         }
-        nextRow = lastRow;
-        if (nextRow < std::min<int>(block.height, canvas.height - block.top))
+        rowsLeft = lowestRow;
+        if (!LastImage()) {
+            // Canvas rows from the bottom up to the lowest image row still to draw are final.
+            const std::size_t doneRows = rowsLeft == 0 ? static_cast<std::size_t>(canvas.height)
+                                                        : static_cast<std::size_t>(canvas.height - block.top - rowsLeft);
+            const std::size_t doneBytes = doneRows * static_cast<std::size_t>(canvas.width) * 4;
+            const std::size_t copied = frameCopy.size();
+            const std::size_t copy = std::min(doneBytes - std::min(doneBytes, copied), 2 * kBytesPerStep);
+            frameCopy.insert(frameCopy.end(), canvas.pixels.begin() + static_cast<std::ptrdiff_t>(copied),
+                canvas.pixels.begin() + static_cast<std::ptrdiff_t>(copied + copy));
+            if (frameCopy.size() < CanvasBytes())
+                return;
+        } else if (rowsLeft > 0) {
             return;
-        // A large canvas gets its texture in a step of its own.
-        if (canvas.pixels.size() > GifDecoder::kPixelsPerStep && lastRow > 0)
-            phase = Phase::Texture;
-        else
-            EndImage();
+        }
+        EndImage();
     }
 
     void EndImage()
@@ -716,12 +748,16 @@ struct GifFrameBuilder::State {
                     ? Concat(Text::GifColorTableCountError, Number(palette.table->size()), Text::GifColorIndexLabel, Number(largest))
                     : Concat(Text::GifNoColorTableError, Number(largest)));
         }
-        animation.frames.push_back({ GifDecoder::CreateFrameTexture(canvas, filterMode, wrapMode), GifDecoder::GetDelaySeconds(control) });
+        // The last frame's texture takes the canvas itself.
+        std::vector<std::uint8_t> pixels = LastImage() ? std::move(canvas.pixels) : std::move(frameCopy);
+        frameCopy = {};
+        animation.frames.push_back({ GifDecoder::CreateFrameTexture(canvas.width, canvas.height, std::move(pixels), filterMode, wrapMode),
+            GifDecoder::GetDelaySeconds(control) });
         previous.disposal = GifDecoder::GetDisposalMethod(control);
         previous.rect = ClippedRect(Block(), canvas.width, canvas.height);
         // The area a frame gives back is transparent when the frame has a transparent colour.
         previous.clearColor = GifDecoder::GetTransparentIndex(control) >= 0 ? kTransparent : palette.background;
-        previous.saved = std::move(savedBeforeDrawing);
+        std::swap(previous.saved, savedBeforeDrawing);
         lzw.reset();
         ++imageIndex;
         phase = Phase::Decode;
@@ -762,9 +798,9 @@ void GifFrameBuilder::Step()
         return;
     switch (state.phase) {
     case State::Phase::Decode: state.Decode(); break;
+    case State::Phase::Clear: state.Clear(); break;
     case State::Phase::Prepare: state.Prepare(); break;
     case State::Phase::Draw: state.Draw(); break;
-    case State::Phase::Texture: state.EndImage(); break;
     }
 }
 
@@ -963,7 +999,7 @@ bool GifDecoder::DrawImageRow(GifCanvas& canvas, const GifImageBlock& imageBlock
     // row's indices are passed over.
     const std::size_t visible = std::min<std::size_t>(
         rowIndices.size(), static_cast<std::size_t>(std::min<int>(imageBlock.width, canvas.width - imageBlock.left)));
-    engine::Color32* out = CanvasRow(canvas, row) + imageBlock.left;
+    std::uint8_t* out = CanvasRow(canvas, row) + static_cast<std::size_t>(imageBlock.left) * 4;
     const std::uint8_t* in = rowIndices.data();
     const engine::Color32* colors = palette.colors.data();
     std::uint8_t largest = 0;
@@ -973,21 +1009,19 @@ bool GifDecoder::DrawImageRow(GifCanvas& canvas, const GifImageBlock& imageBlock
         const engine::Color32 color = colors[index];
         // Transparent pixels and indices beyond the table keep what the canvas holds.
         if (color.a != 0)
-            out[x] = color;
+            std::memcpy(out + x * 4, &color, 4);
     }
     const std::size_t tableSize = palette.table ? palette.table->size() : 0;
     return visible > 0 && largest >= tableSize;
 }
 
-std::shared_ptr<engine::Texture2D> GifDecoder::CreateFrameTexture(
-    const GifCanvas& canvas, engine::FilterMode filterMode, engine::TextureWrapMode wrapMode)
+std::shared_ptr<engine::Texture2D> GifDecoder::CreateFrameTexture(int width, int height, std::vector<std::uint8_t>&& rgba,
+    engine::FilterMode filterMode, engine::TextureWrapMode wrapMode)
 {
-    auto texture = std::make_shared<engine::Texture2D>(canvas.width, canvas.height, engine::TextureFormat::ARGB32);
+    auto texture = std::make_shared<engine::Texture2D>(0, 0, engine::TextureFormat::ARGB32);
     texture->SetFilterMode(filterMode);
     texture->SetWrapMode(wrapMode);
-    // The canvas is already in the texture's layout: RGBA bytes, bottom row first.
-    static_assert(sizeof(engine::Color32) == 4 && std::is_standard_layout_v<engine::Color32>);
-    (void)texture->SetPixelData({ reinterpret_cast<const std::uint8_t*>(canvas.pixels.data()), canvas.pixels.size() * 4 });
+    (void)texture->Reinitialize(width, height, std::move(rgba));
     texture->Apply();
     return texture;
 }

@@ -28,12 +28,12 @@ struct GifPalette {
     std::array<engine::Color32, 256> colors {};
 };
 
-// The picture while it is composed: logical-screen-sized RGBA pixels, bottom row first (the
-// layout of a texture).
+// The picture while it is composed: logical-screen-sized RGBA bytes, bottom row first (the
+// layout of a texture's pixels).
 struct GifCanvas {
     int width = 0;
     int height = 0;
-    std::vector<engine::Color32> pixels;
+    std::vector<std::uint8_t> pixels;
 };
 
 // How disposal methods are written in a graphic control.
@@ -133,9 +133,9 @@ public:
     // beyond the colour table.
     static bool DrawImageRow(GifCanvas& canvas, const GifImageBlock& imageBlock, int imageRow,
         std::span<const std::uint8_t> rowIndices, const GifPalette& palette);
-    // A texture of the canvas, applied.
-    static std::shared_ptr<engine::Texture2D> CreateFrameTexture(
-        const GifCanvas& canvas, engine::FilterMode filterMode, engine::TextureWrapMode wrapMode);
+    // A texture of `width` x `height` that takes `rgba` as its pixels, applied.
+    static std::shared_ptr<engine::Texture2D> CreateFrameTexture(int width, int height, std::vector<std::uint8_t>&& rgba,
+        engine::FilterMode filterMode, engine::TextureWrapMode wrapMode);
 
     // Parses `bytes` and composes the frames over several engine frames, then calls `done` once
     // (a null `done` is allowed). Start it on a behaviour. With GifFrameLimit::FirstFrame the

@@ -149,6 +149,17 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format)
     return true;
 }
 
+bool Texture2D::Reinitialize(int width, int height, std::vector<std::uint8_t>&& rgba)
+{
+    if (!SizeAllowed(width, height) || rgba.size() != ByteCount(width, height)) {
+        Debug::LogError("Reinitialize of " + name() + " to " + std::to_string(width) + " x " + std::to_string(height) + " with "
+            + std::to_string(rgba.size()) + " bytes of pixels is refused");
+        return false;
+    }
+    Adopt(width, height, std::move(rgba));
+    return true;
+}
+
 void Texture2D::Adopt(int width, int height, std::vector<std::uint8_t> pixels)
 {
     SetSize(width, height);

@@ -58,6 +58,10 @@ public:
     // negative or oversized request.
     bool Reinitialize(int width, int height);
     bool Reinitialize(int width, int height, TextureFormat format);
+    // Resizes to a new size and takes `rgba` (width * height * 4 bytes, bottom row first) as the
+    // pixels, without a copy. False with a logged error, and nothing changed, for a size outside
+    // the allowed one or a buffer of another length.
+    bool Reinitialize(int width, int height, std::vector<std::uint8_t>&& rgba);
 
 protected:
     // Releases the pixels and leaves a 0 x 0 texture that is dead.

@@ -296,20 +296,34 @@ TEST_F(GifPlaybackTest, EachSmallImageTakesThreeEngineFrames)
     EXPECT_EQ(Picture(frames.at(1)), "GGG/GGG");
 }
 
-// No engine frame decodes or draws more than GifDecoder::kPixelsPerStep pixels of one image.
+// No engine frame decodes, draws or copies more than about GifDecoder::kPixelsPerStep pixels of
+// one image.
 TEST_F(GifPlaybackTest, LargeImagesAreSpreadOverMoreEngineFrames)
 {
     constexpr int kSide = 1024;
     const Bytes indices(std::size_t { kSide } * kSide, G);
-    const Bytes bytes = GifWriter().Header().Screen(kSide, kSide, kFourColors, W).Image({ .width = kSide, .height = kSide }, indices).Trailer().bytes();
+    const Bytes bytes = GifWriter()
+                            .Header()
+                            .Screen(kSide, kSide, kFourColors, W)
+                            .Control({ .disposal = 1 })
+                            .Image({ .width = kSide, .height = kSide }, indices)
+                            .Image({ .left = kSide - 1, .top = kSide - 1, .width = 1, .height = 1 }, Bytes { B })
+                            .Trailer()
+                            .bytes();
     const int start = engine::Time::frameCount();
     auto decoded = Decode(bytes);
     ASSERT_TRUE(decoded->result && *decoded->result);
     const int steps = static_cast<int>(std::size_t { kSide } * kSide / GifDecoder::kPixelsPerStep);
-    EXPECT_GE(decoded->frameCount - start, 2 * steps + 1); // decoding, the canvas, drawing
-    const GifFrame& frame = decoded->frames().front();
-    EXPECT_EQ(Pixel(frame, 0, 0), (Color32 { 0, 255, 0, 255 }));
-    EXPECT_EQ(Pixel(frame, kSide - 1, kSide - 1), (Color32 { 0, 255, 0, 255 }));
+    EXPECT_GE(decoded->frameCount - start, 3 * steps); // decoding, clearing the screen, drawing
+    const auto& frames = decoded->frames();
+    ASSERT_EQ(frames.size(), 2u);
+    constexpr Color32 green { 0, 255, 0, 255 };
+    constexpr Color32 blue { 0, 0, 255, 255 };
+    for (const auto& [x, row] : { std::pair { 0, 0 }, { kSide - 1, 0 }, { 500, 600 }, { 0, kSide - 1 }, { kSide - 1, kSide - 1 } }) {
+        SCOPED_TRACE(testing::Message() << x << ", " << row);
+        EXPECT_EQ(Pixel(frames[0], x, row), green);
+        EXPECT_EQ(Pixel(frames[1], x, row), (x == kSide - 1 && row == kSide - 1 ? blue : green));
+    }
 }
 
 TEST_F(GifPlaybackTest, FirstFrameLimitDecodesOnlyTheFirstImage)

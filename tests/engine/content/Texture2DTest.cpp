@@ -121,6 +121,23 @@ TEST(Texture2D, ReinitializeResizesAndRefusesOversizedRequests)
     EXPECT_EQ(log.Count(engine::LogType::Error), 3u);
 }
 
+TEST(Texture2D, ReinitializeWithPixelsTakesTheBufferOfTheRightLength)
+{
+    engine::LogCapture log;
+    Texture2D texture(0, 0);
+    std::vector<std::uint8_t> rgba { 1, 2, 3, 4, 5, 6, 7, 8 }; // 2 x 1, bottom row first
+    const std::uint8_t* buffer = rgba.data();
+    ASSERT_TRUE(texture.Reinitialize(2, 1, std::move(rgba)));
+    EXPECT_EQ(texture.width(), 2);
+    EXPECT_EQ(texture.GetPixel32(1, 0), Color32(5, 6, 7, 8));
+    EXPECT_EQ(texture.GetRawTextureData().data(), buffer); // taken, not copied
+
+    EXPECT_FALSE(texture.Reinitialize(2, 2, std::vector<std::uint8_t>(12))); // one pixel short
+    EXPECT_FALSE(texture.Reinitialize(Texture2D::kMaxSide + 1, 1, std::vector<std::uint8_t>((Texture2D::kMaxSide + 1) * 4)));
+    EXPECT_EQ(texture.width(), 2);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2u);
+}
+
 TEST(Texture2D, DestroyReleasesThePixels)
 {
     auto texture = std::make_shared<Texture2D>(8, 8);
