@@ -1,5 +1,7 @@
 #include "app/WorldSceneReferencesInstaller.h"
 
+#include "net/ServerConnection.h"
+
 #include "engine/di/Container.h"
 #include "world/TextConstantsWorld.h"
 #include "world/UnitCommandController.h"
@@ -35,7 +37,7 @@ void WorldSceneReferencesInstaller::InstallBindings(engine::Container& container
     BindReference(container, refs.routineHost);
     for (std::size_t i = 0; i < refs.anchors.size(); ++i)
         BindReference(container, refs.anchors[i], AnchorIds[i]);
-    BindReference(container, refs.toggleSpawner);
+    BindReference(container, refs.toggleManager);
     BindReference(container, refs.modeGauge);
     BindReference(container, refs.modePanel);
     BindReference(container, refs.targetMarker);

@@ -24,8 +24,18 @@ void WorldObject::ReturnToPool()
     if (m_attached)
         engine::Object::Destroy(*m_attached);
     SetState(0, nullptr);
+    // The anchor is the world's: it goes back to the scene, not with the object.
+    if (m_anchor)
+        m_anchor->SetParent(nullptr, true);
+    m_anchor = nullptr;
     ResetForPool();
     Hide(*this);
+}
+
+void WorldObject::AttachAnchor(engine::Transform& anchor)
+{
+    anchor.SetParent(&transform(), false);
+    m_anchor = anchor;
 }
 
 void WorldObject::PlaceOnGround(engine::Vector3 position)

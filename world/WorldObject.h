@@ -24,6 +24,12 @@ struct WorldObjectTraits {
     // The object keeps the name it was asked for.
     bool keepsName;
     std::string_view registryRoot;
+    // Whether a placed object of the kind may hang on one of the world's anchors: the anchor of
+    // anchorName, or, when that is empty, the anchor named like the object; never an object named
+    // noAnchorName.
+    bool attaches = false;
+    std::string_view anchorName = {};
+    std::string_view noAnchorName = {};
 };
 
 // A placed object of the world (one of the five kinds that the server's placement lists name by
@@ -60,6 +66,10 @@ public:
     engine::GameObject* Attached() const { return m_attached.get(); }
     void SetVisuals(engine::GameObject* offVisual, engine::GameObject* onVisual);
 
+    // Hangs the anchor on the object (the anchor becomes its child) until the object is reset.
+    void AttachAnchor(engine::Transform& anchor);
+    bool IsAttached() const { return static_cast<bool>(m_anchor); }
+
 protected:
     // What a kind clears before its object is stacked in the pool.
     virtual void ResetForPool() { }
@@ -71,6 +81,7 @@ private:
     engine::Ref<engine::GameObject> m_offVisual;
     engine::Ref<engine::GameObject> m_onVisual;
     engine::Ref<engine::GameObject> m_attached;
+    engine::Ref<engine::Transform> m_anchor;
     int m_state = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/PlacedObjectRegistry.h"
+#include "world/TextConstantsPlacementList.h"
 #include "world/TextConstantsWorldObjects.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectMap.h"
@@ -15,7 +16,10 @@ public:
         .content = foundation::BundleKey::Structures,
         .snapsOnSpawn = true,
         .keepsName = true,
-        .registryRoot = TextConstants::RegistryRoot4 };
+        .registryRoot = TextConstants::RegistryRoot4,
+        .attaches = true,
+        .anchorName = {},
+        .noAnchorName = TextConstants::NoAnchorNameA };
 };
 
 using WorldObjectKSpawner = WorldObjectSpawner<WorldObjectK>;

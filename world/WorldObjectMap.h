@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/IAnchorProvider.h"
 #include "world/PlacedObjectRegistry.h"
 
 #include "foundation/GridPlacementMap.h"
@@ -17,6 +18,27 @@ public:
     {
         foundation::GridPlacementMap<T>::Construct(handlers, viewGrid, ground);
     }
+
+    void SetAnchorProvider(IAnchorProvider* anchors) { m_anchors = anchors; }
+
+    // Hangs the world's anchor on the object placed in the cell: false (nothing changed) for an
+    // empty cell, an object that already hangs, one that never hangs, or no anchor to be had.
+    bool TryAttach(std::int64_t cellKey)
+        requires(T::Traits.attaches)
+    {
+        T* item = this->Get(cellKey);
+        if (!item || item->IsAttached() || item->ObjectName() == T::Traits.noAnchorName || !m_anchors)
+            return false;
+        const std::string_view anchorName = T::Traits.anchorName.empty() ? std::string_view(item->ObjectName()) : T::Traits.anchorName;
+        engine::Transform* anchor = m_anchors->GetAnchor(anchorName, item->transform().position(), -1.0f);
+        if (!anchor)
+            return false;
+        item->AttachAnchor(*anchor);
+        return true;
+    }
+
+private:
+    IAnchorProvider* m_anchors = nullptr;
 };
 
 } // namespace world

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/PlacedObjectRegistry.h"
+#include "world/TextConstantsPlacementList.h"
 #include "world/TextConstantsWorldObjects.h"
 #include "world/WorldObject.h"
 #include "world/WorldObjectMap.h"
@@ -15,7 +16,10 @@ public:
         .content = foundation::BundleKey::Structures,
         .snapsOnSpawn = true,
         .keepsName = true,
-        .registryRoot = TextConstants::RegistryRoot6 };
+        .registryRoot = TextConstants::RegistryRoot6,
+        .attaches = true,
+        .anchorName = TextConstants::AnchorNameB,
+        .noAnchorName = TextConstants::NoAnchorNameB };
 };
 
 using WorldObjectSSpawner = WorldObjectSpawner<WorldObjectS>;

@@ -58,7 +58,7 @@ WorldSceneObjects WorldPrefabs::CreateSceneObjects()
     for (std::size_t i = 0; i < refs.anchors.size(); ++i)
         refs.anchors[i]
             = &CreateWith<AreaFollower>(std::string(TextConstants::FollowerNameFormat) + std::to_string(i + 1));
-    refs.toggleSpawner = &CreateWith<ToggleSpawner>(TextConstants::ToggleSpawnerName);
+    refs.toggleManager = &CreateWith<ToggleObjectManager>(TextConstants::ToggleManagerName);
     refs.modeGauge = &CreateWith<ModeGauge>(TextConstants::ModeGaugeName);
     refs.modePanel = &CreateWith<ModePanel>(TextConstants::ModePanelName);
     refs.modePanel->SetVisible(false);

@@ -9,7 +9,7 @@
 #include "world/ModePanel.h"
 #include "world/SkyDomeFollower.h"
 #include "world/TargetMarker.h"
-#include "world/ToggleSpawner.h"
+#include "world/ToggleObjectManager.h"
 #include "world/WorldClock.h"
 #include "world/WorldRoutineHost.h"
 
@@ -22,7 +22,7 @@ struct WorldSceneReferences {
     engine::Ref<WorldRoutineHost> routineHost;
     // Under TextConstants::WorldAnchorId1 to 5; the first three follow the avatar in the first area.
     std::array<engine::Ref<AreaFollower>, 5> anchors;
-    engine::Ref<ToggleSpawner> toggleSpawner;
+    engine::Ref<ToggleObjectManager> toggleManager;
     // Optional: unassigned, it is not bound.
     engine::Ref<ModeGauge> modeGauge;
     engine::Ref<ModePanel> modePanel;

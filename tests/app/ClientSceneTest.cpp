@@ -122,7 +122,7 @@
 #include "world/TextConstantsWorld.h"
 #include "world/TimedEffectCatalogue.h"
 #include "world/TimedEffectFactory.h"
-#include "world/ToggleSpawner.h"
+#include "world/ToggleObjectManager.h"
 #include "world/UnitCommandController.h"
 #include "world/UnitPrefabCatalog.h"
 #include "world/WeatherController.h"
@@ -225,7 +225,7 @@ TEST_F(ClientSceneTest, EveryBindingResolvesAndFramesRunWithoutErrors)
         net::IDialogService, foundation::ContentAddresses, foundation::DiskSpaceInfo, foundation::ContentDownloader,
         foundation::IPrefabSource, foundation::IPrefabInstantiator, foundation::DeferredPrefabSpawner>(container);
     // The world scene's reference objects and registries.
-    ExpectResolvable<world::WorldRoutineHost, world::ToggleSpawner, world::ModeGauge, world::ModePanel,
+    ExpectResolvable<world::WorldRoutineHost, world::ToggleObjectManager, world::ModeGauge, world::ModePanel,
         world::TargetMarker, world::MinimapCamera, world::SkyDomeFollower, world::ClockLight,
         foundation::TypeHandlerRegistry, world::UnitPrefabCatalog, world::TimedEffectCatalogue,
         foundation::IGroundProbe>(container);

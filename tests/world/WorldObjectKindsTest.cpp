@@ -18,6 +18,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "tests/support/PlacementWorldFakes.h"
 
+#include "world/AreaFollower.h"
+#include "world/WorldAnchorProvider.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -196,6 +199,47 @@ TEST(WorldObject, PlaceOnGroundSnapsTheCallersPositionToo)
     Vector3 beyond(500.0f, 3.0f, 0.0f);
     world::WorldObject::PlaceOnGround(object, beyond);
     EXPECT_EQ(beyond, Vector3(500.0f, 0.0f, 0.0f)) << "no ground: height 0";
+}
+
+} // namespace
+
+namespace {
+
+template<typename T>
+class AttachingKindTest : public WorldObjectKindTest<T> { };
+
+using AttachingKinds = ::testing::Types<world::WorldObjectK, world::WorldObjectS>;
+TYPED_TEST_SUITE(AttachingKindTest, AttachingKinds);
+
+TYPED_TEST(AttachingKindTest, AnAnchorHangsOnAPlacedObjectOnceAndNeverOnAnExcludedOne)
+{
+    constexpr auto traits = TypeParam::Traits;
+    const std::string name = this->Name(3);
+    const std::string anchorName = traits.anchorName.empty() ? name : std::string(traits.anchorName);
+    auto& anchor = engine::GameObject::Create(anchorName).template AddComponent<world::AreaFollower>();
+    world::WorldAnchorProvider anchors({ anchor });
+    this->map.SetAnchorProvider(&anchors);
+
+    const std::int64_t cell = foundation::PositionKey::Of(10.0f, -20.0f);
+    EXPECT_FALSE(this->map.TryAttach(cell)) << "an empty cell";
+    this->map.Place(name, Vector3(10.0f, 0.0f, -20.0f));
+    ASSERT_TRUE(this->map.TryAttach(cell));
+    TypeParam* placed = this->map.Get(cell);
+    EXPECT_EQ(anchor.transform().parent(), &placed->transform());
+    EXPECT_TRUE(placed->IsAttached());
+    EXPECT_FALSE(this->map.TryAttach(cell)) << "already attached";
+
+    ASSERT_TRUE(this->map.Remove(cell));
+    EXPECT_EQ(anchor.transform().parent(), nullptr) << "the anchor goes back to the scene with the reset";
+    EXPECT_TRUE(anchor.gameObject().activeSelf());
+
+    const std::string excluded(traits.noAnchorName);
+    this->Name(std::stoi(excluded.substr(1)));
+    const std::int64_t other = foundation::PositionKey::Of(40.0f, 40.0f);
+    this->map.Place(excluded, Vector3(40.0f, 0.0f, 40.0f));
+    ASSERT_NE(this->map.Get(other), nullptr);
+    EXPECT_FALSE(this->map.TryAttach(other)) << "the excluded name";
+    EXPECT_EQ(anchor.transform().parent(), nullptr);
 }
 
 } // namespace

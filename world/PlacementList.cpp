@@ -1,0 +1,92 @@
+#include "world/PlacementList.h"
+
+#include "world/TextConstantsPlacementList.h"
+
+#include "engine/content/Resources.h"
+#include "engine/content/TextAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/CompositeFormat.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+namespace world {
+
+namespace {
+
+// A whole number that fills the text exactly: an optional minus and decimal digits.
+std::optional<int> ParseWhole(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc {} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<PlacementLine> PlacementLine::Parse(std::string_view line)
+{
+    std::array<int, 4> values {};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::size_t space = line.find(' ');
+        const bool last = i + 1 == values.size();
+        if (last != (space == std::string_view::npos))
+            return std::nullopt;
+        const auto value = ParseWhole(line.substr(0, space));
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+        line = last ? std::string_view() : line.substr(space + 1);
+    }
+    return PlacementLine { { static_cast<float>(values[2]), 0.0f, static_cast<float>(values[3]) }, values[0], values[1] };
+}
+
+void PlacementList::Load()
+{
+    const auto asset = engine::Resources::Load<engine::TextAsset>(TextConstants::PlacementListPath);
+    if (!asset) {
+        engine::Debug::LogError(std::string(TextConstants::PlacementListMissingLog) + std::string(TextConstants::PlacementListPath));
+        m_lines.clear();
+        return;
+    }
+    LoadText(asset->text());
+}
+
+void PlacementList::LoadText(std::string_view text)
+{
+    m_lines.clear();
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        // A text that ends with a line feed has no line after it.
+        if (line.empty() && text.empty())
+            break;
+        if (auto parsed = PlacementLine::Parse(line)) {
+            m_lines.push_back(*parsed);
+            continue;
+        }
+        engine::Debug::LogError(foundation::CompositeFormat::Format(
+            TextConstants::PlacementLineMalformedLog, { std::to_string(number), line }));
+    }
+}
+
+engine::Component* PlacementList::InstantiatePrefab(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= catalogue.size() || !catalogue[static_cast<std::size_t>(index)]) {
+        engine::Debug::LogError(
+            foundation::CompositeFormat::Format(TextConstants::PlacementIndexOutOfRangeLog, { std::to_string(index) }));
+        return nullptr;
+    }
+    return &engine::GameObject::Instantiate(*catalogue[static_cast<std::size_t>(index)]);
+}
+
+} // namespace world
