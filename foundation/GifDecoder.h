@@ -36,7 +36,8 @@ struct GifCanvas {
     std::vector<std::uint8_t> pixels;
 };
 
-// How disposal methods are written in a graphic control.
+// How disposal methods are written in a graphic control. Unspecified keeps the picture, as Keep
+// does; an image without a control restores the background.
 enum class GifDisposal : std::uint16_t {
     Unspecified = 0,
     Keep = 1,
@@ -92,8 +93,8 @@ public:
     // Largest logical screen composed, and largest image decoded, in pixels (64 MB of RGBA); a
     // file beyond it is refused. All frames of one file together get kMaxFramesBytes of textures;
     // the frames past it are left out. A still picture (GifFrameLimit::FirstFrame) needs about
-    // 10 bytes per pixel of the logical screen beyond the parsed file: the canvas, the texture,
-    // the image's indices and a copy of its compressed data (about 21 MB for 1920 x 1080).
+    // 6 bytes per pixel of the logical screen beyond the bytes of the file: the canvas, which
+    // becomes the texture, the image's indices and its compressed data (12 MB for 1920 x 1080).
     static constexpr std::size_t kMaxPixels = std::size_t { 4096 } * 4096;
     static constexpr std::size_t kMaxFramesBytes = std::size_t { 256 } * 1024 * 1024;
     // Work of one decoding step in pixels, and of one parsing step in bytes of the file: about a
