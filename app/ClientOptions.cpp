@@ -18,7 +18,7 @@ std::optional<ClientOptions> ClientOptions::Parse(std::span<const char* const> a
         }
         const bool takesValue
             = name == "--config" || name == "--data-path" || name == "--persistent-data-path" || name == "--frames"
-            || name == "--script";
+            || name == "--script" || name == "--screenshot";
         if (!takesValue) {
             error = std::string(TextConstants::OptionUnknown) + std::string(name);
             return std::nullopt;
@@ -36,6 +36,8 @@ std::optional<ClientOptions> ClientOptions::Parse(std::span<const char* const> a
             options.persistentDataPath = std::filesystem::path(value);
         } else if (name == "--script") {
             options.scriptPath = std::filesystem::path(value);
+        } else if (name == "--screenshot") {
+            options.screenshotPath = std::filesystem::path(value);
         } else {
             int frames = 0;
             const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), frames);
@@ -46,6 +48,8 @@ std::optional<ClientOptions> ClientOptions::Parse(std::span<const char* const> a
             options.frames = frames;
         }
     }
+    if (options.screenshotPath && !options.frames && !options.scriptPath)
+        options.frames = kScreenshotFrames;
     return options;
 }
 

@@ -20,6 +20,10 @@ struct ClientOptions {
     std::optional<std::filesystem::path> scriptPath;
     // Run this many frames, then quit; none runs in real time until the client quits.
     std::optional<int> frames;
+    // Render offscreen (no display needed) and write the last frame to this PNG file: frame
+    // `frames`, or where the script quits, or else frame kScreenshotFrames.
+    std::optional<std::filesystem::path> screenshotPath;
+    static constexpr int kScreenshotFrames = 5;
 
     // Null with the reason in `error` for an unknown option, a missing value or a bad frame count.
     static std::optional<ClientOptions> Parse(std::span<const char* const> arguments, std::string& error);

@@ -14,7 +14,7 @@ inline constexpr std::string_view EventSystemName = "EventSystem";
 inline constexpr std::string_view ClientMixerName = "Client";
 
 inline constexpr std::string_view Usage
-    = "usage: game_client [--config FILE] [--data-path DIR] [--persistent-data-path DIR] [--headless] [--frames N] [--script FILE]";
+    = "usage: game_client [--config FILE] [--data-path DIR] [--persistent-data-path DIR] [--headless] [--frames N] [--script FILE] [--screenshot FILE.png]";
 inline constexpr std::string_view OptionUnknown = "unknown option ";
 inline constexpr std::string_view OptionNeedsValue = "this option needs a value: ";
 inline constexpr std::string_view OptionBadFrames = "--frames needs a whole number of frames, not ";

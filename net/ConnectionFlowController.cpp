@@ -232,7 +232,7 @@ void ConnectionFlowController::RetryLogin(LoginRequest login)
 void ConnectionFlowController::ShowWaitDialog(const LoginRequest& login, WaitReason reason)
 {
     m_pendingLogin = login;
-    m_retryWait = reason == WaitReason::Retry;
+    m_waitReason = reason;
     m_waiting = true;
     CloseDialog();
     m_waitSeconds = 0;
@@ -247,8 +247,10 @@ std::string ConnectionFlowController::FormatWaitText() const
 {
     const std::string minutes = std::to_string(m_waitSeconds / 60);
     const std::string seconds = std::to_string(m_waitSeconds % 60);
-    return foundation::CompositeFormat::Format(TextConstants::WaitFormat,
-        { m_retryWait ? TextConstants::WaitLabelRetry : TextConstants::WaitLabelQueue, minutes, seconds });
+    const std::string_view label = m_waitReason == WaitReason::Retry ? TextConstants::WaitLabelRetry
+        : m_waitReason == WaitReason::Connecting                  ? TextConstants::WaitLabelConnecting
+                                                                  : TextConstants::WaitLabelQueue;
+    return foundation::CompositeFormat::Format(TextConstants::WaitFormat, { label, minutes, seconds });
 }
 
 engine::Routine ConnectionFlowController::Countdown()
@@ -258,7 +260,7 @@ engine::Routine ConnectionFlowController::Countdown()
         ++m_waitSeconds;
         if (m_openDialog)
             m_dialogs.SetMessage(m_openDialog, FormatWaitText());
-        if (m_waitSeconds % ResendEverySeconds == 0 && m_pendingLogin) {
+        if (m_waitSeconds % ResendEverySeconds == 0 && m_pendingLogin && m_waitReason != WaitReason::Connecting) {
             m_pendingLogin->RetryFlag.reset();
             SendLogin(*m_pendingLogin);
         }
@@ -275,7 +277,7 @@ void ConnectionFlowController::StopCountdown()
 void ConnectionFlowController::Reset()
 {
     m_waiting = false;
-    m_retryWait = false;
+    m_waitReason = WaitReason::Queue;
     StopCountdown();
     m_pendingLogin.reset();
     m_waitSeconds = 0;

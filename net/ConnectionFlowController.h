@@ -39,8 +39,10 @@ struct ServerMessage;
 // While a dialog of the flow is up, the connection screen is shown behind it. Main thread only.
 class ConnectionFlowController {
 public:
-    // Why the login waits: the queue codes, or the retry button; it picks the wait label.
-    enum class WaitReason { Queue, Retry };
+    // Why the login waits: the queue codes, the retry button, or a connection that is not open
+    // yet; it picks the wait label. Only the first two send the login again: a connection that
+    // opens sends the waiting login itself.
+    enum class WaitReason { Queue, Retry, Connecting };
 
     ConnectionFlowController(ServerConnection& connection, IScreenNavigator& screens,
         IConnectionScreen& connectionScreen, IPlayerStartState& playerState, IDialogService& dialogs,
@@ -108,7 +110,7 @@ private:
     ConnectionSettings m_settings;
     engine::Ref<engine::Behaviour> m_coroutineHost;
     bool m_waiting = false;
-    bool m_retryWait = false;
+    WaitReason m_waitReason = WaitReason::Queue;
     engine::Ref<engine::Component> m_openDialog;
     engine::Coroutine m_countdown;
     int m_waitSeconds = 0;

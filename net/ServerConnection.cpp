@@ -20,7 +20,8 @@ std::unique_ptr<IWebSocketTransport> MakeConfiguredTransport()
 {
     const foundation::ClientConfig* config = foundation::ClientConfig::Current();
     try {
-        return WebSocketFactory::Create(config ? config->serverAddress : std::string());
+        return WebSocketFactory::Create(config ? config->serverAddress : std::string(),
+            WebSocketFactory::ConfiguredOptions(config));
     } catch (const WebSocketException& exception) {
         engine::Debug::LogError(std::string(TextConstants::NoTransportLog) + exception.what());
         return nullptr;
@@ -64,6 +65,7 @@ void ServerConnection::Subscribe()
 void ServerConnection::Connect()
 {
     m_cipher.Reset();
+    m_closeRequested = false;
     if (!m_transport) {
         engine::Debug::LogError(std::string(TextConstants::NoTransportLog) + std::string(TextConstants::NotOpen));
         return;
@@ -126,6 +128,7 @@ void ServerConnection::Dispose()
 {
     if (!m_transport || m_transport->State() == WebSocketState::Closed)
         return;
+    m_closeRequested = true;
     try {
         m_transport->Close(static_cast<int>(WebSocketCloseCode::NormalClosure), "");
     } catch (const WebSocketStateException&) {
@@ -140,6 +143,14 @@ void ServerConnection::CheckClientVersion(std::string_view version)
     if (!foundation::Utf8Text::IsNullOrWhiteSpace(version))
         StoredVersionGate::Store(version);
     m_cipher.UpdateFromVersion(engine::Application::version(), version);
+}
+
+bool ServerConnection::IsConnecting() const
+{
+    if (!m_transport || m_open)
+        return false;
+    const WebSocketState state = m_transport->State();
+    return state == WebSocketState::Connecting || state == WebSocketState::Open;
 }
 
 bool ServerConnection::IsAwaitingKey() const
@@ -160,6 +171,7 @@ bool ServerConnection::IsClientNewerThanStored()
 void ServerConnection::OnSocketOpen()
 {
     engine::Debug::Log(TextConstants::SocketOpenedLog);
+    m_open = true;
     Opened.Raise();
 }
 
@@ -172,12 +184,17 @@ void ServerConnection::OnSocketMessage(const std::vector<std::uint8_t>& bytes)
 void ServerConnection::OnSocketClose(WebSocketCloseCode code)
 {
     engine::Debug::Log(std::string(TextConstants::SocketClosedLog) + WebSocketCloseCodes::Name(code));
+    m_open = false;
     {
         std::lock_guard lock(m_queueMutex);
         m_queue.push_back(Received{{}, true});
     }
+    // The player hears of every end the client did not ask for (a failed connect, the server
+    // going away, a refused message) at once, whatever its code.
     if (code == WebSocketCloseCode::TlsHandshakeFailure)
         Error.Raise(std::string(TextConstants::TlsFailureNotice));
+    else if (!m_closeRequested)
+        Error.Raise(std::string(TextConstants::ConnectionClosedNotice));
 }
 
 void ServerConnection::OnSocketError(const std::string& text)

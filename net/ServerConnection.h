@@ -40,8 +40,9 @@ public:
     // Resets the scrambling to the default key, then starts connecting. The transport's refusal
     // while connecting or open (WebSocketStateException) reaches the caller.
     void Connect();
-    // Logs the text, raises Sent, then scrambles it and sends it as one binary message, blocking
-    // until it is sent. Never throws: a failure is logged to the sink and raised as Error. Where
+    // Logs the text, raises Sent, then scrambles it and hands it to the transport as one binary
+    // message; it never waits for the network. Never throws: a refusal (the connection is not
+    // open) is logged to the sink and raised as Error. Where
     // the text is logged and in Sent, a login request's password and code are masked; the bytes
     // on the wire are the text itself.
     void Send(std::string_view text);
@@ -51,8 +52,13 @@ public:
     // already serves the next message of the same frame.
     void DispatchReceived();
     void Tick() override { DispatchReceived(); }
-    // Closes with 1000 unless closed; a refusal while closing is ignored.
+    // Closes with 1000 unless closed; a refusal while closing is ignored. The close it asks for
+    // raises no Error.
     void Dispose() override;
+    // Opened has been raised and no close has come since: a text sent now goes to the server.
+    bool IsOpen() const { return m_open; }
+    // A connect is under way and has not been reported open yet.
+    bool IsConnecting() const;
 
     // The version text of the server's login reply: a non-blank one is stored, and the cipher
     // starts awaiting the server's key when the client is newer than it (else it is reset).
@@ -88,6 +94,9 @@ private:
     // Guards the receive queue only: a transport may deliver from its own thread.
     std::mutex m_queueMutex;
     std::vector<Received> m_queue;
+    // Dispose asked for the close under way; every other close is news to the player.
+    bool m_closeRequested = false;
+    bool m_open = false;
     // Last, so that it goes first: its threads end before the members they reach.
     std::unique_ptr<IWebSocketTransport> m_transport;
     engine::Subscriptions m_subscriptions;

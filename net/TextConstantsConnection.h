@@ -33,8 +33,11 @@ inline constexpr std::string_view SocketOpenedLog = "The connection to the serve
 inline constexpr std::string_view SocketClosedLog = "The connection to the server closed: ";
 inline constexpr std::string_view SocketErrorLog = "The connection to the server failed: ";
 inline constexpr std::string_view TlsFailureNotice = "A secure connection to the server could not be made.";
+inline constexpr std::string_view ConnectionClosedNotice = "The connection to the server has ended.";
 inline constexpr std::string_view NoTransportLog = "The server connection has no transport: ";
 inline constexpr std::string_view SendFailedLog = "Sending failed: ";
+inline constexpr std::string_view ServerCaFileUnreadableLog
+    = "The server's certificate authority file cannot be read; only the system's are trusted: ";
 
 // Names of the server connection's events, for the log line of a listener that throws.
 inline constexpr std::string_view OpenedEventName = "ServerConnection.Opened";

@@ -120,6 +120,7 @@ inline constexpr std::string_view UpdateAvailableText = "A newer version of the 
 inline constexpr std::string_view WaitFormat = "{0} {1} min {2} s";
 inline constexpr std::string_view WaitLabelQueue = "Waiting in the queue:";
 inline constexpr std::string_view WaitLabelRetry = "Trying again:";
+inline constexpr std::string_view WaitLabelConnecting = "Connecting to the server:";
 inline constexpr std::string_view ProfileVariantValue = "b";
 
 // Members of the login reply beyond the server message.

@@ -69,6 +69,9 @@ WebSocketCloseCode WebSocketCloseCodes::FromFailure(const engine::WebSocketResul
     if (failure.error == engine::WebSocketError::TlsFailure
         || TextMatch::ContainsIgnoreCase(failure.errorText, TextConstants::TlsFailureMarker))
         return WebSocketCloseCode::TlsHandshakeFailure;
+    // The client refused the message and closed with 1009 itself.
+    if (failure.error == engine::WebSocketError::MessageTooBig)
+        return WebSocketCloseCode::MessageTooBig;
     return WebSocketCloseCode::AbnormalClosure;
 }
 

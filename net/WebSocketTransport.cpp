@@ -83,8 +83,9 @@ void WebSocketTransport::RunConnect(std::uint64_t generation, engine::Cancellati
 {
     engine::WebSocketClient::Options clientOptions;
     clientOptions.extraCaPem = m_options.extraCaPem;
-    // The engine client enforces no message limit of its own: a message is never cut.
-    clientOptions.maxMessageBytes = 0;
+    // A message is never cut: one above the limit fails the connection with 1009.
+    clientOptions.maxMessageBytes = m_options.maxMessageBytes;
+    clientOptions.lingerTimeout = m_options.closeTimeout;
     auto socket = std::make_shared<engine::WebSocketClient>(std::move(clientOptions));
 
     engine::WebSocketResult connected = socket->Connect(m_url, m_options.connectTimeout, token);
@@ -189,19 +190,24 @@ void WebSocketTransport::RunClose(Socket socket, std::uint64_t generation, engin
 void WebSocketTransport::Send(std::span<const std::uint8_t> data)
 {
     Socket socket;
-    engine::CancellationToken token;
     {
         std::lock_guard lock(m_stateMutex);
         if (m_state != WebSocketState::Open || !m_socket)
             throw WebSocketStateException(std::string(TextConstants::NotOpen));
         socket = m_socket;
-        if (m_cancellation)
-            token = m_cancellation->Token();
     }
-    engine::WebSocketResult sent = socket->Send(data, engine::WebSocketMessageType::Binary, true, token);
-    if (!sent.Succeeded()) {
+    // The network thread writes it; the main thread never waits on a peer.
+    engine::WebSocketResult queued = socket->SendQueued(std::vector<std::uint8_t>(data.begin(), data.end()),
+        engine::WebSocketMessageType::Binary, [](const engine::WebSocketResult& sent) {
+            if (!sent.Succeeded())
+                engine::Debug::LogWarning(std::string(TextConstants::SendFailed) + " " + sent.errorText);
+        });
+    // The engine's socket may end a moment before this state learns of it.
+    if (queued.error == engine::WebSocketError::InvalidState)
+        throw WebSocketStateException(std::string(TextConstants::NotOpen));
+    if (!queued.Succeeded()) {
         throw WebSocketFailureException(std::string(TextConstants::SendFailed),
-            std::make_exception_ptr(std::runtime_error(sent.errorText)));
+            std::make_exception_ptr(std::runtime_error(queued.errorText)));
     }
 }
 
@@ -213,21 +219,24 @@ WebSocketState WebSocketTransport::State() const
 
 void WebSocketTransport::DispatchMessageQueue()
 {
-    for (;;) {
-        std::function<void()> callback;
-        {
-            std::lock_guard lock(m_queueMutex);
-            if (m_queue.empty())
-                return;
-            callback = std::move(m_queue.front());
-            m_queue.pop_front();
-        }
+    std::deque<std::function<void()>> snapshot;
+    {
+        std::lock_guard lock(m_queueMutex);
+        snapshot.swap(m_queue);
+    }
+    for (std::function<void()>& callback : snapshot) {
         try {
             callback();
         } catch (const std::exception& exception) {
             engine::Debug::LogError(std::string(TextConstants::TransportCallbackThrew) + exception.what());
         }
     }
+}
+
+std::size_t WebSocketTransport::PendingCallbacks() const
+{
+    std::lock_guard lock(m_queueMutex);
+    return m_queue.size();
 }
 
 void WebSocketTransport::SetState(std::uint64_t generation, WebSocketState state)

@@ -47,8 +47,10 @@ public:
     void Close(int code, std::string_view reason) override;
     void Send(std::span<const std::uint8_t> data) override;
     WebSocketState State() const override;
-    // Callbacks queued while this runs are run by the same call.
+    // Runs a snapshot of the queue: callbacks queued while it runs wait for the next call.
     void DispatchMessageQueue() override;
+    // The callbacks waiting for DispatchMessageQueue.
+    std::size_t PendingCallbacks() const;
 
     // The status actually sent for a close code: the code when the engine may send it, else 1000.
     static int ToCloseStatus(int code);
@@ -83,7 +85,7 @@ private:
     std::optional<engine::CancellationSource> m_cancellation;
     std::uint64_t m_generation = 0;
 
-    std::mutex m_queueMutex;
+    mutable std::mutex m_queueMutex;
     std::deque<std::function<void()>> m_queue;
 
     // Started and joined on the owner's thread only.

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The demo run: installs what is missing, builds the debug preset (the build of the tests), packs
-# the demo content, starts the demo servers on loopback and runs the client headless against them,
-# signing in through the login screen with content/demo/login.script. Prints what the client did
-# and exits with the client's exit code.
+# the demo content, starts the demo servers on loopback and runs the client against them: in its
+# window when a display is there (the player signs in and closes the window to quit), else
+# headless, signing in through the login screen with content/demo/login.script. Prints what the
+# client did and exits with the client's exit code.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -41,8 +42,14 @@ done
 cat "$run/server.log"
 
 status=0
-build/debug/app/game_client --headless --config "$run/config.json" --data-path content/demo \
-    --persistent-data-path "$run/save" --script content/demo/login.script > "$run/client.log" 2>&1 || status=$?
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "demo: the client's window is open; sign in as demo / demo-password, code 427, and close it to quit"
+    build/debug/app/game_client --config "$run/config.json" --data-path content/demo \
+        --persistent-data-path "$run/save" > "$run/client.log" 2>&1 || status=$?
+else
+    build/debug/app/game_client --headless --config "$run/config.json" --data-path content/demo \
+        --persistent-data-path "$run/save" --script content/demo/login.script > "$run/client.log" 2>&1 || status=$?
+fi
 
 echo "demo: what the client did:"
 grep '^\[run\]' "$run/client.log" || true

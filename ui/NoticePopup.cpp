@@ -37,26 +37,38 @@ constexpr float kFrameMargin = 20.0f;
 
 } // namespace
 
-void NoticePopup::Show(std::string_view message, std::span<const std::string> extraLines)
+void NoticePopup::Show(std::string_view fullMessage, std::span<const std::string> extraLines)
 {
+    const std::string message = CutToFit(fullMessage);
     foundation::Analytics::CustomEvent(TextConstants::NoticeEventName,
-        {{std::string(TextConstants::NoticeEventKey), std::string(message)}});
+        {{std::string(TextConstants::NoticeEventKey), message}});
     m_remainingTime = ShowSeconds;
     SetVisible(true);
     foundation::DebugLogBuffer::Append(foundation::DebugLogTag::Message, message);
     std::string text(message);
-    for (const std::string& line : extraLines) {
+    for (const std::string& fullLine : extraLines) {
+        if (foundation::Utf8Text::Length(text) >= MaxCharacters)
+            break;
+        const std::string line = CutToFit(fullLine);
         if (foundation::Utf8Text::IsNullOrWhiteSpace(line) || ContainsIgnoringCase(text, line))
             continue;
         text += TextConstants::TextSeparator;
         text += line;
         foundation::DebugLogBuffer::Append(foundation::DebugLogTag::MessageLine, line);
     }
-    MessageText->SetText(std::move(text));
+    MessageText->SetText(CutToFit(text));
     if (CoroutineHost && CoroutineHost->isActiveAndEnabled())
         CoroutineHost->StartCoroutine(FitFrame());
     else
         engine::Debug::LogError(TextConstants::NoticeHostMissingLog);
+}
+
+std::string NoticePopup::CutToFit(std::string_view text)
+{
+    const std::string_view head = foundation::Utf8Text::Left(text, MaxCharacters);
+    if (head.size() == text.size())
+        return std::string(text);
+    return std::string(head) + std::string(TextConstants::NoticeCutMark);
 }
 
 void NoticePopup::Hide() { SetVisible(false); }

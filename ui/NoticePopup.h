@@ -23,6 +23,8 @@ namespace ui {
 class NoticePopup : public engine::Behaviour, public net::INoticePopup {
 public:
     static constexpr float ShowSeconds = 3.0f;
+    // What the popup's frame holds; a longer notice is cut there and ends with a mark.
+    static constexpr std::size_t MaxCharacters = 400;
 
     // The background, whose height is fitted to the text once the text is laid out.
     engine::Ref<engine::RectTransform> Frame;
@@ -33,7 +35,8 @@ public:
 
     // Shows the message for ShowSeconds. Each extra line is appended after a separator unless it
     // is blank or the text built so far already contains it (ignoring letter case). A notice shown
-    // while another is up replaces it and starts the 3 seconds again.
+    // while another is up replaces it and starts the 3 seconds again. The message, each line and
+    // the whole text are cut to MaxCharacters.
     void Show(std::string_view message, std::span<const std::string> extraLines);
     void Show(std::string_view message) override { Show(message, {}); }
     void Hide();
@@ -44,6 +47,8 @@ public:
     void Start() override;
     // Counts down on the frame timer while shown; the time stands still while hidden.
     void Update() override;
+
+    static std::string CutToFit(std::string_view text);
 
 private:
     engine::Routine FitFrame();

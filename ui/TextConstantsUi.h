@@ -26,6 +26,8 @@ inline constexpr std::string_view DialogTemplateMissing = "the dialog window has
 inline constexpr std::string_view DialogButtonMissing = "a dialog button is missing";
 inline constexpr std::string_view RowNotRectLog = "A text row needs a rectangle transform: ";
 inline constexpr std::string_view ScreenRoleMissingLog = "No screen plays the screen role ";
+// Ends a notice cut to what its popup holds.
+inline constexpr std::string_view NoticeCutMark = "\u2026";
 inline constexpr std::string_view NoticeHostMissingLog = "The notice popup has no active coroutine host to fit its frame";
 
 // Object names of the shell's prefabs.

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace world {
 
@@ -92,6 +93,12 @@ void WorldController::Start()
     m_subscriptions += m_connection.Opened.Add([this] { OnConnectionOpened(); });
     m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnServerMessage(text); });
     m_subscriptions += m_connection.Error.Add([this](const std::string& text) { OnConnectionError(text); });
+    if (m_loginForm) {
+        m_loginSubmitted = m_loginForm->Submitted.Add(
+            [this](const std::string& userName, const std::string& password, const std::string& code) {
+                OnLoginSubmitted(userName, password, code);
+            });
+    }
     engine::Debug::Log(TextConstants::WorldConnectingLog);
     try {
         m_connection.Connect();
@@ -159,13 +166,8 @@ void WorldController::OnConnectionLost()
 void WorldController::OnConnectionOpened()
 {
     engine::Debug::Log(TextConstants::WorldConnectedLog);
-    // A connection opened again must not send a second login per submit.
-    if (m_loginSubmitted.Subscribed() || !m_loginForm)
-        return;
-    m_loginSubmitted = m_loginForm->Submitted.Add(
-        [this](const std::string& userName, const std::string& password, const std::string& code) {
-            OnLoginSubmitted(userName, password, code);
-        });
+    if (std::exchange(m_loginAwaitsOpen, false) && m_pendingLogin)
+        SendLogin();
 }
 
 void WorldController::OnLoginSubmitted(const std::string& userName, const std::string& password, const std::string& code)
@@ -179,15 +181,29 @@ void WorldController::OnLoginSubmitted(const std::string& userName, const std::s
     if (net::ServerConnection::IsClientNewerThanStored())
         login.NewerClient = std::string(TextConstants::LoginNewerClientFlag);
     m_pendingLogin = login;
+    if (m_connection.IsOpen())
+        return SendLogin();
+    if (!m_connection.IsConnecting())
+        return OnConnectionError(std::string(TextConstants::ConnectionClosedNotice));
+    // Sent when the connection opens; a failed connect ends the wait with the connection error.
+    m_loginAwaitsOpen = true;
+    if (m_flow)
+        m_flow->ShowWaitDialog(login, net::ConnectionFlowController::WaitReason::Connecting);
+}
+
+void WorldController::SendLogin()
+{
     if (m_flow)
         m_flow->HideWaitDialog();
-    Send(login);
+    Send(*m_pendingLogin);
     engine::Debug::Log(TextConstants::WorldLoginSentLog);
 }
 
 void WorldController::OnConnectionError(const std::string& text)
 {
     engine::Debug::Log(std::string(TextConstants::WorldConnectionErrorLog) + text);
+    if (std::exchange(m_loginAwaitsOpen, false) && m_flow)
+        m_flow->HideWaitDialog();
     if (m_switcher)
         m_switcher->Show(m_screens.error);
     if (!m_dialogs)

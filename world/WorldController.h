@@ -80,11 +80,15 @@ public:
     void Initialize() override { Start(); }
     void Tick() override { Update(); }
 
+    // Sends the login submitted while the connection was not open yet.
     void OnConnectionOpened();
-    // Builds the login request from (user name, password, code), keeps it for the connection
-    // flow, ends the flow's wait and sends it.
+    // Builds the login request from (user name, password, code) and keeps it for the connection
+    // flow. On an open connection it ends the flow's wait and sends it; while the connection is
+    // still opening the flow's wait dialog shows until it opens (then it is sent) or fails (then
+    // the connection error shows); without a connection the connection error shows at once.
     void OnLoginSubmitted(const std::string& userName, const std::string& password, const std::string& code);
-    // The error screen with one dialog (replacing the previous error dialog) whose button quits.
+    // The error screen with one dialog (replacing the previous error dialog) whose button quits;
+    // a login waiting for the connection is given up.
     void OnConnectionError(const std::string& text);
     void OnScreenChanged(ui::IScreen* screen);
     void OnServerMessage(const std::string& text);
@@ -117,6 +121,7 @@ private:
     bool IsCurrent(const ui::IScreen* screen) const;
     void KeepAlive();
     void OnConnectionLost();
+    void SendLogin();
     void BeginPoints(std::string_view text);
     // As far as the map needs it: the first report loads the area's map, and every report
     // centres the map's cell objects on the position.
@@ -147,6 +152,7 @@ private:
     bool m_started = false;
     bool m_autoWalk = false;
     bool m_connectionLost = false;
+    bool m_loginAwaitsOpen = false;
     bool m_regionsStarted = false;
     engine::Vector3 m_lastReported;
     float m_keepAliveSentAt = 0.0f;

@@ -5,6 +5,7 @@
 #include "app/SceneAssets.h"
 #include "app/TextConstantsApp.h"
 #include "app/TextConstantsRun.h"
+#include "app/main/Presentation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputDriver.h"
@@ -35,6 +36,7 @@ constexpr int kExitBadConfiguration = 1;
 constexpr int kExitBadCommandLine = 2;
 constexpr int kExitScriptTimedOut = 3;
 constexpr int kExitScriptFailed = 4;
+constexpr int kExitNoPicture = 5;
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 
@@ -94,6 +96,11 @@ int RunClient(const app::ClientOptions& options, std::optional<app::InputScript>
     engine::Player player;
     engine::ManualInput input;
     app::RunReport report(player.scenes(), std::cout);
+    // Made before the scene, so that its canvases fit the window's or the surface's size.
+    bool presentationFailed = false;
+    std::unique_ptr<app::Presentation> presentation = app::Presentation::Create(options, player, presentationFailed);
+    if (presentationFailed)
+        return kExitNoPicture;
 
     engine::Application::SetPlaying(true);
     app::SceneAssets assets = app::SceneAssets::Build();
@@ -122,6 +129,8 @@ int RunClient(const app::ClientOptions& options, std::optional<app::InputScript>
     std::optional<engine::InputDriver> driver;
     if (options.headless || script)
         driver.emplace(player, input);
+    else if (presentation && presentation->input())
+        driver.emplace(player, *presentation->input());
     hooks += player.AddHook(engine::FramePhase::Render, [&report] { report.Poll(); });
 
     const int frames = player.Run(options.frames);
@@ -146,8 +155,11 @@ int RunClient(const app::ClientOptions& options, std::optional<app::InputScript>
     } else if (script && script->status() == app::InputScript::Status::Finished) {
         report.Line(TextConstants::ScriptFinished);
     }
+    if (presentation && !presentation->Finish() && result == kExitClean)
+        result = kExitNoPicture;
     driver.reset();
     player.scenes().UnloadAll();
+    presentation.reset();
     return result;
 }
 

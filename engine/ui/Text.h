@@ -39,6 +39,8 @@ public:
 
     // The text without its tags.
     std::string GetParsedText() const;
+    // The characters without their tags, with the style each is drawn in (characterInfo's indexes).
+    const ParsedText& parsedText() const { return Parsed(); }
     // The widest line when only line breaks wrap, and the height of the text wrapped at the
     // rectangle's width.
     float preferredWidth() const override;

@@ -1,11 +1,14 @@
 #include "engine/ui/TextLayout.h"
 
+#include "engine/math/ColorUtility.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/ITextMetrics.h"
 #include "engine/ui/Utf8.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -45,15 +48,95 @@ std::string Unquote(std::u32string_view value)
     return Utf8::Encode(value);
 }
 
+// The index of <sprite=N> or <sprite index=N>; -1 for a sprite named otherwise.
+int SpriteIndex(std::u32string_view value)
+{
+    std::string text = Unquote(value);
+    if (const size_t at = text.find("index="); at != std::string::npos)
+        text = text.substr(at + 6);
+    if (!text.empty() && (text.front() == '"' || text.front() == '\''))
+        text = text.substr(1);
+    int index = -1;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), index);
+    return status == std::errc() && end != text.data() && index >= 0 ? index : -1;
+}
+
+// A number at the start of a tag value; nullopt when it does not start with one.
+std::optional<float> LeadingNumber(std::string_view text)
+{
+    float value = 0.0f;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end == text.data())
+        return std::nullopt;
+    return value;
+}
+
 struct Parser {
     ParsedText out;
     int link = -1;
     bool noparse = false;
+    // The styles open around the next character, innermost last; the bottom is the default.
+    std::vector<TextCharacterStyle> styles {TextCharacterStyle()};
+    std::vector<char> opened;
 
-    void Push(char32_t c)
+    void Push(char32_t c, int sprite = -1)
     {
         out.characters.push_back(c);
         out.links.push_back(link);
+        TextCharacterStyle style = styles.back();
+        style.sprite = sprite;
+        out.styles.push_back(style);
+    }
+
+    // Opens a style of one kind ('c' colour, 's' size, 'b' bold) on top of the current one.
+    void Open(char kind, TextCharacterStyle style)
+    {
+        styles.push_back(style);
+        opened.push_back(kind);
+    }
+    // Closes the innermost style of that kind; a closing tag with none open is ignored.
+    void Close(char kind)
+    {
+        for (size_t i = opened.size(); i-- > 0;) {
+            if (opened[i] != kind)
+                continue;
+            opened.erase(opened.begin() + static_cast<std::ptrdiff_t>(i));
+            styles.erase(styles.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            // Later styles were opened over this one; they keep their own values of this kind.
+            return;
+        }
+    }
+
+    void Style(const std::string& name, std::u32string_view value, bool closing)
+    {
+        if (name.front() == '#' || name == "color") {
+            if (closing)
+                return Close('c');
+            TextCharacterStyle style = styles.back();
+            const std::string html = name.front() == '#' ? name : Unquote(value);
+            style.hasColor = ColorUtility::TryParseHtmlString(html, style.color);
+            if (!style.hasColor)
+                style = styles.back();
+            Open('c', style);
+        } else if (name == "size") {
+            if (closing)
+                return Close('s');
+            TextCharacterStyle style = styles.back();
+            const std::string text = Unquote(value);
+            if (const auto number = LeadingNumber(text); number && *number > 0.0f) {
+                if (text.ends_with('%'))
+                    style.size = 0.0f, style.sizeScale = *number / 100.0f;
+                else
+                    style.size = *number, style.sizeScale = 1.0f;
+            }
+            Open('s', style);
+        } else if (name == "b") {
+            if (closing)
+                return Close('b');
+            TextCharacterStyle style = styles.back();
+            style.bold = true;
+            Open('b', style);
+        }
     }
 
     // Applies the tag between '<' and '>'; false when it is not a tag this parser knows.
@@ -72,14 +155,20 @@ struct Parser {
         }
         if (name.empty())
             return false;
-        if (name.front() == '#')
-            return !closing; // colour shorthand, <#ff0000>
+        if (name.front() == '#') {
+            // Colour shorthand, <#ff0000>.
+            if (closing)
+                return false;
+            Style(name, value, false);
+            return true;
+        }
         if (std::find(kKnownTags.begin(), kKnownTags.end(), name) == kKnownTags.end())
             return false;
+        Style(name, value, closing);
         if (name == "br" && !closing)
             Push(U'\n');
         else if (name == "sprite" && !closing)
-            Push(kObjectReplacement);
+            Push(kObjectReplacement, SpriteIndex(value));
         else if (name == "noparse" && !closing)
             noparse = true;
         else if (name == "link" && !closing) {

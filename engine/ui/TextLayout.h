@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/TextInfo.h"
@@ -16,10 +17,26 @@ class ITextMetrics;
 // belongs to. Tags take no room; <br> is a line break, a <sprite...> tag is one character
 // (U+FFFC) and <noparse> keeps what follows literally up to </noparse>. A '<' that opens no
 // known tag is an ordinary character.
+// How the tags around a character draw it: <color=...> (or <#rrggbb>), <size=N> or <size=N%>,
+// <b>, and for a <sprite=N> (or index=N) character the sprite's index.
+struct TextCharacterStyle {
+    bool hasColor = false;
+    Color color = Color::white();
+    // A size in points, 0 for the text's own; else the text's own size times sizeScale.
+    float size = 0.0f;
+    float sizeScale = 1.0f;
+    bool bold = false;
+    int sprite = -1;
+
+    bool operator==(const TextCharacterStyle&) const = default;
+};
+
 struct ParsedText {
     std::u32string characters;
     std::vector<int> links;
     std::vector<std::string> linkIds;
+    // One per character.
+    std::vector<TextCharacterStyle> styles;
 };
 
 struct TextLayoutSettings {

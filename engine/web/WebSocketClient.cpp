@@ -56,6 +56,15 @@ bool IsSendableCloseStatus(int status)
         || (status >= 3000 && status <= 4999);
 }
 
+WebSocketResult CheckSendable(WebSocketMessageType type, WebSocketState state)
+{
+    if (type == WebSocketMessageType::Close)
+        return Failure<WebSocketResult>(WebSocketError::InvalidArgument, "a close frame is sent with Close");
+    if (state != WebSocketState::Open)
+        return Failure<WebSocketResult>(WebSocketError::InvalidState, std::string("cannot send; the state is ") + ToString(state));
+    return {};
+}
+
 WebSocketError ClassifyStreamError(const ErrorCode& error)
 {
     if (error == websocket::error::message_too_big)
@@ -205,6 +214,18 @@ public:
         PumpWrites();
     }
 
+    // The write keeps its own bytes: nobody waits on it.
+    void QueueOwnedSend(std::vector<std::uint8_t> data, bool binary, Completion<WebSocketResult> done)
+    {
+        if (m_ending || m_closeQueued)
+            return done(Failure<WebSocketResult>(WebSocketError::InvalidState, "the connection is closing or closed"));
+        PendingWrite write{false, {}, binary, true, {}, std::move(done)};
+        write.owned = std::move(data);
+        write.data = write.owned; // a moved vector keeps its buffer
+        m_writes.push_back(std::move(write));
+        PumpWrites();
+    }
+
     void QueueClose(int status, std::string reason, std::chrono::milliseconds timeout,
         Completion<WebSocketResult> done)
     {
@@ -232,8 +253,14 @@ public:
             else
                 Debug::LogError(line);
         }
-        if (m_ws)
-            m_ws->next_layer().Close();
+        if (m_ws) {
+            // The peer that broke the protocol has had our close frame and gets its short time to
+            // answer; the other failures have no connection left worth waiting on.
+            if (error == WebSocketError::ProtocolError || error == WebSocketError::MessageTooBig)
+                m_ws->next_layer().CloseGracefully(m_options.lingerTimeout);
+            else
+                m_ws->next_layer().Close();
+        }
         FinishStream();
     }
 
@@ -245,11 +272,12 @@ private:
 
     struct PendingWrite {
         bool isClose = false;
-        std::span<const std::uint8_t> data; // the blocked caller's memory
+        std::span<const std::uint8_t> data; // the blocked caller's memory, or `owned`
         bool binary = true;
         bool endOfMessage = true;
         websocket::close_reason closeFrame;
         Completion<WebSocketResult> done;
+        std::vector<std::uint8_t> owned;
     };
 
     std::string Endpoint() const
@@ -499,6 +527,7 @@ private:
             m_closeReason = std::string(frame.reason.data(), frame.reason.size());
         }
         m_ending = Ending{};
+        m_ws->next_layer().CloseGracefully(m_options.lingerTimeout);
         FinishStream();
     }
 
@@ -674,17 +703,29 @@ ReceiveWholeResult WebSocketClient::ReceiveWhole(std::size_t maxBytes, Cancellat
 WebSocketResult WebSocketClient::Send(std::span<const std::uint8_t> data, WebSocketMessageType type,
     bool endOfMessage, CancellationToken token)
 {
-    if (type == WebSocketMessageType::Close)
-        return Failure<WebSocketResult>(WebSocketError::InvalidArgument, "a close frame is sent with Close");
-    const WebSocketState current = m_impl->state.load();
-    if (current != WebSocketState::Open)
-        return Failure<WebSocketResult>(WebSocketError::InvalidState, std::string("cannot send; the state is ") + ToString(current));
+    if (WebSocketResult refused = CheckSendable(type, m_impl->state.load()); !refused.Succeeded())
+        return refused;
     const bool binary = type == WebSocketMessageType::Binary;
     return m_impl->RunBlocking<WebSocketResult>(
         [impl = m_impl, data, binary, endOfMessage](Completion<WebSocketResult> done) {
             impl->QueueSend(data, binary, endOfMessage, std::move(done));
         },
         token, "the send was cancelled");
+}
+
+WebSocketResult WebSocketClient::SendQueued(std::vector<std::uint8_t> data, WebSocketMessageType type,
+    std::function<void(WebSocketResult)> done)
+{
+    if (WebSocketResult refused = CheckSendable(type, m_impl->state.load()); !refused.Succeeded())
+        return refused;
+    const bool binary = type == WebSocketMessageType::Binary;
+    NetworkThread::Post([impl = m_impl, data = std::move(data), binary, done = std::move(done)]() mutable {
+        impl->QueueOwnedSend(std::move(data), binary, [done = std::move(done)](WebSocketResult result) {
+            if (done)
+                done(std::move(result));
+        });
+    });
+    return {};
 }
 
 WebSocketResult WebSocketClient::Close(int status, const std::string& reason,

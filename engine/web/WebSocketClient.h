@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -74,6 +75,10 @@ public:
         // Largest incoming message; a larger one fails the connection with status 1009. 0 means
         // no limit.
         std::size_t maxMessageBytes = 16 * 1024 * 1024;
+        // Once the connection has ended (a close handshake, or a failure such as a protocol
+        // violation), how long the peer has to end its side; then the socket closes whatever the
+        // peer does. The ending is reported at once either way.
+        std::chrono::milliseconds lingerTimeout = std::chrono::seconds(2);
     };
 
     WebSocketClient();
@@ -98,6 +103,12 @@ public:
     // the same type. Returns when the frame is written.
     [[nodiscard]] WebSocketResult Send(std::span<const std::uint8_t> data, WebSocketMessageType type,
         bool endOfMessage = true, CancellationToken token = {});
+    // Sends one whole message without waiting: it is queued behind the sends before it, and
+    // `done` (when given) runs on the network thread once it is written or has failed. Any thread
+    // may call it, the network thread included. Fails at once, with `done` not called, when the
+    // connection is not open.
+    WebSocketResult SendQueued(std::vector<std::uint8_t> data, WebSocketMessageType type,
+        std::function<void(WebSocketResult)> done = {});
 
     // Sends a close frame after the queued sends and waits for the peer's close frame; a pending
     // Receive gets that frame as its result. A handshake that takes longer than the time-out

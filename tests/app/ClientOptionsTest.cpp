@@ -27,7 +27,19 @@ TEST(ClientOptionsTest, ReadsEveryOption)
 
     const auto defaults = Parse({}, error);
     ASSERT_TRUE(defaults);
-    EXPECT_FALSE(defaults->configPath || defaults->frames || defaults->headless);
+    EXPECT_FALSE(defaults->configPath || defaults->frames || defaults->headless || defaults->screenshotPath);
+}
+
+TEST(ClientOptionsTest, ScreenshotRunsAFewFramesUnlessTold)
+{
+    std::string error;
+    const auto shot = Parse({"--screenshot", "shot.png"}, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->screenshotPath, std::filesystem::path("shot.png"));
+    EXPECT_EQ(shot->frames, app::ClientOptions::kScreenshotFrames);
+    const auto counted = Parse({"--frames", "12", "--screenshot", "shot.png"}, error);
+    ASSERT_TRUE(counted) << error;
+    EXPECT_EQ(counted->frames, 12);
 }
 
 TEST(ClientOptionsTest, RejectsBadCommandLines)

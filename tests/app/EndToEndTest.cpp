@@ -1,4 +1,6 @@
 #include "engine/content/BundlePacker.h"
+#include "engine/content/Texture2D.h"
+#include "engine/math/Color32.h"
 #include "foundation/ClientConfig.h"
 #include "foundation/CompositeFormat.h"
 #include "foundation/TextConstantsContent.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -92,13 +95,14 @@ protected:
         return path;
     }
 
-    // Runs the client headless; its exit code, with everything it printed in `printed`.
-    int RunClient(const fs::path& config, const fs::path& script)
+    // Runs the client headless, with any further arguments (quoted by the caller); its exit
+    // code, with everything it printed in `printed`.
+    int RunClient(const fs::path& config, const fs::path& script, const std::string& more = {})
     {
         const fs::path output = work.path() / "client.out";
         const std::string command = std::string("'") + GAME_CLIENT_PATH + "' --headless --config '" + config.string()
             + "' --data-path '" + DemoContent().string() + "' --persistent-data-path '" + save.string()
-            + "' --script '" + script.string() + "' > '" + output.string() + "' 2>&1";
+            + "' --script '" + script.string() + "' " + more + " > '" + output.string() + "' 2>&1";
         const int status = std::system(command.c_str());
         printed = ReadAll(output);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -247,4 +251,53 @@ TEST_F(EndToEndTest, AnUnreachableServerEndsInTheTimedOutStepWithTheConnectionEr
     EXPECT_TRUE(Contains(printed, Line("last error: ") + std::string(TextConstants::SocketErrorLog))) << printed;
 }
 
+// The picture a player sees, drawn offscreen and read back from the PNG file.
+class ScreenshotProbe {
+public:
+    explicit ScreenshotProbe(const fs::path& png)
+    {
+        const std::string bytes = ReadAll(png);
+        loaded = engine::LoadImage(image, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+    // A pixel counted from the picture's top-left corner, as a viewer sees it.
+    engine::Color32 At(int x, int y) const { return image.GetPixel32(x, image.height() - 1 - y); }
+    // How many pixels of the box differ clearly from `background`.
+    int Ink(int x0, int y0, int x1, int y1, engine::Color32 background) const
+    {
+        int ink = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const engine::Color32 c = At(x, y);
+                ink += std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) > 60 ? 1 : 0;
+            }
+        return ink;
+    }
+    static bool Dark(engine::Color32 c) { return c.r < 60 && c.g < 60 && c.b < 70; }
+
+    engine::Texture2D image {0, 0};
+    bool loaded = false;
+};
+
+TEST_F(EndToEndTest, ScreenshotOfTheLoginScreenShowsThePanelAndTheTypedName)
+{
+    const fs::path shot = work.path() / "login.png";
+    const int code = RunClient(WriteConfig(),
+        WriteScript("timeout 20\nclick DialogWindow/\"Download\"\nwait LoginScreen\nclick LoginScreen/Name\ntype \"demo\"\nquit\n"),
+        "--screenshot '" + shot.string() + "'");
+    ExpectNoSanitizerReport();
+    ASSERT_EQ(code, 0) << printed;
+    ScreenshotProbe probe(shot);
+    ASSERT_TRUE(probe.loaded);
+    ASSERT_EQ(probe.image.width(), 1280);
+    ASSERT_EQ(probe.image.height(), 720);
+    // The login panel stands dark in the middle of the screen, over the camera's lighter view.
+    EXPECT_TRUE(ScreenshotProbe::Dark(probe.At(560, 620))) << "the panel";
+    EXPECT_FALSE(ScreenshotProbe::Dark(probe.At(40, 360))) << "the view beside the panel";
+    // The name field near the panel's top holds the typed name in dark glyphs on its light box.
+    const engine::Color32 field = probe.At(740, 112);
+    EXPECT_GT(field.r, 200) << "the field's box";
+    EXPECT_GT(probe.Ink(400, 90, 560, 134, field), 30) << "the typed name";
+}
+
 } // namespace
+

@@ -12,6 +12,7 @@
 
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/ScopedPersistentData.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -50,7 +51,9 @@ protected:
     ServerConnection& Connection()
     {
         if (!m_connection) {
-            foundation::ConfigTableLoader::LoadText(m_server.ClientConfigText());
+            nlohmann::json config = nlohmann::json::parse(m_server.ClientConfigText());
+            config.update(m_extraConfig);
+            foundation::ConfigTableLoader::LoadText(config.dump());
             m_connection = std::make_unique<ServerConnection>(m_sink);
             subscriptions += m_connection->Opened.Add([this] { m_opened = true; });
             subscriptions += m_connection->MessageReceived.Add([this](const std::string& text) {
@@ -84,8 +87,24 @@ protected:
     std::vector<std::string> m_received;
     std::vector<std::thread::id> m_threads;
     std::vector<std::string> m_errors;
+    // Members of the configuration record besides the server's address and key.
+    nlohmann::json m_extraConfig = nlohmann::json::object();
     engine::Subscriptions subscriptions;
 };
+
+// Everything the client has logged so far, in bytes: the sink, the engine log and the in-memory
+// log.
+std::size_t LoggedBytes(const std::vector<std::string>& sinkLines, const engine::LogCapture& log)
+{
+    std::size_t bytes = 0;
+    for (const auto& line : sinkLines)
+        bytes += line.size();
+    for (const auto& entry : log.Entries())
+        bytes += entry.message.size();
+    for (const auto& line : foundation::DebugLogBuffer::Lines())
+        bytes += line.size();
+    return bytes;
+}
 
 constexpr const char* kKeepAlive = R"({"type":"keepAlive"})";
 
@@ -166,7 +185,8 @@ TEST_F(ServerConnectionLoopbackTest, CloseDropsTheServerKeyAndTheNextConnectionU
     Connection().Send(R"({"type":"login"})");
     ASSERT_TRUE(Pump([this] { return m_log.Contains(engine::LogType::Info, "closed: GoingAway"); }));
     EXPECT_FALSE(Connection().IsAwaitingKey());
-    EXPECT_TRUE(m_errors.empty());
+    EXPECT_EQ(m_errors, (std::vector<std::string>{std::string(TextConstants::ConnectionClosedNotice)}))
+        << "the server's close is news to the player";
 
     ConnectAndWait();
     ASSERT_TRUE(m_server.WaitForConnections(2));
@@ -175,8 +195,45 @@ TEST_F(ServerConnectionLoopbackTest, CloseDropsTheServerKeyAndTheNextConnectionU
     EXPECT_EQ(m_server.ReceivedTexts()[1], kKeepAlive);
 }
 
+TEST_F(ServerConnectionLoopbackTest, AHugeMessageIsRefusedWith1009WhileTheFrameLoopRunsAndTheLogStaysSmall)
+{
+    ConnectAndWait();
+    const std::size_t loggedBefore = LoggedBytes(m_sink.lines, m_log);
+    m_server.Latest()->Send(R"({"type":"chat","text":")" + std::string(20 * 1024 * 1024, 'x') + R"("})");
+
+    // The frames go on pumping while the message comes in, and the refusal reaches them.
+    ASSERT_TRUE(Pump([this] { return !m_errors.empty(); }));
+    EXPECT_EQ(m_errors, (std::vector<std::string>{std::string(TextConstants::ConnectionClosedNotice)}));
+    EXPECT_TRUE(m_received.empty()) << "the message is refused, not delivered";
+    ASSERT_TRUE(m_server.WaitForCloses(1));
+    EXPECT_EQ(m_server.ReceivedCloses()[0].status, 1009);
+    EXPECT_TRUE(m_log.Contains(engine::LogType::Info, "closed: MessageTooBig"));
+    EXPECT_LT(LoggedBytes(m_sink.lines, m_log) - loggedBefore, 1024u);
+}
+
+TEST_F(ServerConnectionLoopbackTest, TheConfiguredLimitHoldsAndALongMessageUnderItIsLoggedByItsHead)
+{
+    m_extraConfig["maxMessageBytes"] = 64 * 1024;
+    ConnectAndWait();
+    const std::string underLimit = R"({"type":"chat","text":")" + std::string(60 * 1024, 'y') + R"("})";
+    m_server.Latest()->Send(underLimit);
+    ASSERT_TRUE(Pump([this] { return !m_received.empty(); }));
+    EXPECT_EQ(m_received[0], underLimit);
+    ASSERT_FALSE(m_sink.lines.empty());
+    EXPECT_LT(m_sink.lines.back().size(), 1024u);
+    EXPECT_NE(m_sink.lines.back().find(std::to_string(underLimit.size()) + " bytes"), std::string::npos)
+        << m_sink.lines.back();
+
+    m_server.Latest()->Send(R"({"type":"chat","text":")" + std::string(70 * 1024, 'z') + R"("})");
+    ASSERT_TRUE(Pump([this] { return !m_errors.empty(); }));
+    ASSERT_TRUE(m_server.WaitForCloses(1));
+    EXPECT_EQ(m_server.ReceivedCloses()[0].status, 1009);
+    EXPECT_EQ(m_received.size(), 1u);
+}
+
 TEST_F(ServerConnectionLoopbackTest, LoginSecretsReachTheServerButNoLog)
 {
+    m_server.On("login").Reply(R"({"type":"login","status":"ok","key":"srv-key-5150"})");
     engine::Subscriptions subscriptions;
     ConnectAndWait();
     // A traffic logger's share: every sent text goes to the engine log and the file log.
@@ -197,6 +254,8 @@ TEST_F(ServerConnectionLoopbackTest, LoginSecretsReachTheServerButNoLog)
     const std::string onServer = m_server.ReceivedTexts()[0];
     EXPECT_NE(onServer.find("pw-hunter2"), std::string::npos);
     EXPECT_NE(onServer.find("pin-9876"), std::string::npos);
+    ASSERT_TRUE(Pump([this] { return !m_received.empty(); }));
+    EXPECT_NE(m_received[0].find("srv-key-5150"), std::string::npos) << "listeners get the key";
 
     std::vector<std::string> logged = m_sink.lines;
     for (const auto& entry : m_log.Entries())
@@ -211,17 +270,67 @@ TEST_F(ServerConnectionLoopbackTest, LoginSecretsReachTheServerButNoLog)
     for (const std::string& line : logged) {
         EXPECT_EQ(line.find("pw-hunter2"), std::string::npos) << line;
         EXPECT_EQ(line.find("pin-9876"), std::string::npos) << line;
+        EXPECT_EQ(line.find("srv-key-5150"), std::string::npos) << line;
     }
     EXPECT_TRUE(m_log.Contains(engine::LogType::Info, R"("user":"ann")")) << "the rest of the text is logged";
 }
 
 class ServerConnectionTlsTest : public ServerConnectionLoopbackTest {
 protected:
-    ServerConnectionTlsTest()
-        : ServerConnectionLoopbackTest(FakeGameServer::Options{.certificate = support::TestCertificate::ForLocalhost()})
+    explicit ServerConnectionTlsTest(support::TestCertificate certificate = support::TestCertificate::ForLocalhost())
+        : ServerConnectionLoopbackTest(FakeGameServer::Options{.certificate = certificate})
+        , m_certificate(std::move(certificate))
+    {
+    }
+
+    // The configuration record names a file that holds the server's certificate as an authority.
+    void TrustTheServerByFile()
+    {
+        const auto file = m_folder.path() / "server-ca.pem";
+        std::ofstream(file) << m_certificate.certificatePem;
+        m_extraConfig["serverCaFile"] = file.string();
+    }
+
+    support::TestCertificate m_certificate;
+    support::TempDirectory m_folder;
+};
+
+// A certificate for another host than the address the client connects to.
+class ServerConnectionOtherHostTlsTest : public ServerConnectionTlsTest {
+protected:
+    ServerConnectionOtherHostTlsTest()
+        : ServerConnectionTlsTest(support::TestCertificate::Generate({"game.example"}, {}))
     {
     }
 };
+
+TEST_F(ServerConnectionTlsTest, AnAuthorityFileOfTheRecordLetsASelfHostedServerIn)
+{
+    TrustTheServerByFile();
+    ConnectAndWait();
+    Connection().Send(kKeepAlive);
+    ASSERT_TRUE(m_server.WaitForTexts(1));
+    EXPECT_EQ(m_server.ReceivedTexts()[0], kKeepAlive);
+    EXPECT_TRUE(m_errors.empty());
+}
+
+TEST_F(ServerConnectionOtherHostTlsTest, TheHostNameIsCheckedEvenAgainstATrustedAuthority)
+{
+    TrustTheServerByFile();
+    Connection().Connect();
+    ASSERT_TRUE(Pump([this] { return !m_errors.empty(); }));
+    EXPECT_EQ(m_errors, (std::vector<std::string>{std::string(TextConstants::TlsFailureNotice)}));
+    EXPECT_FALSE(m_opened);
+}
+
+TEST_F(ServerConnectionTlsTest, AnUnreadableAuthorityFileIsLoggedAndOnlyTheSystemsAreTrusted)
+{
+    m_extraConfig["serverCaFile"] = (m_folder.path() / "missing.pem").string();
+    Connection().Connect();
+    ASSERT_TRUE(Pump([this] { return !m_errors.empty(); }));
+    EXPECT_TRUE(m_log.Contains(engine::LogType::Error, "missing.pem"));
+    EXPECT_EQ(m_errors, (std::vector<std::string>{std::string(TextConstants::TlsFailureNotice)}));
+}
 
 TEST_F(ServerConnectionTlsTest, UntrustedCertificateClosesWith1015AndRaisesTheTlsNotice)
 {

@@ -184,23 +184,45 @@ TEST_F(ServerConnectionTest, SendWhileClosedRaisesErrorInsteadOfThrowing)
     EXPECT_EQ(m_sink.lines.back(), "Sending failed: WebSocketStateException: The connection is not open.");
 }
 
-TEST_F(ServerConnectionTest, OnlyATlsCloseRaisesAnError)
+TEST_F(ServerConnectionTest, EveryCloseTheClientDidNotAskForRaisesOneErrorAtOnce)
+{
+    struct Case {
+        const char* why;
+        WebSocketCloseCode code;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {"a refused connect", WebSocketCloseCode::AbnormalClosure, TextConstants::ConnectionClosedNotice},
+        {"the server's normal close", WebSocketCloseCode::NormalClosure, TextConstants::ConnectionClosedNotice},
+        {"the server going away", WebSocketCloseCode::GoingAway, TextConstants::ConnectionClosedNotice},
+        {"a refused message", WebSocketCloseCode::MessageTooBig, TextConstants::ConnectionClosedNotice},
+        {"a failed TLS handshake", WebSocketCloseCode::TlsHandshakeFailure, TextConstants::TlsFailureNotice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> errors;
+        const engine::Subscription subscription
+            = m_connection->Error.Add([&](const std::string& text) { errors.push_back(text); });
+        m_connection->Connect();
+        m_transport->QueueError("connection refused");
+        m_transport->QueueClose(c.code);
+        m_connection->DispatchReceived();
+        EXPECT_EQ(errors, (std::vector<std::string>{std::string(c.error)}));
+    }
+    EXPECT_TRUE(m_log.Contains(engine::LogType::Error, "The connection to the server failed: connection refused"));
+    EXPECT_TRUE(m_log.Contains(engine::LogType::Info, "The connection to the server closed: AbnormalClosure"));
+}
+
+TEST_F(ServerConnectionTest, TheCloseItAskedForRaisesNoError)
 {
     engine::Subscriptions subscriptions;
     std::vector<std::string> errors;
     subscriptions += m_connection->Error.Add([&](const std::string& text) { errors.push_back(text); });
-
-    m_transport->QueueError("connection refused");
-    m_transport->QueueClose(WebSocketCloseCode::AbnormalClosure);
+    m_connection->Connect();
+    m_connection->Dispose();
+    m_transport->QueueClose(WebSocketCloseCode::NormalClosure);
     m_connection->DispatchReceived();
     EXPECT_TRUE(errors.empty());
-    EXPECT_TRUE(m_log.Contains(engine::LogType::Error, "The connection to the server failed: connection refused"));
-    EXPECT_TRUE(m_log.Contains(engine::LogType::Info, "The connection to the server closed: AbnormalClosure"));
-
-    m_transport->QueueError("certificate verify failed");
-    m_transport->QueueClose(WebSocketCloseCode::TlsHandshakeFailure);
-    m_connection->DispatchReceived();
-    EXPECT_EQ(errors, (std::vector<std::string>{"A secure connection to the server could not be made."}));
 }
 
 TEST_F(ServerConnectionTest, OpenedIsRaisedWhenTheTransportOpens)

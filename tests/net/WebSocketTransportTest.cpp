@@ -4,11 +4,13 @@
 
 #include "tests/net/TransportProbe.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/RawWebSocketPeer.h"
 #include "tests/support/WebSocketTestServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -128,6 +130,98 @@ TEST(WebSocketTransport, MapsHowTheServerEndsTheConnectionToACloseCode)
         EXPECT_EQ(probe.Events(), c.events);
         EXPECT_TRUE(Pump(transport, [&] { return transport.State() == WebSocketState::Closed; }));
     }
+}
+
+TEST(WebSocketTransport, APeerThatBreaksTheProtocolAndIgnoresTheCloseIsLeftAtOnce)
+{
+    std::vector<std::uint8_t> longPing = {0x89, 126, 0x00, 126}; // a ping of 126 bytes: longer than 125
+    longPing.resize(4 + 126, 'p');
+    struct Case {
+        const char* why;
+        std::vector<std::uint8_t> frame;
+    };
+    const Case cases[] = {
+        // Binary, FIN, masked (a server never masks), 1 byte under the mask 1 2 3 4.
+        {"a masked frame", {0x82, 0x81, 1, 2, 3, 4, 'h' ^ 1}},
+        // Binary, FIN and RSV1 set without an extension that defines it.
+        {"a reserved bit", {0xC2, 0x01, 'x'}},
+        {"a control frame of 126 bytes", longPing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        support::RawWebSocketPeer peer(c.frame);
+        WebSocketTransport transport(peer.Url(), net::TransportOptions{.closeTimeout = 1s});
+        TransportProbe probe(transport);
+        transport.Connect();
+
+        // Sends keep coming from this thread while the connection fails; none may wait on it.
+        int refused = 0;
+        ASSERT_TRUE(support::PumpUntil(
+            [&] {
+                transport.DispatchMessageQueue();
+                if (!probe.Has("open"))
+                    return;
+                try {
+                    transport.Send(Bytes("still here?"));
+                } catch (const net::WebSocketStateException&) {
+                    ++refused;
+                }
+            },
+            [&] { return probe.HasClose(); }));
+
+        EXPECT_FALSE(peer.ClientEnded()) << "the events come at once, before the socket's close time-out";
+        EXPECT_EQ(probe.Events(), (std::vector<std::string>{"open", "error", "close:1006"}));
+        EXPECT_EQ(transport.State(), WebSocketState::Closed);
+        EXPECT_EQ(RefusalOf<net::WebSocketStateException>([&] { transport.Send(Bytes("x")); }),
+            "The connection is not open.");
+        EXPECT_TRUE(peer.WaitForClientEnd()) << "the socket closes after the close time-out whatever the peer does";
+        EXPECT_EQ(peer.CloseStatus(), 1002) << "the client said why";
+    }
+}
+
+TEST(WebSocketTransport, SendHandsTheMessageOverWithoutWaitingForThePeer)
+{
+    // A server that never reads: the socket's buffers fill, and a send that waited would wait for good.
+    WebSocketTestServer server(WebSocketTestServer::Options{.readMessages = false});
+    WebSocketTransport transport(server.Url(), net::TransportOptions{.closeTimeout = 300ms});
+    TransportProbe probe(transport);
+    transport.Connect();
+    ASSERT_TRUE(Pump(transport, [&] { return probe.Has("open"); }));
+
+    const std::vector<std::uint8_t> big(8 * 1024 * 1024, 'b');
+    for (int i = 0; i < 4; ++i)
+        transport.Send(big);
+    EXPECT_EQ(transport.State(), WebSocketState::Open);
+}
+
+TEST(WebSocketTransport, DispatchRunsOnlyTheCallbacksQueuedBeforeItStarted)
+{
+    // "a" is answered by "b" only once the client asks for it, from inside the handler of "a".
+    WebSocketTestServer server(WebSocketTestServer::Options{
+        .onConnect = [](WebSocketTestServer::Session& session) { session.SendBinary(Bytes("a")); },
+        .onMessage = [](WebSocketTestServer::Session& session, const WebSocketTestServer::Message&) {
+            session.SendBinary(Bytes("b"));
+        }});
+    WebSocketTransport transport(server.Url());
+    TransportProbe probe(transport);
+    bool bQueuedDuringA = false;
+    const engine::Subscription onA = transport.OnMessage.Add([&](const std::vector<std::uint8_t>& bytes) {
+        if (bytes != Bytes("a"))
+            return;
+        transport.Send(Bytes("next"));
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (transport.PendingCallbacks() == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        bQueuedDuringA = transport.PendingCallbacks() > 0;
+    });
+    transport.Connect();
+    ASSERT_TRUE(Pump(transport, [&] { return !probe.Messages().empty(); }));
+
+    ASSERT_TRUE(bQueuedDuringA);
+    EXPECT_EQ(probe.Messages().size(), 1u) << "b waits for the next dispatch";
+    transport.DispatchMessageQueue();
+    ASSERT_EQ(probe.Messages().size(), 2u);
+    EXPECT_EQ(probe.Messages()[1], Bytes("b"));
 }
 
 TEST(WebSocketTransport, FailedConnectGivesAnErrorAndThenACloseCode)

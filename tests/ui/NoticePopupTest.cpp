@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/DebugLogBuffer.h"
+#include "foundation/Utf8Text.h"
 #include "foundation/TextConstantsLogging.h"
 #include "ui/ShellPrefabs.h"
 #include "ui/TextConstantsUi.h"
@@ -119,6 +120,23 @@ TEST_F(NoticePopupTest, ExtraLinesAreAppendedUnlessBlankOrAlreadyContained)
         popup.Show("Login failed", c.extra);
         EXPECT_EQ(text(), c.expected);
     }
+}
+
+TEST_F(NoticePopupTest, ANoticeLongerThanThePopupHoldsIsCutWithAMark)
+{
+    const std::string mark(TextConstants::NoticeCutMark);
+    const std::string fits(NoticePopup::MaxCharacters, 'a');
+    popup.Show(fits);
+    EXPECT_EQ(text(), fits) << "the longest notice that fits stands whole";
+
+    // Two-byte characters: the cut counts characters and never splits one.
+    std::string huge;
+    for (int i = 0; i < 5'000'000; ++i)
+        huge += "\u00e9";
+    popup.Show(huge, std::vector<std::string> {std::string(100'000, 'l')});
+    EXPECT_EQ(foundation::Utf8Text::Length(text()), NoticePopup::MaxCharacters + 1);
+    EXPECT_TRUE(text().ends_with("\u00e9" + mark));
+    EXPECT_LT(newLogLines().back().size(), 2 * NoticePopup::MaxCharacters + 64) << "the log gets the cut text";
 }
 
 TEST_F(NoticePopupTest, LogsTheMessageAndEachAppendedLineAndReportsTheEvent)

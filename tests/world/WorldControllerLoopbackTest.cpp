@@ -13,6 +13,7 @@
 #include "foundation/TextSubstitutionTable.h"
 #include "net/ConnectionFlowController.h"
 #include "net/ServerMessageHandler.h"
+#include "net/TextConstantsGate.h"
 #include "ui/IScreen.h"
 #include "ui/LoginScreen.h"
 #include "ui/ScreenSwitcher.h"
@@ -162,6 +163,55 @@ TEST_F(WorldControllerLoopbackTest, SubmittedLoginGoesOutWithTheCredentialsAndTh
     ASSERT_GE(logins.size(), 2u);
     EXPECT_EQ(logins[1]["user"], "ann");
     EXPECT_EQ(logins[1]["pin"], "1234");
+}
+
+TEST_F(WorldControllerLoopbackTest, LoginSubmittedBeforeTheConnectionOpensWaitsAndGoesOutWhenItOpens)
+{
+    controller->Start();
+    login->Submitted.Raise("ann", "secret", "");
+
+    ASSERT_TRUE(flow->IsWaiting());
+    ASSERT_EQ(dialogs.OpenDialogs().size(), 1u);
+    EXPECT_TRUE(dialogs.OpenDialogs()[0].message.starts_with(TextConstants::WaitLabelConnecting));
+    ASSERT_TRUE(Pump([this] { return opened; }));
+    ASSERT_TRUE(server.WaitForTexts(1));
+    const auto logins = TextsOfType(TextConstants::LoginType);
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0]["user"], "ann");
+    EXPECT_FALSE(flow->IsWaiting());
+    EXPECT_TRUE(dialogs.OpenDialogs().empty());
+}
+
+TEST_F(WorldControllerLoopbackTest, ALoginWaitingForTheConnectionEndsInTheConnectionErrorWhenTheConnectFails)
+{
+    controller->Start();
+    login->Submitted.Raise("ann", "secret", "");
+    ASSERT_TRUE(flow->IsWaiting());
+
+    // What the connection raises for a failed connect.
+    controller->OnConnectionError(std::string(TextConstants::ConnectionClosedNotice));
+
+    EXPECT_FALSE(flow->IsWaiting());
+    EXPECT_TRUE(switcher.IsShown(&error));
+    const auto open = dialogs.OpenDialogs();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].message, TextConstants::ConnectionClosedNotice);
+    ASSERT_TRUE(Pump([this] { return opened; }));
+    controller->OnConnectionOpened();
+    Settle();
+    EXPECT_TRUE(TextsOfType(TextConstants::LoginType).empty()) << "the given-up login is not sent later";
+}
+
+TEST_F(WorldControllerLoopbackTest, TheServerEndingTheConnectionShowsTheConnectionErrorAtOnce)
+{
+    StartConnected();
+    server.Latest()->Close(1000, "bye");
+
+    ASSERT_TRUE(Pump([this] { return switcher.IsShown(&error); })) << "no keep-alive needs to fail first";
+    const auto open = dialogs.OpenDialogs();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].message, TextConstants::ConnectionClosedNotice);
+    EXPECT_EQ(open[0].Labels(), (std::vector<std::string> {std::string(TextConstants::QuitLabel)}));
 }
 
 TEST_F(WorldControllerLoopbackTest, ConnectionOpenedAgainDoesNotDoubleTheLogin)

@@ -492,4 +492,20 @@ void GlRenderer::DrawCamera(const Camera& camera, Frame& frame)
     glDisable(GL_CULL_FACE);
 }
 
+RenderPixels ReadFramebuffer(unsigned framebuffer, int width, int height)
+{
+    RenderPixels pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    if (framebuffer == 0)
+        glReadBuffer(GL_FRONT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    if (framebuffer == 0)
+        glReadBuffer(GL_BACK);
+    return pixels;
+}
+
 } // namespace engine::gl

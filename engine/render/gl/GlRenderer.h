@@ -52,4 +52,7 @@ private:
     bool m_instancing = true;
 };
 
+// What a framebuffer holds now (0: the window's, as last shown).
+RenderPixels ReadFramebuffer(unsigned framebuffer, int width, int height);
+
 } // namespace engine::gl

@@ -162,17 +162,7 @@ void OffscreenBackend::RenderFrame()
 
 RenderStats OffscreenBackend::lastFrameStats() const { return m_renderer->stats(); }
 
-RenderPixels OffscreenBackend::ReadPixels()
-{
-    RenderPixels pixels;
-    pixels.width = m_width;
-    pixels.height = m_height;
-    pixels.rgba.resize(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_context->framebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
-    return pixels;
-}
+RenderPixels OffscreenBackend::ReadPixels() { return ReadFramebuffer(m_context->framebuffer, m_width, m_height); }
 
 bool OffscreenBackend::SaveScreenshot(const std::filesystem::path& path) { return WritePng(ReadPixels(), path); }
 

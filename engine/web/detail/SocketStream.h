@@ -14,8 +14,9 @@
 #include <boost/system/error_code.hpp>
 
 #include <array>
+#include <chrono>
 #include <cstddef>
-#include <optional>
+#include <memory>
 
 namespace engine::detail {
 
@@ -38,9 +39,14 @@ public:
     executor_type get_executor() { return Socket().get_executor(); }
     boost::asio::ip::tcp::socket& Socket();
     // Null for a plain connection.
-    boost::asio::ssl::stream<boost::asio::ip::tcp::socket>* Tls() { return m_tls ? &*m_tls : nullptr; }
+    boost::asio::ssl::stream<boost::asio::ip::tcp::socket>* Tls() { return m_tls.get(); }
     // Closes the socket at once; pending operations complete with operation_aborted.
     void Close();
+    // Ends the connection once the WebSocket layer is done with it: our side is shut down at once,
+    // and the peer gets `linger` to end its side (anything it still sends is read and dropped);
+    // then the socket closes whatever the peer does. The socket outlives this object for that
+    // time. A Close meanwhile closes at once.
+    void CloseGracefully(std::chrono::milliseconds linger);
 
     template <class Buffers, class Handler>
     auto async_read_some(const Buffers& buffers, Handler&& handler)
@@ -60,6 +66,9 @@ public:
 
     void ReadSome(const MutableBuffers& buffers, IoHandler handler);
     void WriteSome(const ConstBuffers& buffers, IoHandler handler);
+    // Shuts our side down and completes at once: the WebSocket layer calls it after the close
+    // frames, and waiting here for the peer would hold up the report of how the connection ended
+    // for as long as a peer that ignores the close likes. CloseGracefully gives the peer its time.
     void Teardown(boost::beast::role_type role, TeardownHandler handler);
 
 private:
@@ -78,8 +87,10 @@ private:
         return out;
     }
 
-    std::optional<boost::asio::ip::tcp::socket> m_plain;
-    std::optional<boost::asio::ssl::stream<boost::asio::ip::tcp::socket>> m_tls;
+    // Shared, so that a graceful close keeps the socket open after this object is gone.
+    std::shared_ptr<boost::asio::ip::tcp::socket> m_plain;
+    std::shared_ptr<boost::asio::ssl::stream<boost::asio::ip::tcp::socket>> m_tls;
+    bool m_closing = false;
 };
 
 // Found by argument-dependent lookup from the WebSocket layer's close and failure paths.

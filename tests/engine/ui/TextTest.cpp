@@ -165,3 +165,23 @@ TEST_F(TextTest, BadUtf8AndAnUnclosedTagStillMeasure)
 }
 
 } // namespace
+
+TEST(TextStyleTest, TagsGiveEachCharacterItsColourSizeBoldAndSprite)
+{
+    const engine::ParsedText parsed = engine::TextLayout::Parse(
+        "a<color=#ff0000>r<b>B</b></color><size=150%>s</size><size=20>t</size><sprite=3><#00ff00>g", true);
+    ASSERT_EQ(parsed.characters, U"arBst\uFFFCg");
+    ASSERT_EQ(parsed.styles.size(), parsed.characters.size());
+    const auto& s = parsed.styles;
+    EXPECT_FALSE(s[0].hasColor || s[0].bold);
+    EXPECT_TRUE(s[1].hasColor && s[1].color == engine::Color(1, 0, 0, 1) && !s[1].bold);
+    EXPECT_TRUE(s[2].hasColor && s[2].bold);
+    EXPECT_FALSE(s[3].hasColor || s[3].bold);
+    EXPECT_FLOAT_EQ(s[3].sizeScale, 1.5f);
+    EXPECT_FLOAT_EQ(s[4].size, 20.0f);
+    EXPECT_EQ(s[5].sprite, 3);
+    EXPECT_TRUE(s[6].hasColor && s[6].color == engine::Color(0, 1, 0, 1));
+    // Without rich text the tags are characters and nothing is styled.
+    const engine::ParsedText plain = engine::TextLayout::Parse("<b>x</b>", false);
+    EXPECT_FALSE(plain.styles[3].bold);
+}

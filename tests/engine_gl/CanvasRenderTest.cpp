@@ -1,0 +1,136 @@
+#include "engine/ui/CreateUIObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/engine_gl/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Text;
+using engine::Transform;
+using engine::Vector2;
+using engine::test::Near;
+
+const Color32 kBlack(0, 0, 0, 255);
+const Color32 kWhite(255, 255, 255, 255);
+const Color32 kRed(255, 0, 0, 255);
+const Color32 kBlue(0, 0, 255, 255);
+
+// An overlay canvas over a black camera view; widgets are placed in screen pixels.
+class CanvasRenderTest : public engine::test::RenderFixture {
+protected:
+    CanvasRenderTest()
+    {
+        MakeCamera();
+        canvas = &engine::CreateCanvasObject("Canvas");
+    }
+
+    GameObject& Panel(Transform& parent, Vector2 bottomLeft, Vector2 size)
+    {
+        GameObject& object = engine::CreateUIObject("Panel", &parent);
+        auto& rect = static_cast<RectTransform&>(object.transform());
+        rect.SetAnchorMin(Vector2::zero());
+        rect.SetAnchorMax(Vector2::zero());
+        rect.SetPivot(Vector2::zero());
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(bottomLeft);
+        return object;
+    }
+    Image& ImagePanel(Transform& parent, Vector2 bottomLeft, Vector2 size, Color color)
+    {
+        Image& image = Panel(parent, bottomLeft, size).AddComponent<Image>();
+        image.SetColor(color);
+        return image;
+    }
+    Text& Label(Transform& parent, Vector2 bottomLeft, Vector2 size, std::string content, Color color = Color(0, 0, 0, 1))
+    {
+        Text& text = Panel(parent, bottomLeft, size).AddComponent<Text>();
+        text.SetFontSize(14);
+        text.SetColor(color);
+        text.SetText(std::move(content));
+        return text;
+    }
+
+    // How many pixels of the box differ from `background`.
+    int CountInk(int x0, int y0, int x1, int y1, Color32 background) const
+    {
+        int ink = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                ink += Near(PixelAt(x, y), background, 8) ? 0 : 1;
+        return ink;
+    }
+
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(CanvasRenderTest, ImagesDrawInHierarchyOrderAndFill)
+{
+    Image& back = ImagePanel(canvas->transform(), {10, 10}, {60, 40}, Color(1, 0, 0, 1));
+    ImagePanel(back.transform(), {30, 20}, {20, 10}, Color(0, 0, 1, 1));
+    Image& bar = ImagePanel(canvas->transform(), {90, 10}, {60, 20}, Color(1, 1, 1, 1));
+    bar.SetType(Image::Type::Filled);
+    bar.SetFillMethod(Image::FillMethod::Horizontal);
+    bar.SetFillAmount(0.5f);
+    Render();
+
+    EXPECT_TRUE(Near(PixelAt(15, 15), kRed));
+    EXPECT_TRUE(Near(PixelAt(45, 35), kBlue)); // the child, over its parent
+    EXPECT_TRUE(Near(PixelAt(5, 5), kBlack));
+    EXPECT_TRUE(Near(PixelAt(100, 20), kWhite)); // the filled half
+    EXPECT_TRUE(Near(PixelAt(140, 20), kBlack));
+}
+
+TEST_F(CanvasRenderTest, TextInksOnlyInsideItsRectangleInItsTaggedColour)
+{
+    ImagePanel(canvas->transform(), {0, 0}, {160, 120}, Color(1, 1, 1, 1));
+    Label(canvas->transform(), {20, 60}, {120, 30}, "Hello <color=#ff0000>RED</color>");
+    Render();
+
+    EXPECT_GT(CountInk(20, 60, 140, 90, kWhite), 40);
+    EXPECT_EQ(CountInk(0, 0, 160, 58, kWhite), 0);
+    EXPECT_EQ(CountInk(0, 92, 160, 120, kWhite), 0);
+    int red = 0;
+    for (int y = 60; y < 90; ++y)
+        for (int x = 20; x < 140; ++x)
+            red += Near(PixelAt(x, y), kRed, 40) ? 1 : 0;
+    EXPECT_GT(red, 10);
+}
+
+TEST_F(CanvasRenderTest, MaskedScrollAreaShowsNothingOutside)
+{
+    GameObject& viewport = Panel(canvas->transform(), {40, 40}, {80, 40});
+    viewport.AddComponent<engine::RectMask2D>();
+    // Content taller than the viewport and scrolled so that lines stand out above and below.
+    std::string lines;
+    for (int i = 0; i < 12; ++i)
+        lines += "Row number " + std::to_string(i) + "\n";
+    Label(viewport.transform(), {0, -80}, {200, 200}, lines, Color(1, 1, 1, 1));
+    Render();
+
+    EXPECT_GT(CountInk(40, 40, 120, 80, kBlack), 40);
+    EXPECT_EQ(CountInk(0, 0, 160, 40, kBlack), 0);
+    EXPECT_EQ(CountInk(0, 80, 160, 120, kBlack), 0);
+    EXPECT_EQ(CountInk(120, 40, 160, 80, kBlack), 0);
+}
+
+TEST_F(CanvasRenderTest, CanvasDrawsOverTheScene)
+{
+    MakeShape(engine::PrimitiveType::Cube, engine::Vector3::zero(), MakeMaterial(Color(1, 0, 0, 1)), {3, 3, 3});
+    ImagePanel(canvas->transform(), {70, 50}, {20, 20}, Color(0, 0, 1, 1));
+    Render();
+    EXPECT_TRUE(Near(PixelAt(80, 60), kBlue));
+    EXPECT_TRUE(Near(PixelAt(60, 60), kRed));
+}
+
+} // namespace
