@@ -20,11 +20,16 @@ constexpr std::array<std::string_view, 5> kAliases1 {MessageMarker, ChatKey1, Ch
 constexpr std::array<std::string_view, 4> kAliases2 {ChatName2, ChatKey2, ChatAlias2A, ChatAlias2B};
 constexpr std::array<std::string_view, 5> kAliases3 {ChatName3, ChatKey3, ChatAlias3A, ChatAlias3B, ChatAlias3C};
 
+constexpr std::array<std::string_view, 5> kPrefixes1 {ChatPrefix1A, ChatPrefix1B, ChatPrefix1C, ChatPrefix1D, ChatPrefix1E};
+constexpr std::array<std::string_view, 5> kPrefixes2 {ChatPrefix2A, ChatPrefix2B, ChatPrefix2C, ChatPrefix2D, ChatPrefix2E};
+constexpr std::array<std::string_view, 7> kPrefixes3 {
+    ChatPrefix3A, ChatPrefix3B, ChatPrefix3C, ChatPrefix3D, ChatPrefix3E, ChatPrefix3F, ChatPrefix3G};
+
 const std::array<ChatChannelRecord, 4> kRecords {{
-    {ChatChannel::Private, std::nullopt, ChatTag0, ChatStyle0, kAliases0},
-    {ChatChannel::First, MessageMarker, ChatTag1, ChatStyle1, kAliases1},
-    {ChatChannel::Second, ChatName2, ChatTag2, ChatStyle2, kAliases2},
-    {ChatChannel::Third, ChatName3, ChatTag3, ChatStyle3, kAliases3},
+    {ChatChannel::Private, std::nullopt, ChatTag0, ChatStyle0, {}, kAliases0},
+    {ChatChannel::First, MessageMarker, ChatTag1, ChatStyle1, kPrefixes1, kAliases1},
+    {ChatChannel::Second, ChatName2, ChatTag2, ChatStyle2, kPrefixes2, kAliases2},
+    {ChatChannel::Third, ChatName3, ChatTag3, ChatStyle3, kPrefixes3, kAliases3},
 }};
 
 const ChatChannelRecord* Find(std::int32_t id)
@@ -34,15 +39,24 @@ const ChatChannelRecord* Find(std::int32_t id)
     return found == kRecords.end() ? nullptr : &*found;
 }
 
+bool Blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+std::string_view TrimStart(std::string_view text)
+{
+    while (!text.empty() && Blank(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
 std::string Normalise(std::string_view text)
 {
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    text = TrimStart(text);
+    while (!text.empty() && Blank(text.back()))
         text.remove_suffix(1);
     return engine::AsciiLower(text);
 }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return engine::AsciiLower(a) == engine::AsciiLower(b); }
 
 } // namespace
 
@@ -100,6 +114,59 @@ bool ChatChannelTable::IsChatMessageType(std::string_view type)
     const std::string lowered = engine::AsciiLower(type);
     return std::ranges::any_of(std::array {MessageType, ChatKey0, ChatKey1, ChatKey2, ChatKey3},
         [&lowered](std::string_view known) { return lowered == known; });
+}
+
+std::int32_t ChatChannelTable::ChannelFromText(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    text = TrimStart(text);
+    if (text.size() >= ChatMarkupStart.size() && EqualsIgnoringCase(text.substr(0, ChatMarkupStart.size()), ChatMarkupStart)) {
+        // Only markup with something after it is skipped.
+        const std::size_t close = text.find('>');
+        if (close != std::string_view::npos && close + 1 < text.size())
+            text = TrimStart(text.substr(close + 1));
+    }
+    const std::string lowered = engine::AsciiLower(text);
+    for (const ChatChannelRecord& record : kRecords) {
+        if (record.Id == ChatChannel::Private)
+            continue;
+        for (std::string_view prefix : record.Prefixes) {
+            if (std::string_view(lowered).starts_with(prefix))
+                return static_cast<std::int32_t>(record.Id);
+        }
+    }
+    return 0;
+}
+
+std::string_view ChatChannelTable::KindLabel(std::int32_t kind)
+{
+    switch (kind) {
+    case 1:
+        return ChatKindLabel1;
+    case 2:
+        return ChatKindLabel2;
+    case 3:
+        return ChatKindLabel3;
+    default:
+        return ItemListText;
+    }
+}
+
+bool ChatChannelTable::IsKindName(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (std::string_view key : {ChatKey1, ChatKey2, ChatKey3}) {
+        if (EqualsIgnoringCase(text, key))
+            return true;
+    }
+    return IsAlias(text);
+}
+
+bool ChatChannelTable::IsAlias(std::string_view text)
+{
+    return IsKnownChannel(FromAlias(text, std::nullopt));
 }
 
 bool ChatChannelTable::IsSeriesCode(std::int64_t code)

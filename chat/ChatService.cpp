@@ -4,6 +4,7 @@
 #include "chat/ChatMessage.h"
 #include "chat/ChatSendRequest.h"
 #include "chat/TextConstantsChat.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "foundation/CompositeFormat.h"
@@ -40,16 +41,6 @@ std::string NowText()
     const std::string format(TextConstants::ChatTimeFormat);
     const std::size_t length = std::strftime(buffer.data(), buffer.size(), format.c_str(), &local);
     return std::string(buffer.data(), length);
-}
-
-// The first `length` characters and the suffix, for log lines.
-std::string Truncate(std::string_view text, std::size_t length)
-{
-    if (Utf8Text::Length(text) <= length)
-        return std::string(text);
-    std::string cut(Utf8Text::Left(text, length));
-    cut += TextConstants::TextSuffix;
-    return cut;
 }
 
 // Only a member that is there as a text makes a message a pushed chat line.
@@ -120,12 +111,34 @@ void ChatService::Send(std::string_view text, const std::optional<std::string>& 
 
 void ChatService::RequestHistory() { m_connection.Send(net::JsonHelper::Serialize(net::ChatHistoryRequest {})); }
 
+std::string ChatService::Truncate(std::string_view text, std::size_t length)
+{
+    if (Utf8Text::Length(text) <= length)
+        return std::string(text);
+    std::string cut(Utf8Text::Left(text, length));
+    cut += TextConstants::TextSuffix;
+    return cut;
+}
+
+std::int32_t ChatService::ChatMessageKind(std::string_view kind)
+{
+    const std::string lowered = engine::AsciiLower(kind);
+    if (lowered == TextConstants::ChatKey1)
+        return 1;
+    if (lowered == TextConstants::ChatKey2)
+        return 2;
+    if (lowered == TextConstants::ChatKey3)
+        return 3;
+    return 0;
+}
+
 std::optional<std::string> ChatService::FindPartnerId(std::string_view displayText) const
 {
-    if (displayText.empty())
-        return std::nullopt;
+    if (const auto user = FindUserName(displayText))
+        return user;
+    // A partner without a display name shows its user name.
     const auto found = std::find_if(m_partners.begin(), m_partners.end(),
-        [displayText](const ui::ChatPartner& partner) { return partner.Text == displayText; });
+        [displayText](const ui::ChatPartner& partner) { return !displayText.empty() && partner.Text == displayText; });
     if (found == m_partners.end())
         return std::nullopt;
     return found->Id;
@@ -201,16 +214,20 @@ bool ChatService::HandlePushedMessage(const std::string& type, const ChatMessage
     if (kind.empty())
         kind = message.AltKind;
 
-    // The kind keys are aliases of their channels too.
     std::int32_t channel = ChatChannelTable::FromAlias(message.ChannelText, code);
-    if (channel == 0)
-        channel = ChatChannelTable::FromAlias(kind, std::nullopt);
-    const bool live = ChatChannelTable::IsKnownChannel(channel)
-        || (code && (*code == ChatChannelTable::FirstChannelCode || ChatChannelTable::IsSeriesCode(*code)));
+    if (channel == 0 && ChatChannelTable::IsKindName(kind))
+        channel = ChatMessageKind(kind);
+    bool live = ChatChannelTable::IsKnownChannel(channel) || ChatChannelTable::IsKindName(kind);
+    if (!live && code)
+        live = *code == ChatChannelTable::FirstChannelCode || ChatChannelTable::IsSeriesCode(*code);
 
-    engine::Debug::Log(CompositeFormat::Format(TextConstants::ChatReceiveLogFormat,
-        {message.ChannelText.empty() ? std::string_view(type) : std::string_view(message.ChannelText),
-            message.Sender, live ? "live" : "history", Truncate(text, LoggedTextCharacters)}));
+    if (m_loggedMessages < LoggedMessages) {
+        ++m_loggedMessages;
+        engine::Debug::Log(CompositeFormat::Format(TextConstants::ChatReceiveLogFormat,
+            { message.ChannelText.empty() ? std::string_view(type) : std::string_view(message.ChannelText),
+                code ? std::to_string(*code) : std::string(), kind, message.AltKind, message.Sender, std::to_string(channel),
+                live ? "true" : "false", Truncate(text, LoggedTextCharacters) }));
+    }
 
     if (live) {
         AddIncoming(message, text, channel);
@@ -256,9 +273,10 @@ void ChatService::AddLocalEcho(const std::string& text, std::int32_t channel)
         if (const auto known = m_displayByUser.find(own); known != m_displayByUser.end() && !known->second.empty())
             display = known->second;
     }
-    AddLine(MakeEntry(NextId(TextConstants::ChatLocalIdFormat), NowText(), text, own, std::move(display), channel));
+    std::string id = NextId(TextConstants::ChatLocalIdFormat);
+    AddLine(MakeEntry(id, NowText(), text, own, std::move(display), channel));
     PruneRecent();
-    m_recentSends.push_back({text, channel, engine::Time::realtimeSinceStartup()});
+    m_recentSends.push_back({ text, channel, engine::Time::realtimeSinceStartup(), std::move(id) });
     m_changed.Raise();
 }
 
@@ -274,48 +292,199 @@ void ChatService::AddLine(ui::ChatEntry entry)
     m_liveLines.push_back(entry);
     while (m_liveLines.size() > MaxLiveLines)
         m_liveLines.pop_front();
+    m_publicLines.push_back(entry);
     m_allLines.push_back(std::move(entry));
 }
 
 void ChatService::RebuildFromHistory(const ChatHistoryReply& reply)
 {
     const std::string& own = m_session.Name;
-    std::vector<ui::ChatEntry> lines;
+    m_allLines.clear();
+    m_publicLines.clear();
+    m_conversations.clear();
+    m_linesByPartner.clear();
+
     net::ChatListReply lineTable;
     lineTable.Table = reply.Lines;
     auto rows = net::MessageRows::ReadChatRows(lineTable);
+    rows.SkipBadRows();
     while (rows.MoveNext()) {
         const auto& values = rows.Current().Values;
-        ui::ChatEntry entry {values[0], values[1], values[2], values[3], values[4], values[5], values[6], 0, {}};
+        ui::ChatEntry entry { values[0], values[1], values[2], values[3], values[4], values[5], values[6], 0, {} };
+        if (entry.IsEmptyOrDefault())
+            entry.Channel = ChatChannelTable::ChannelFromText(entry.Text);
         entry.Rich = FormatLine(entry);
-        lines.push_back(std::move(entry));
+        m_allLines.push_back(std::move(entry));
     }
-    if (rows.Failed())
-        engine::Debug::LogError(std::string(TextConstants::ChatHistoryUnreadableLog) + rows.Error());
+    LogSkippedRows(rows.Skipped(), rows.Failed() ? rows.Error() : std::string());
     // The table lists the newest line first.
-    std::reverse(lines.begin(), lines.end());
-    lines.insert(lines.end(), m_liveLines.begin(), m_liveLines.end());
-    m_allLines = std::move(lines);
+    std::reverse(m_allLines.begin(), m_allLines.end());
+    for (const ui::ChatEntry& entry : m_allLines)
+        IndexLine(entry, own);
+    RebuildConversations(own);
 
+    // The lines shown live since the last rebuild stay at the end, once: the next history holds
+    // them, so they are not added again at the next rebuild.
+    for (const ui::ChatEntry& entry : m_liveLines) {
+        m_allLines.push_back(entry);
+        m_publicLines.push_back(entry);
+    }
+    m_liveLines.clear();
+
+    m_users.clear();
     m_partners.clear();
+    m_userByDisplay.clear();
     m_displayByUser.clear();
     net::WorldListReply userTable;
     userTable.Table = reply.Users;
     auto users = net::MessageRows::ReadWorldRows(userTable);
+    users.SkipBadRows();
     while (users.MoveNext()) {
         const net::WorldRow& user = users.Current();
-        if (!user.Name.empty())
-            m_displayByUser[user.Name] = user.SecondText;
-        if (user.Name.empty() || (!own.empty() && user.Name == own))
+        if (!own.empty() && user.Name == own)
             continue;
-        const std::string kind = user.Last.is_string() ? user.Last.get<std::string>() : std::string();
-        m_partners.push_back({user.Name, user.SecondText.empty() ? user.Name : user.SecondText, kind});
+        const std::string extra = user.Last.is_string() ? user.Last.get<std::string>() : std::string();
+        m_users.push_back({ user.Name, user.SecondText, extra });
+        if (!user.SecondText.empty())
+            m_userByDisplay[user.SecondText] = user.Name;
+        if (!user.Name.empty()) {
+            m_displayByUser[user.Name] = user.SecondText;
+            m_partners.push_back({ user.Name, user.SecondText.empty() ? user.Name : user.SecondText, extra });
+        }
     }
-    if (users.Failed())
-        engine::Debug::LogError(std::string(TextConstants::ChatHistoryUnreadableLog) + users.Error());
+    LogSkippedRows(users.Skipped(), users.Failed() ? users.Error() : std::string());
 
     m_changed.Raise();
     HistoryLoaded.Raise();
+}
+
+void ChatService::LogSkippedRows(const std::vector<std::string>& skipped, const std::string& failure)
+{
+    for (const std::string& error : skipped)
+        engine::Debug::LogError(std::string(TextConstants::ChatHistoryRowSkippedLog) + error);
+    if (!failure.empty())
+        engine::Debug::LogError(std::string(TextConstants::ChatHistoryUnreadableLog) + failure);
+}
+
+void ChatService::IndexLine(const ui::ChatEntry& entry, const std::string& own)
+{
+    if (entry.IsEmptyOrDefault()) {
+        m_publicLines.push_back(entry);
+        return;
+    }
+    if (own.empty())
+        return;
+    std::string partner;
+    std::string partnerDisplay;
+    if (entry.Sender == own) {
+        partner = entry.Recipient.value_or(std::string());
+        partnerDisplay = entry.RecipientDisplay;
+    } else if (entry.Recipient && *entry.Recipient == own) {
+        partner = entry.Sender;
+        partnerDisplay = entry.SenderDisplay;
+    } else {
+        return;
+    }
+    if (partner.empty() || partner == TextConstants::ChatText)
+        return;
+    m_linesByPartner[partner].push_back(entry);
+    if (!partnerDisplay.empty())
+        m_displayByUser[partner] = partnerDisplay;
+}
+
+std::optional<std::string> ChatService::PartnerOf(const ui::ChatEntry& entry, const std::string& own)
+{
+    if (own.empty() || entry.IsEmptyOrDefault())
+        return std::nullopt;
+    std::optional<std::string> partner;
+    if (entry.Sender == own)
+        partner = entry.Recipient;
+    else if (entry.Recipient && *entry.Recipient == own)
+        partner = entry.Sender;
+    if (!partner || partner->empty() || *partner == TextConstants::ChatText)
+        return std::nullopt;
+    return partner;
+}
+
+void ChatService::RebuildConversations(const std::string& own)
+{
+    std::vector<std::string> partners;
+    for (auto line = m_allLines.rbegin(); line != m_allLines.rend(); ++line) {
+        const auto partner = PartnerOf(*line, own);
+        if (partner && std::find(partners.begin(), partners.end(), *partner) == partners.end())
+            partners.push_back(*partner);
+    }
+    for (const std::string& partner : partners) {
+        ConversationSummary summary { partner, partner, {} };
+        if (const auto display = m_displayByUser.find(partner); display != m_displayByUser.end() && !display->second.empty())
+            summary.PartnerDisplay = display->second;
+        if (const auto lines = m_linesByPartner.find(partner); lines != m_linesByPartner.end() && !lines->second.empty())
+            summary.LastTime = lines->second.back().Time;
+        m_conversations.push_back(std::move(summary));
+    }
+}
+
+std::optional<std::string> ChatService::FindUserName(std::string_view display) const
+{
+    if (display.empty())
+        return std::nullopt;
+    const auto found = m_userByDisplay.find(std::string(display));
+    if (found == m_userByDisplay.end())
+        return std::nullopt;
+    return found->second;
+}
+
+const std::vector<ui::ChatEntry>& ChatService::ConversationWith(std::string_view partner) const
+{
+    if (partner.empty())
+        return m_emptyLines;
+    const auto found = m_linesByPartner.find(std::string(partner));
+    return found == m_linesByPartner.end() ? m_emptyLines : found->second;
+}
+
+std::optional<std::string> ChatService::PartnerOfEntry(const ui::ChatEntry& entry) const
+{
+    const std::string& own = m_session.Name;
+    if (own.empty() || entry.IsEmptyOrDefault())
+        return std::nullopt;
+    if (entry.Sender == own)
+        return entry.Recipient;
+    if (entry.Recipient && *entry.Recipient == own)
+        return entry.Sender;
+    return std::nullopt;
+}
+
+std::string ChatService::PlainLine(const ui::ChatEntry& entry) const
+{
+    std::string name;
+    if (entry.Sender == m_session.Name)
+        name = TextConstants::ChatSelfName;
+    else
+        name = entry.SenderDisplay.empty() ? std::string(TextConstants::ChatUnknownName) : entry.SenderDisplay;
+    std::string line(TextConstants::ChatLineStart);
+    line += entry.Time;
+    line += TextConstants::ChatPlainBeforeName;
+    line += name;
+    line += TextConstants::ChatLineBeforeText;
+    line += entry.Text;
+    return line;
+}
+
+std::string ChatService::Sanitize(std::string_view text)
+{
+    std::string result(text);
+    if (result.empty())
+        return result;
+    const auto replaceAll = [&result](std::string_view from, std::string_view to) {
+        for (std::size_t at = result.find(from); at != std::string::npos; at = result.find(from, at + to.size()))
+            result.replace(at, from.size(), to);
+    };
+    replaceAll(TextConstants::ChatEscape1From, TextConstants::ChatEscape1To);
+    replaceAll(TextConstants::ChatEscape2From, TextConstants::ChatEscape2To);
+    replaceAll(TextConstants::ChatEscape3From, TextConstants::ChatEscape3To);
+    replaceAll(TextConstants::ChatEscape4From, TextConstants::ChatEscape4To);
+    replaceAll(TextConstants::ChatEscape5From, TextConstants::ChatEscape5To);
+    return result;
 }
 
 ui::ChatEntry ChatService::MakeEntry(std::string id, std::string time, std::string text, std::string sender,

@@ -19,6 +19,20 @@ struct PlayerSession;
 
 namespace chat {
 
+// A person of the history's user table (the player left out).
+struct ChatUser {
+    std::string Name;
+    std::string DisplayName;
+    std::string Extra;
+};
+
+// One private conversation: the partner and the time of the newest line with them.
+struct ConversationSummary {
+    std::string Partner;
+    std::string PartnerDisplay;
+    std::string LastTime;
+};
+
 struct ChatHistoryReply;
 struct ChatMessage;
 
@@ -34,6 +48,8 @@ public:
     static constexpr float EchoWindowSeconds = 8.0f;
     static constexpr std::size_t MaxLiveLines = 200;
     static constexpr std::size_t LoggedTextCharacters = 120;
+    // Only the first received chat messages are written to the log.
+    static constexpr int LoggedMessages = 8;
     // The channel of a line sent without a partner until SetSendChannel says otherwise.
     static constexpr std::int32_t DefaultSendChannel = 1;
 
@@ -66,14 +82,37 @@ public:
     // Raised after a history reply was applied (after Changed).
     engine::Event<> HistoryLoaded;
 
+    // The lines addressed to everyone, the conversations (newest first), the history's users.
+    const std::vector<ui::ChatEntry>& PublicLines() const { return m_publicLines; }
+    const std::vector<ConversationSummary>& Conversations() const { return m_conversations; }
+    const std::vector<ChatUser>& Users() const { return m_users; }
+    // The user name of a display name, or nothing.
+    std::optional<std::string> FindUserName(std::string_view display) const;
+    // The lines with a partner; an empty list for none.
+    const std::vector<ui::ChatEntry>& ConversationWith(std::string_view partner) const;
+    // The other person of a private line as the line names them (empty or the everyone text
+    // included); nothing for a public line or without a player name.
+    std::optional<std::string> PartnerOfEntry(const ui::ChatEntry& entry) const;
+    // The line without markup: "[time] name: text".
+    std::string PlainLine(const ui::ChatEntry& entry) const;
+    static std::string Sanitize(std::string_view text);
+    // 1, 2 or 3 for the kind keys of channels 1 to 3 (any case); 0 otherwise.
+    static std::int32_t ChatMessageKind(std::string_view kind);
+    // The first `length` characters (never inside a character) and the suffix when cut.
+    static std::string Truncate(std::string_view text, std::size_t length);
+
     // Every received server text passes here.
     void OnMessage(const std::string& text);
+    // Replaces the lines with the history's, files the private ones by partner, and keeps the live
+    // lines shown since the last rebuild at the end.
+    void RebuildFromHistory(const ChatHistoryReply& reply);
 
 private:
     struct RecentSend {
         std::string Text;
         std::int32_t Channel = 0;
         float SentAt = 0.0f;
+        std::string LocalId;
     };
 
     // True when the message was a chat line (shown, dropped as an echo, or sent for history).
@@ -82,7 +121,10 @@ private:
     void AddLocalEcho(const std::string& text, std::int32_t channel);
     void PruneRecent();
     void AddLine(ui::ChatEntry entry);
-    void RebuildFromHistory(const ChatHistoryReply& reply);
+    void LogSkippedRows(const std::vector<std::string>& skipped, const std::string& failure);
+    void IndexLine(const ui::ChatEntry& entry, const std::string& own);
+    static std::optional<std::string> PartnerOf(const ui::ChatEntry& entry, const std::string& own);
+    void RebuildConversations(const std::string& own);
     ui::ChatEntry MakeEntry(std::string id, std::string time, std::string text, std::string sender,
         std::string senderDisplay, std::int32_t channel) const;
     std::string NextId(std::string_view format);
@@ -94,8 +136,15 @@ private:
     std::vector<ui::ChatEntry> m_allLines;
     // The lines added since the last history rebuild; they survive the next one.
     std::deque<ui::ChatEntry> m_liveLines;
+    std::vector<ui::ChatEntry> m_publicLines;
+    std::vector<ConversationSummary> m_conversations;
+    std::unordered_map<std::string, std::vector<ui::ChatEntry>> m_linesByPartner;
+    std::vector<ChatUser> m_users;
     std::vector<ui::ChatPartner> m_partners;
+    std::unordered_map<std::string, std::string> m_userByDisplay;
     std::unordered_map<std::string, std::string> m_displayByUser;
+    const std::vector<ui::ChatEntry> m_emptyLines;
+    int m_loggedMessages = 0;
     std::vector<RecentSend> m_recentSends;
     std::int32_t m_sendChannel = DefaultSendChannel;
     std::uint32_t m_localSequence = 0;

@@ -37,6 +37,33 @@ inline constexpr std::string_view ChatAlias3A = "clan";
 inline constexpr std::string_view ChatAlias3B = "party";
 inline constexpr std::string_view ChatAlias3C = "group";
 
+// Text prefixes (lower case) that mark a history line as one of channels 1 to 3.
+inline constexpr std::string_view ChatPrefix1A = "[duel]";
+inline constexpr std::string_view ChatPrefix1B = "duel:";
+inline constexpr std::string_view ChatPrefix1C = "[arena]";
+inline constexpr std::string_view ChatPrefix1D = "arena:";
+inline constexpr std::string_view ChatPrefix1E = "[battle]";
+inline constexpr std::string_view ChatPrefix2A = "[trade]";
+inline constexpr std::string_view ChatPrefix2B = "trade:";
+inline constexpr std::string_view ChatPrefix2C = "[market]";
+inline constexpr std::string_view ChatPrefix2D = "market:";
+inline constexpr std::string_view ChatPrefix2E = "[shop]";
+inline constexpr std::string_view ChatPrefix3A = "[guild]";
+inline constexpr std::string_view ChatPrefix3B = "guild:";
+inline constexpr std::string_view ChatPrefix3C = "[clan]";
+inline constexpr std::string_view ChatPrefix3D = "clan:";
+inline constexpr std::string_view ChatPrefix3E = "[party]";
+inline constexpr std::string_view ChatPrefix3F = "party:";
+inline constexpr std::string_view ChatPrefix3G = "[group]";
+// A line that starts with markup: its text starts after the first '>'.
+inline constexpr std::string_view ChatMarkupStart = "<color";
+
+// The labels of the message kinds 1 to 3, and of any other kind.
+inline constexpr std::string_view ChatKindLabel1 = "Duel chat";
+inline constexpr std::string_view ChatKindLabel2 = "Trade chat";
+inline constexpr std::string_view ChatKindLabel3 = "Guild chat";
+inline constexpr std::string_view ItemListText = "Chat";
+
 // Members of a pushed chat message beside those of every server message. The message text is
 // the member named TextConstants::MessageType.
 inline constexpr std::string_view ChatChannelKey = "channel";
@@ -69,6 +96,20 @@ inline constexpr std::string_view ChatFromPrefix = "] from ";
 inline constexpr std::string_view ChatToPrefix = "] to ";
 inline constexpr std::string_view ChatPrivateBeforeText = ": ";
 inline constexpr std::string_view ChatSelfName = "You";
+inline constexpr std::string_view ChatPlainBeforeName = "] ";
+// The name of a line whose sender has no display name.
+inline constexpr std::string_view ChatUnknownName = "?";
+// What Sanitize replaces, in this order: line breaks, quotes, tabs and backslashes.
+inline constexpr std::string_view ChatEscape1From = "\r\n";
+inline constexpr std::string_view ChatEscape1To = " ";
+inline constexpr std::string_view ChatEscape2From = "\n";
+inline constexpr std::string_view ChatEscape2To = " ";
+inline constexpr std::string_view ChatEscape3From = "\"";
+inline constexpr std::string_view ChatEscape3To = "'";
+inline constexpr std::string_view ChatEscape4From = "\t";
+inline constexpr std::string_view ChatEscape4To = " ";
+inline constexpr std::string_view ChatEscape5From = "\\";
+inline constexpr std::string_view ChatEscape5To = "/";
 // Local time of a line that came without one: hours and minutes.
 inline constexpr std::string_view ChatTimeFormat = "%H:%M";
 inline constexpr std::string_view ChatLocalIdFormat = "local-{0}";
@@ -77,7 +118,9 @@ inline constexpr std::string_view ChatIncomingIdFormat = "incoming-{0}";
 // Log lines.
 inline constexpr std::string_view ChatSendLogFormat = "Chat send: channel {0} ({1}), target {2}, {3} characters";
 inline constexpr std::string_view ChatNoChannelText = "none";
-inline constexpr std::string_view ChatReceiveLogFormat = "Chat line: channel {0}, sender {1}, live {2}: {3}";
+inline constexpr std::string_view ChatReceiveLogFormat
+    = "Chat line: channel text {0}, code {1}, kind {2} ({3}), sender {4}, channel {5}, live {6}: {7}";
+inline constexpr std::string_view ChatHistoryRowSkippedLog = "Chat history row skipped: ";
 inline constexpr std::string_view ChatMessageUnreadableLog = "Chat message unreadable, skipped: ";
 inline constexpr std::string_view ChatHistoryUnreadableLog = "Chat history unreadable, skipped: ";
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace net {
 
@@ -81,18 +82,36 @@ public:
             m_started = true;
             m_next = table->Elements().begin();
         }
-        if (m_next == table->Elements().end())
-            return End();
-        const foundation::JsonValue row = *m_next;
-        Row record {};
-        std::string error;
-        if (!m_builder(row, record, error))
-            return Fail(std::move(error) + std::string(TextConstants::RowIndexLabel) + std::to_string(m_index));
-        m_current = std::move(record);
-        ++m_next;
-        ++m_index;
-        return true;
+        for (;;) {
+            if (m_next == table->Elements().end())
+                return End();
+            const foundation::JsonValue row = *m_next;
+            Row record {};
+            std::string error;
+            if (m_builder(row, record, error)) {
+                m_current = std::move(record);
+                ++m_next;
+                ++m_index;
+                return true;
+            }
+            error += std::string(TextConstants::RowIndexLabel) + std::to_string(m_index);
+            if (!m_skipBadRows)
+                return Fail(std::move(error));
+            // The row alone is left out; the walk goes on with the next one.
+            m_skipped.push_back(std::move(error));
+            ++m_next;
+            ++m_index;
+        }
     }
+
+    // From now on a row that does not fit is left out (its error kept in Skipped) instead of
+    // ending the walk; a table that is not an array still ends it.
+    RowSequence& SkipBadRows()
+    {
+        m_skipBadRows = true;
+        return *this;
+    }
+    const std::vector<std::string>& Skipped() const { return m_skipped; }
 
     const Row& Current() const { return m_current; }
     bool Failed() const { return !m_error.empty(); }
@@ -113,6 +132,8 @@ private:
 
     foundation::JsonNode m_table;
     Builder m_builder;
+    bool m_skipBadRows = false;
+    std::vector<std::string> m_skipped;
     bool m_started = false;
     bool m_ended = false;
     foundation::JsonValue::ElementIterator m_next {};

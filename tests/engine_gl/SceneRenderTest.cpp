@@ -136,6 +136,28 @@ TEST_F(SceneRenderTest, InstancedDrawIsOneDrawCall)
     EXPECT_EQ(backend->lastFrameStats().drawCalls, 5);
 }
 
+TEST_F(SceneRenderTest, RenderersOfOneInstancingMaterialDrawAtOnce)
+{
+    Camera& camera = MakeCamera({0.0f, 0.0f, -10.0f});
+    auto shared = MakeMaterial(Color(1, 0, 0, 1));
+    shared->SetEnableInstancing(true);
+    const auto mesh = engine::Mesh::CreatePrimitive(PrimitiveType::Cube);
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        GameObject& cube = MakeShape(PrimitiveType::Cube, {x, 0.0f, 0.0f}, shared);
+        cube.GetComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    }
+    MakeShape(PrimitiveType::Cube, {0.0f, 2.0f, 0.0f}, MakeMaterial(Color(0, 1, 0, 1)));
+    Render();
+    EXPECT_EQ(backend->lastFrameStats().drawCalls, 2);
+    for (float x : {-2.0f, 0.0f, 2.0f})
+        EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({x, 0.0f, -0.5f})), kRed)) << x;
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({0.0f, 2.0f, -0.5f})), kGreen));
+
+    backend->renderer().SetInstancingEnabled(false);
+    Render();
+    EXPECT_EQ(backend->lastFrameStats().drawCalls, 4);
+}
+
 TEST_F(SceneRenderTest, MeshUploadsOnceAndAgainAfterAnEdit)
 {
     MakeCamera();

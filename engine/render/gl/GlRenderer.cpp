@@ -208,6 +208,8 @@ struct GlRenderer::Frame {
     std::vector<MeshRenderer*> renderers;
     std::vector<Light*> lights;
     std::vector<DrawItem> items;
+    // The model matrices of the renderers drawn as one instanced draw, one list per draw.
+    std::vector<std::vector<Matrix4x4>> batches;
     int width = 0;
     int height = 0;
 };
@@ -267,6 +269,36 @@ void GlRenderer::Draw(unsigned framebuffer, int width, int height)
     glBindVertexArray(0);
     glUseProgram(0);
     m_resources.EndFrame();
+}
+
+void GlRenderer::BatchInstanced(Frame& frame)
+{
+    // Consecutive opaque renderers of one mesh with one instancing material become one draw.
+    const auto joins = [](const DrawItem& a, const DrawItem& b) {
+        return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material && b.instances.empty() && !b.properties;
+    };
+    std::vector<DrawItem> merged;
+    std::vector<std::pair<size_t, size_t>> batched; // (merged index, batch index)
+    frame.batches.clear();
+    for (size_t i = 0; i < frame.items.size();) {
+        const DrawItem& first = frame.items[i];
+        size_t end = i + 1;
+        if (first.queue <= kLastOpaqueQueue && first.instances.empty() && !first.properties && first.material->enableInstancing())
+            while (end < frame.items.size() && joins(first, frame.items[end]))
+                ++end;
+        merged.push_back(first);
+        if (end - i > 1) {
+            std::vector<Matrix4x4> models;
+            for (size_t k = i; k < end; ++k)
+                models.push_back(frame.items[k].model);
+            batched.emplace_back(merged.size() - 1, frame.batches.size());
+            frame.batches.push_back(std::move(models));
+        }
+        i = end;
+    }
+    for (const auto& [item, batch] : batched)
+        merged[item].instances = frame.batches[batch];
+    frame.items = std::move(merged);
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, Frame& frame)
@@ -353,10 +385,22 @@ void GlRenderer::DrawCamera(const Camera& camera, Frame& frame)
         const bool bOpaque = b.queue <= kLastOpaqueQueue;
         if (a.queue != b.queue && (aOpaque != bOpaque || !aOpaque))
             return a.queue < b.queue;
-        if (aOpaque && bOpaque)
-            return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+        // Opaque items are grouped by material and mesh (fewer state changes, and the groups an
+        // instancing material draws at once), then front to back.
+        if (aOpaque && bOpaque) {
+            if (a.queue != b.queue)
+                return a.queue < b.queue;
+            if (a.material != b.material)
+                return a.material < b.material;
+            if (a.mesh != b.mesh)
+                return a.mesh < b.mesh;
+            return a.distance < b.distance;
+        }
         return a.distance > b.distance;
     });
+
+    if (m_instancing)
+        BatchInstanced(frame);
 
     // Lights and fog, the same for every item of the view.
     GlProgram& lit = *m_lit;

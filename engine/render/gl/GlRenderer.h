@@ -18,7 +18,8 @@ class GlProgram;
 // viewport, culling mask, projection), its opaque renderers front to back, the sky, then the
 // transparent ones (render queue above 2500) back to front with blending; lit materials get
 // per-pixel Lambert light from the directional and point lights and the ambient colour, and fog
-// when the render settings ask. The overlay canvases are drawn last, over every camera. Needs
+// when the render settings ask; renderers sharing a mesh and a material that enables instancing
+// go out as one instanced draw. The overlay canvases are drawn last, over every camera. Needs
 // its GL context current for every call, its destructor included.
 class GlRenderer {
 public:
@@ -33,14 +34,16 @@ public:
     RenderStats stats() const { return m_stats; }
     GlResources& resources() { return m_resources; }
 
-    // Draws instanced draw lists one draw call per instance, as a program without instancing
-    // would (the benchmark's comparison).
+    // Off: instanced draw lists go one draw call per instance, and renderers whose material
+    // enables instancing one draw each, as a program without instancing would (the benchmark's
+    // comparison). On (the default), renderers of one mesh and one such material draw at once.
     void SetInstancingEnabled(bool enabled) { m_instancing = enabled; }
 
 private:
     GlRenderer();
     struct Frame;
     void DrawCamera(const Camera& camera, Frame& frame);
+    void BatchInstanced(Frame& frame);
 
     GlResources m_resources;
     std::unique_ptr<GlProgram> m_lit;
