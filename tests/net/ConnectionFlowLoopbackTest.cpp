@@ -159,6 +159,22 @@ TEST_F(ConnectionFlowLoopbackTest, RetrySendsTheLoginAtOnceWithTheFlagAndWaitsWi
     EXPECT_TRUE(open[0].buttons.empty());
 }
 
+TEST_F(ConnectionFlowLoopbackTest, AWaitForTheConnectionCountsButLeavesSendingTheLoginToTheConnection)
+{
+    int sent = 0;
+    const engine::Subscription counting = connection->Sent.Add([&sent](const std::string&) { ++sent; });
+    flow->ShowWaitDialog(login, net::ConnectionFlowController::WaitReason::Connecting);
+    StepSeconds(6);
+
+    const auto open = dialogs.OpenDialogs();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].message, std::string(TextConstants::WaitLabelConnecting) + " 0 min 6 s");
+    EXPECT_TRUE(open[0].buttons.empty());
+    EXPECT_EQ(sent, 0) << "nothing is sent into a connection that is not open";
+    flow->HideWaitDialog();
+    EXPECT_FALSE(flow->IsWaiting());
+}
+
 TEST_F(ConnectionFlowLoopbackTest, DetailFailureShowsTheErrorDialogWhoseOkShowsTheFallbackScreen)
 {
     LogIn(R"({"type":"login","status":"declined","extra1":"Removed by a moderator.","text":"Removed by a moderator.",
