@@ -50,6 +50,7 @@ public:
     {
         GameObject& object = PrefabParts::Element(parent, name, anchor, size, offset);
         auto& image = object.AddComponent<engine::Image>();
+        image.SetColor(PrefabParts::ButtonColour);
         auto& button = object.AddComponent<engine::Button>();
         button.SetTargetGraphic(&image);
         Label(object, label);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     PrefabParts() = delete;
 
     static constexpr float FontSize = 20.0f;
+    // Buttons dark enough under their light labels.
+    static constexpr engine::Color ButtonColour {0.22f, 0.32f, 0.52f, 1.0f};
 
     // A prefab root on the interface layer, left where a new rectangle sits and without a
     // background, for the caller to place.

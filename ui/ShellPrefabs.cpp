@@ -63,9 +63,12 @@ FillWithLabel AddFillWithLabel(GameObject& root, engine::Image::FillMethod metho
 }
 
 // A button with a centred label; returns the label.
+// Dark frames under the light texts.
+constexpr engine::Color kFrameColour {0.12f, 0.13f, 0.18f, 0.95f};
+
 engine::Text& AddButton(GameObject& object, float fontSize)
 {
-    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Image>().SetColor(PrefabParts::ButtonColour);
     object.AddComponent<engine::Button>();
     GameObject& label = PrefabParts::Child(object, TextConstants::LabelName);
     PrefabParts::Stretch(label);
@@ -91,7 +94,7 @@ GameObject& ShellPrefabs::BuildDialogWindow()
     backdrop.AddComponent<engine::Image>().SetColor(kBackdropColor);
 
     GameObject& frame = PrefabParts::Element(root, TextConstants::DialogFrameName, {0.5f, 0.5f}, kDialogSize);
-    frame.AddComponent<engine::Image>();
+    frame.AddComponent<engine::Image>().SetColor(kFrameColour);
 
     GameObject& message = PrefabParts::Child(frame, TextConstants::DialogMessageName);
     RectTransform& messageRect = PrefabParts::Stretch(message, 20.0f);
@@ -127,7 +130,7 @@ GameObject& ShellPrefabs::BuildNoticePopup()
     auto& popup = root.AddComponent<ui::NoticePopup>();
 
     GameObject& frame = PrefabParts::Element(root, TextConstants::NoticeFrameName, {0.5f, 1.0f}, kNoticeSize);
-    frame.AddComponent<engine::Image>();
+    frame.AddComponent<engine::Image>().SetColor(kFrameColour);
     popup.Frame = &PrefabParts::RectOf(frame);
 
     GameObject& message = PrefabParts::Child(frame, TextConstants::NoticeMessageName);

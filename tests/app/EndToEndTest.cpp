@@ -297,6 +297,10 @@ TEST_F(EndToEndTest, ScreenshotOfTheLoginScreenShowsThePanelAndTheTypedName)
     const engine::Color32 field = probe.At(740, 112);
     EXPECT_GT(field.r, 200) << "the field's box";
     EXPECT_GT(probe.Ink(400, 90, 560, 134, field), 30) << "the typed name";
+    // The submit button at the panel's lower right, its light label on its dark box.
+    const engine::Color32 button = probe.At(690, 590);
+    EXPECT_TRUE(ScreenshotProbe::Dark(button) || button.b > button.r) << "the button's box";
+    EXPECT_GT(probe.Ink(700, 588, 860, 622, button), 30) << "the button's label";
 }
 
 } // namespace
