@@ -9,6 +9,20 @@ inline constexpr std::string_view BoardPrefabMissing
     = "The three-dimensional board is selected but its controller prefab is missing; using the flat board view";
 inline constexpr std::string_view ContentDownloaderPrefabMissing = "The content downloader prefab is missing";
 inline constexpr std::string_view ClientSceneName = "Client";
+inline constexpr std::string_view StartSceneName = "Start";
+inline constexpr std::string_view StartPanelName = "StartPanel";
+inline constexpr std::string_view StartPanelTitleName = "Title";
+inline constexpr std::string_view StartPanelTitle = "Welcome";
+inline constexpr std::string_view StartFirstToggleName = "First";
+inline constexpr std::string_view StartFirstToggleLabel = "Mode A";
+inline constexpr std::string_view StartSecondToggleName = "Second";
+inline constexpr std::string_view StartSecondToggleLabel = "Mode B";
+inline constexpr std::string_view StartButtonName = "Start";
+inline constexpr std::string_view StartButtonLabel = "Start";
+inline constexpr std::string_view QuitButtonName = "Quit";
+inline constexpr std::string_view QuitButtonLabel = "Quit";
+inline constexpr std::string_view StartLoadingName = "Loading";
+inline constexpr std::string_view StartLoadingText = "Loading...";
 inline constexpr std::string_view InterfaceCanvasName = "Interface";
 inline constexpr std::string_view EventSystemName = "EventSystem";
 inline constexpr std::string_view ClientMixerName = "Client";
@@ -18,8 +32,10 @@ inline constexpr std::string_view Usage
 inline constexpr std::string_view OptionUnknown = "unknown option ";
 inline constexpr std::string_view OptionNeedsValue = "this option needs a value: ";
 inline constexpr std::string_view OptionBadFrames = "--frames needs a whole number of frames, not ";
-inline constexpr std::string_view ConfigUnreadable = "Cannot read the configuration record ";
+inline constexpr std::string_view ConfigFileUnreadable = "Cannot read the configuration record ";
 inline constexpr std::string_view ClientStopped = "Client stopped after frames: ";
+inline constexpr std::string_view RunLogFileName = "run.log";
+inline constexpr std::string_view RunLogOpenFailed = "Cannot open the run log ";
 inline constexpr std::string_view LogFileErrorTag = "error: ";
 inline constexpr std::string_view LogFileWarningTag = "warning: ";
 

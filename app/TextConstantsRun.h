@@ -65,6 +65,9 @@ inline constexpr std::string_view ConfigMissingFile = "The configuration record 
 inline constexpr std::string_view ConfigMalformed = "The configuration record is not a valid record: ";
 inline constexpr std::string_view ConfigNoServer = "The configuration record names no serverAddress: ";
 inline constexpr std::string_view ConfigWhatSeparator = ": ";
+inline constexpr std::string_view ShippedConfigNoServer
+    = "The configuration record shipped with the build is missing or names no serverAddress (give one with --config); resources folder: ";
+inline constexpr std::string_view ShippedConfigFolder = "Resources";
 inline constexpr std::string_view ScriptFinished = "The input script finished.";
 inline constexpr std::string_view PrefsSaveFailed = "The preferences could not be saved at quit.";
 

@@ -1,8 +1,16 @@
 # Shared compile settings for every target of the project.
 function(client_target_settings target)
     # -Wrestrict gives false positives inside libstdc++'s string code at -O2 with GCC 12.
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
         -Wno-missing-field-initializers -Wno-restrict)
+    if(CLIENT_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+        # GCC 12's optimiser reports maybe-uninitialized falsely inside libstdc++ (optionals and
+        # vectors in nested braced initialisers); in optimised builds it stays a warning.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+            target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-error=maybe-uninitialized>)
+        endif()
+    endif()
     if(CLIENT_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined
             -fno-sanitize-recover=all -fno-omit-frame-pointer)

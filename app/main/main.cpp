@@ -1,8 +1,11 @@
 #include "app/ClientOptions.h"
 #include "app/ClientScene.h"
 #include "app/InputScript.h"
+#include "app/RunLog.h"
 #include "app/RunReport.h"
 #include "app/SceneAssets.h"
+#include "app/StartScene.h"
+#include "app/StartupSteps.h"
 #include "app/TextConstantsApp.h"
 #include "app/TextConstantsRun.h"
 #include "app/main/Presentation.h"
@@ -14,19 +17,12 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/loop/Player.h"
 #include "engine/loop/Time.h"
-#include "foundation/ClientConfig.h"
-#include "foundation/FileHelpers.h"
-#include "foundation/FileLog.h"
-#include "foundation/JsonExtensions.h"
 
 #include <csignal>
-#include <fstream>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -45,52 +41,7 @@ void RequestStop(int)
     g_stopRequested = 1;
 }
 
-// Copies every engine log line into the client's log file. FileLog itself echoes to the engine
-// log, so the sink appends to its file directly instead of calling it.
-int AddFileLogSink()
-{
-    foundation::FileLog::EnsurePath();
-    // One stream for the run, flushed per line so that a crash loses nothing; the engine calls
-    // its sinks under its own lock.
-    auto file = std::make_shared<std::ofstream>(foundation::FileLog::Path(), std::ios::app | std::ios::binary);
-    return engine::Debug::AddSink([file](engine::LogType type, std::string_view message) {
-        const std::string_view tag = type == engine::LogType::Error ? TextConstants::LogFileErrorTag
-            : type == engine::LogType::Warning                      ? TextConstants::LogFileWarningTag
-                                                                    : std::string_view();
-        *file << tag << message << '\n' << std::flush;
-    });
-}
-
-// Reads and checks the record before anything is built from it; the error names the file and
-// what is wrong with it.
-bool LoadConfiguration(const std::filesystem::path& path, std::string& error)
-{
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(path, code)) {
-        error = std::string(TextConstants::ConfigMissingFile) + path.string();
-        return false;
-    }
-    const std::optional<std::string> text = foundation::FileHelpers::ReadText(path);
-    if (!text) {
-        error = std::string(TextConstants::ConfigUnreadable) + path.string();
-        return false;
-    }
-    foundation::ParseResult<foundation::ClientConfig> config
-        = foundation::JsonExtensions::FromJson<foundation::ClientConfig>(*text);
-    if (!config) {
-        error = std::string(TextConstants::ConfigMalformed) + path.string()
-            + std::string(TextConstants::ConfigWhatSeparator) + config.Error();
-        return false;
-    }
-    if (config->serverAddress.empty()) {
-        error = std::string(TextConstants::ConfigNoServer) + path.string();
-        return false;
-    }
-    foundation::ClientConfig::SetCurrent(std::move(config).Value());
-    return true;
-}
-
-// Runs the client scene until it quits; returns the exit code.
+// Runs the start scene, then the client scene, until the client quits; returns the exit code.
 int RunClient(const app::ClientOptions& options, std::optional<app::InputScript> script)
 {
     engine::Player player;
@@ -104,8 +55,10 @@ int RunClient(const app::ClientOptions& options, std::optional<app::InputScript>
 
     engine::Application::SetPlaying(true);
     app::SceneAssets assets = app::SceneAssets::Build();
-    const int scene = app::AddClientScene(player.scenes(), assets);
-    player.scenes().LoadScene(scene);
+    // The start panel first: its start button loads the client scene, the next in the build.
+    const int start = app::AddStartScene(player.scenes());
+    app::AddClientScene(player.scenes(), assets);
+    player.scenes().LoadScene(start);
     player.scenes().ApplyPendingLoad();
     report.Poll();
     if (script)
@@ -179,10 +132,10 @@ int main(int argc, char** argv)
         engine::Application::SetPersistentDataPath(*options->persistentDataPath);
 
     engine::Debug::SetEchoToStandardError(true);
-    const int sink = AddFileLogSink();
+    const app::RunLog runLog;
     int result = kExitClean;
     std::optional<app::InputScript> script;
-    if (options->configPath && !LoadConfiguration(*options->configPath, error)) {
+    if (!app::StartupSteps::Run(options->configPath, error)) {
         engine::Debug::LogError(error);
         result = kExitBadConfiguration;
     } else if (options->scriptPath && !(script = app::InputScript::Load(*options->scriptPath, error))) {
@@ -191,6 +144,5 @@ int main(int argc, char** argv)
     } else {
         result = RunClient(*options, std::move(script));
     }
-    engine::Debug::RemoveSink(sink);
     return result;
 }

@@ -200,7 +200,8 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
 
 TEST_F(EndToEndTest, BadConfigurationEndsWithAClearMessageAndItsExitCode)
 {
-    const fs::path script = WriteScript("timeout 4\nclick DialogWindow/\"Download\"\nscreen WorldPanelScreen\nquit\n");
+    // The client scene is built after the start: its first object has a time-out of its own.
+    const fs::path script = WriteScript("timeout 4\nclick StartPanel/Start\nwait SoundVolume 30\nclick DialogWindow/\"Download\"\nscreen WorldPanelScreen\nquit\n");
     const fs::path missing = work.path() / "missing.json";
     const fs::path malformed = work.path() / "malformed.json";
     std::ofstream(malformed) << R"({"serverAddress": "ws://127.0.0.1:9/",)";
@@ -229,11 +230,11 @@ TEST_F(EndToEndTest, BadConfigurationEndsWithAClearMessageAndItsExitCode)
 TEST_F(EndToEndTest, AContentServerThatFailsEndsInTheTimedOutStepWithTheDialogShown)
 {
     content.SetRoute("/manifest", {.status = 500, .body = "broken"});
-    const int code = RunClient(WriteConfig(), WriteScript("timeout 4\nclick DialogWindow/\"Download\"\nquit\n"));
+    const int code = RunClient(WriteConfig(), WriteScript("timeout 4\nclick StartPanel/Start\nwait SoundVolume 30\nclick DialogWindow/\"Download\"\nquit\n"));
     ExpectNoSanitizerReport();
     EXPECT_EQ(code, 3) << printed;
     EXPECT_TRUE(Contains(printed, Line("dialog: ") + std::string(TextConstants::ManifestFailedText))) << printed;
-    EXPECT_TRUE(Contains(printed, Line("script: script step 1 timed out: waiting for DialogWindow/\"Download\"")))
+    EXPECT_TRUE(Contains(printed, Line("script: script step 3 timed out: waiting for DialogWindow/\"Download\"")))
         << printed;
     EXPECT_TRUE(Contains(printed, Line("last dialog: ") + std::string(TextConstants::ManifestFailedText))) << printed;
 }
@@ -243,10 +244,10 @@ TEST_F(EndToEndTest, AnUnreachableServerEndsInTheTimedOutStepWithTheConnectionEr
     const fs::path config = WriteConfig([](nlohmann::json& json) {
         json["serverAddress"] = "ws://127.0.0.1:" + std::to_string(support::UnusedLoopbackPort()) + "/";
     });
-    const int code = RunClient(config, WriteScript("timeout 4\nclick DialogWindow/\"Download\"\nscreen WorldPanelScreen\nquit\n"));
+    const int code = RunClient(config, WriteScript("timeout 4\nclick StartPanel/Start\nwait SoundVolume 30\nclick DialogWindow/\"Download\"\nscreen WorldPanelScreen\nquit\n"));
     ExpectNoSanitizerReport();
     EXPECT_EQ(code, 3) << printed;
-    EXPECT_TRUE(Contains(printed, Line("script: script step 2 timed out: waiting for screen WorldPanelScreen")))
+    EXPECT_TRUE(Contains(printed, Line("script: script step 4 timed out: waiting for screen WorldPanelScreen")))
         << printed;
     EXPECT_TRUE(Contains(printed, Line("last error: ") + std::string(TextConstants::SocketErrorLog))) << printed;
 }
@@ -282,7 +283,7 @@ TEST_F(EndToEndTest, ScreenshotOfTheLoginScreenShowsThePanelAndTheTypedName)
 {
     const fs::path shot = work.path() / "login.png";
     const int code = RunClient(WriteConfig(),
-        WriteScript("timeout 20\nclick DialogWindow/\"Download\"\nwait LoginScreen\nclick LoginScreen/Name\ntype \"demo\"\nquit\n"),
+        WriteScript("timeout 20\nclick StartPanel/Start\nwait SoundVolume 30\nclick DialogWindow/\"Download\"\nwait LoginScreen\nclick LoginScreen/Name\ntype \"demo\"\nquit\n"),
         "--screenshot '" + shot.string() + "'");
     ExpectNoSanitizerReport();
     ASSERT_EQ(code, 0) << printed;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -24,7 +25,7 @@ std::string ReadAll(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-TEST(GameClientTest, RunsHeadlessFramesAndLogsToTheFileLog)
+TEST(GameClientTest, RunsHeadlessFramesAndLogsToTheRunLog)
 {
     // A game server to connect to, so that the frames run without errors.
     support::FakeGameServer server;
@@ -39,14 +40,7 @@ TEST(GameClientTest, RunsHeadlessFramesAndLogsToTheFileLog)
     EXPECT_EQ(code, 0) << printed;
     EXPECT_NE(printed.find("frames: 3"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("error"), std::string::npos) << printed;
-
-    bool fileLogged = false;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(save.path())) {
-        const bool ours = entry.path() != output && entry.path() != config;
-        if (ours && entry.is_regular_file() && ReadAll(entry.path()).find("frames: 3") != std::string::npos)
-            fileLogged = true;
-    }
-    EXPECT_TRUE(fileLogged);
+    EXPECT_NE(ReadAll(save.path() / "run.log").find("frames: 3"), std::string::npos);
 }
 
 TEST(GameClientTest, BadCommandLineOrConfigurationFailsCleanly)
@@ -60,6 +54,25 @@ TEST(GameClientTest, BadCommandLineOrConfigurationFailsCleanly)
                   output),
         1);
     EXPECT_NE(ReadAll(output).find("configuration record"), std::string::npos);
+}
+
+TEST(GameClientTest, WithoutConfigItReadsTheRecordShippedInItsDataFolder)
+{
+    support::FakeGameServer server;
+    support::TempDirectory save;
+    support::TempDirectory dataFolder;
+    std::filesystem::create_directories(dataFolder.path() / "Resources" / "config");
+    std::ofstream(dataFolder.path() / "Resources" / "config" / "client_config.json") << server.ClientConfigText();
+    const auto script = save.path() / "start.script";
+    // The client scene connects as it starts; the run lasts a little longer than that.
+    std::ofstream(script) << "click StartPanel/Start 30\nwait SoundVolume 60\nsleep 2\nquit\n";
+    const auto output = save.path() / "out.txt";
+
+    const int code = RunClient("--headless --data-path '" + dataFolder.path().string() + "' --persistent-data-path '"
+            + save.path().string() + "' --script '" + script.string() + "'",
+        output);
+    EXPECT_EQ(code, 0) << ReadAll(output);
+    EXPECT_TRUE(server.WaitForConnections(1, std::chrono::seconds(5))) << "the client connected to the shipped record's server";
 }
 
 } // namespace

@@ -452,11 +452,17 @@ TEST_F(GifPlaybackTest, LzwOdditiesStillGiveAFrame)
 TEST_F(GifPlaybackTest, NullCallbackIsAllowed)
 {
     LogCapture log;
-    host.StartCoroutine(GifDecoder::DecodeGifRoutine(Animation({ { std::nullopt, kWhole, Fill(R) } }), nullptr,
-        engine::FilterMode::Point, engine::TextureWrapMode::Clamp, false));
-    host.StartCoroutine(GifDecoder::DecodeGifRoutine(Bytes { 'G', 'I', 'F' }, nullptr, engine::FilterMode::Point,
-        engine::TextureWrapMode::Clamp, false));
+    const engine::Coroutine good = host.StartCoroutine(GifDecoder::DecodeGifRoutine(Animation({ { std::nullopt, kWhole, Fill(R) } }),
+        nullptr, engine::FilterMode::Point, engine::TextureWrapMode::Clamp, false));
     player.StepFrames(10, 0.02f);
+    EXPECT_FALSE(good.IsRunning()) << "the good file ran to its end";
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+
+    const engine::Coroutine bad = host.StartCoroutine(GifDecoder::DecodeGifRoutine(Bytes { 'G', 'I', 'F' }, nullptr,
+        engine::FilterMode::Point, engine::TextureWrapMode::Clamp, false));
+    player.StepFrames(10, 0.02f);
+    EXPECT_FALSE(bad.IsRunning());
+    EXPECT_TRUE(log.Contains(LogType::Error, Text::GifDecodeFailedError));
 }
 
 TEST_F(GifPlaybackTest, DebugFlagDumpsTheParsedFile)

@@ -238,15 +238,35 @@ TEST_F(RemoteImageLoaderTest, FailuresCallBackWithNullAndAreNotCached)
 
 TEST_F(RemoteImageLoaderTest, NullCallbacksAreAllowed)
 {
-    server.SetRoute("/icon.gif", Body(AnimatedGif()));
-    downloader.Get(server.Url("/icon.gif"), nullptr);
+    const Bytes gif = AnimatedGif();
+    server.SetRoute("/icon.gif", Body(gif));
+    const std::string url = server.Url("/icon.gif");
+    engine::LogCapture log;
+
+    // A download nobody waits for still ends and fills the cache.
+    downloader.Get(url, nullptr);
     downloader.Get("", nullptr);
-    auto bytes = Get(server.Url("/icon.gif")); // waits for both downloads
-    ASSERT_TRUE(bytes->value);
-    loader.Load(bytes->value, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!cache.TryGet(url) && std::chrono::steady_clock::now() < deadline) {
+        player.Step(0.02f);
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(cache.TryGet(url));
+    EXPECT_EQ(*cache.TryGet(url), gif);
+    EXPECT_FALSE(cache.TryGet(""));
+    EXPECT_EQ(Get(url)->value, cache.TryGet(url)) << "answered from the cache";
+    EXPECT_EQ(server.RequestCount("/icon.gif"), 1u);
+
+    // Decodes nobody waits for run to their end; the loader goes on serving.
+    loader.Load(Share(gif), nullptr);
     loader.Load(Share(Png(1, 1, {})), nullptr);
     loader.Load(nullptr, nullptr);
     player.StepFrames(10, 0.02f);
+    auto texture = Load(Share(gif));
+    ASSERT_EQ(texture->calls, 1);
+    ASSERT_TRUE(texture->value);
+    EXPECT_EQ(texture->value->width(), 4);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 
 TEST_F(RemoteImageLoaderTest, UndecodableBytesGiveNull)

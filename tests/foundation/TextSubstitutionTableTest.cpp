@@ -14,12 +14,14 @@ using foundation::TextSubstitutionTable;
 TEST(TextSubstitutionTable, GivesTheSubstituteOfEachKey)
 {
     const TextSubstitutionTable table;
-    const std::pair<std::string_view, std::string_view> entries[] = {
-        { TextConstants::HttpFieldNameA, TextConstants::SubstitutionText1 },
-        { TextConstants::SubstitutionKey2, TextConstants::SubstitutionText2 },
-        { TextConstants::HttpFieldNameB, TextConstants::SubstitutionText3 },
-        { TextConstants::SubstitutionKey4, TextConstants::SubstitutionText4 },
-        { TextConstants::SubstitutionKey5, TextConstants::SubstitutionText5 },
+    // The codes a server sends and the texts a player reads, written out rather than taken from
+    // the table's own constants.
+    const std::pair<const char*, std::string_view> entries[] = {
+        { "update_required", "A newer version of the client is required. Please update." },
+        { "maintenance", "The server is down for maintenance. Please try again later." },
+        { "account_locked", "This account cannot sign in. Please contact support." },
+        { "server_full", "The server is full. Please try again in a few minutes." },
+        { "session_expired", "Your session has expired. Please sign in again." },
     };
     for (const auto& [key, value] : entries) {
         SCOPED_TRACE(key);

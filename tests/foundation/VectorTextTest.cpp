@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,26 +14,43 @@ namespace {
 using engine::Vector3;
 using foundation::VectorText;
 
-// Switches the C locale to one with a decimal comma, when the system has one.
+// Switches the C and C++ locales to one with a decimal comma, when the system has one.
 class CommaLocale {
 public:
     CommaLocale()
-        : m_previous(std::setlocale(LC_ALL, nullptr))
+        : m_previousC(std::setlocale(LC_ALL, nullptr))
     {
         for (const char* name : { "de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "ru_RU.UTF-8" }) {
-            if (std::setlocale(LC_ALL, name))
-                break;
+            try {
+                m_previous = std::locale::global(std::locale(name));
+            } catch (const std::runtime_error&) {
+                continue;
+            }
+            m_name = name;
+            break;
         }
     }
-    ~CommaLocale() { std::setlocale(LC_ALL, m_previous.c_str()); }
+    ~CommaLocale()
+    {
+        std::locale::global(m_previous);
+        std::setlocale(LC_ALL, m_previousC.c_str());
+    }
+
+    // The locale that was set, or empty when the system has none with a decimal comma.
+    const std::string& name() const { return m_name; }
 
 private:
-    std::string m_previous;
+    std::locale m_previous;
+    std::string m_previousC;
+    std::string m_name;
 };
 
 TEST(VectorText, RoundTripsWhateverTheSystemLocale)
 {
     const CommaLocale locale;
+    if (locale.name().empty())
+        GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/install-deps.sh generates de_DE.UTF-8)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << locale.name();
     const Vector3 vector(1.5f, -0.1f, 12345.678f);
     const auto texts = VectorText::ToStrings(vector);
     EXPECT_EQ(texts[0], "1.5");
