@@ -358,9 +358,17 @@ public:
                 m_finished = true;
                 break;
             }
-            if (code < count) [[likely]] {
+            if (code < count && lengths[code] != 0) [[likely]] {
                 length = lengths[code];
                 CopyRun(buffer + outputIndex, buffer + offsets[code], length);
+            } else if (code < count) {
+                // Below the clear code but past the 256 literals (a minimum code size above 8):
+                // no index stands for it. Taken as a run, it would make the next entry reach past
+                // the output written so far.
+                if (!m_badCodeLogged)
+                    Warn(Text::GifLzwBadCodeWarning, bitPosition - static_cast<std::uint64_t>(codeSize), codeSize, code, count);
+                m_badCodeLogged = true;
+                continue;
             } else if (previousLength != 0) {
                 // Any code beyond the table repeats the previous sequence plus its own first index.
                 CopyRun(buffer + outputIndex, buffer + previousIndex, previousLength);

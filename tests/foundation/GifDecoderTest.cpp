@@ -382,6 +382,23 @@ TEST(GifDecoderLzw, CodeSizeTwoWidensToFourBitsAtEightEntries)
     EXPECT_TRUE(log.Contains(LogType::Warning, Text::GifLzwEarlyEndWarning));
 }
 
+TEST(GifDecoderLzw, ACodeBetweenTheLiteralsAndTheClearCodeIsSkipped)
+{
+    // Minimum code size 9: codes are 10 bits, the clear code is 512, and codes 256 to 511 stand
+    // for no index (a fuzzer found one making the next entry reach past the output).
+    giftest::BitWriter bits;
+    bits.Write(512, 10); // clear
+    bits.Write(65, 10); // {65}
+    bits.Write(300, 10); // no index: skipped, the table unchanged
+    bits.Write(65, 10); // {65}; entry 514 = {65, 65}
+    bits.Write(514, 10); // {65, 65}
+    LogCapture log;
+    auto decoded = GifDecoder::DecodeLzw(bits.bytes(), 9, 4);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(*decoded, (Bytes { 65, 65, 65, 65 }));
+    EXPECT_TRUE(log.Contains(LogType::Warning, Text::GifLzwBadCodeWarning));
+}
+
 TEST(GifDecoderLzw, OutputStopsAtTheNeededSizeOrWhereTheDataEnds)
 {
     const Bytes indices(20, 3); // long repeated sequences, so a code's sequence gets cut
