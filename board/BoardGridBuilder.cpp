@@ -7,8 +7,8 @@
 #include "board/LayerUtility.h"
 #include "board/TextConstantsBoard.h"
 
-#include "foundation/CompositeFormat.h"
-#include "foundation/NumberText.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/text/NumberText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -6,7 +6,7 @@
 #include "board/LayerUtility.h"
 #include "board/TextConstantsBoard.h"
 
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
-#include "ui/IChatService.h"
+#include "ui/ports/IChatService.h"
 
 #include <cstdint>
 #include <deque>

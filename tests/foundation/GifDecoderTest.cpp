@@ -1,7 +1,7 @@
-#include "foundation/GifDecoder.h"
+#include "foundation/gif/GifDecoder.h"
 
 #include "engine/core/Log.h"
-#include "foundation/TextConstantsImages.h"
+#include "foundation/content/TextConstantsImages.h"
 #include "tests/foundation/GifTestEncoder.h"
 #include "tests/fuzz/GifFrameComposer.h"
 
