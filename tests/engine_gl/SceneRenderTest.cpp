@@ -1,6 +1,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/content/Sprite.h"
+#include "engine/content/Texture2D.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "tests/engine_gl/RenderTestSupport.h"
 
@@ -156,6 +159,30 @@ TEST_F(SceneRenderTest, RenderersOfOneInstancingMaterialDrawAtOnce)
     backend->renderer().SetInstancingEnabled(false);
     Render();
     EXPECT_EQ(backend->lastFrameStats().drawCalls, 4);
+}
+
+TEST_F(SceneRenderTest, SpriteDrawsItsTextureTintedFromEitherSide)
+{
+    Camera& camera = MakeCamera();
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            texture->SetPixel(x, y, Color(1, 1, 1, 1));
+    texture->Apply();
+    // 2 pixels at 2 pixels per unit: one unit square around its centre.
+    auto sprite = engine::Sprite::Create(texture, {0, 0, 2, 2}, {0.5f, 0.5f}, 2.0f);
+    GameObject& object = GameObject::Create("Sprite");
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(sprite);
+    renderer.SetColor(Color(1, 0, 0, 1));
+    Render();
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({0.0f, 0.0f, 0.0f})), kRed));
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({0.4f, 0.4f, 0.0f})), kRed));
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({0.6f, 0.0f, 0.0f})), kBlack));
+
+    renderer.SetFlipX(true);
+    Render();
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({0.0f, 0.0f, 0.0f})), kRed));
 }
 
 TEST_F(SceneRenderTest, MeshUploadsOnceAndAgainAfterAnEdit)

@@ -16,6 +16,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/content/Sprite.h"
+#include "engine/content/Texture2D.h"
 #include "engine/render/gl/CanvasDrawer.h"
 #include "engine/render/gl/GlProgram.h"
 
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cmath>
 #include <span>
 #include <string_view>
@@ -162,7 +166,32 @@ struct DrawItem {
     std::span<const Matrix4x4> instances;
     int queue = 0;
     float distance = 0.0f;
+    // A sprite: its own texture and tint over the material's, seen from both sides.
+    const Texture* texture = nullptr;
+    std::optional<Color> tint;
+    bool twoSided = false;
 };
+
+// A sprite's rectangle in world units around its pivot, facing -z, with the sprite's texture
+// coordinates.
+std::shared_ptr<Mesh> SpriteQuad(const Sprite& sprite)
+{
+    const Rect& r = sprite.rect();
+    const float ppu = sprite.pixelsPerUnit();
+    const Vector2 pivot = sprite.pivot();
+    const float x0 = -pivot.x / ppu;
+    const float y0 = -pivot.y / ppu;
+    const float x1 = x0 + r.width / ppu;
+    const float y1 = y0 + r.height / ppu;
+    const float w = static_cast<float>(std::max(1, sprite.texture()->width()));
+    const float h = static_cast<float>(std::max(1, sprite.texture()->height()));
+    auto mesh = std::make_shared<Mesh>(sprite.name());
+    (void)mesh->SetVertices({{x0, y0, 0.0f}, {x0, y1, 0.0f}, {x1, y1, 0.0f}, {x1, y0, 0.0f}});
+    (void)mesh->SetUV({{r.x / w, r.y / h}, {r.x / w, r.yMax() / h}, {r.xMax() / w, r.yMax() / h}, {r.xMax() / w, r.y / h}});
+    (void)mesh->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+    (void)mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
 
 // Whether a world box lies wholly outside one of the view's clip planes.
 bool OutsideView(const Bounds& bounds, const Matrix4x4& viewProjection)
@@ -206,6 +235,7 @@ void ForEachSceneRoot(auto&& call)
 
 struct GlRenderer::Frame {
     std::vector<MeshRenderer*> renderers;
+    std::vector<SpriteRenderer*> sprites;
     std::vector<Light*> lights;
     std::vector<DrawItem> items;
     // The model matrices of the renderers drawn as one instanced draw, one list per draw.
@@ -220,6 +250,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create()
     renderer->m_lit = GlProgram::Create("lit", kLitVertex, kLitFragment);
     renderer->m_sky = GlProgram::Create("sky", kSkyVertex, kSkyFragment);
     renderer->m_canvas = CanvasDrawer::Create(renderer->m_resources);
+    renderer->m_spriteMaterial = std::make_shared<Material>(Shader::Find("Sprite"));
     if (!renderer->m_lit || !renderer->m_sky || !renderer->m_canvas)
         return nullptr;
     return renderer;
@@ -256,6 +287,8 @@ void GlRenderer::Draw(unsigned framebuffer, int width, int height)
     ForEachSceneRoot([&frame](GameObject& root) {
         for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>())
             frame.renderers.push_back(renderer);
+        for (SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>())
+            frame.sprites.push_back(renderer);
         for (Light* light : root.GetComponentsInChildren<Light>())
             if (light->isActiveAndEnabled())
                 frame.lights.push_back(light);
@@ -368,6 +401,29 @@ void GlRenderer::DrawCamera(const Camera& camera, Frame& frame)
             item.model = model;
             add(item, bounds);
         }
+    }
+    for (SpriteRenderer* renderer : frame.sprites) {
+        const auto& sprite = renderer->sprite();
+        if (!renderer->isVisible() || !(mask & (1 << renderer->gameObject().layer())) || !sprite || !sprite->texture()
+            || sprite->IsDestroyRequested())
+            continue;
+        const Bounds bounds = renderer->bounds();
+        if (OutsideView(bounds, viewProjection))
+            continue;
+        auto& quad = m_spriteQuads[sprite->GetInstanceID()];
+        if (!quad)
+            quad = SpriteQuad(*sprite);
+        DrawItem item;
+        item.mesh = quad.get();
+        item.material = renderer->sharedMaterial() ? renderer->sharedMaterial().get() : m_spriteMaterial.get();
+        const Vector3 flip(renderer->flipX() ? -1.0f : 1.0f, renderer->flipY() ? -1.0f : 1.0f, 1.0f);
+        item.model = renderer->transform().localToWorldMatrix() * Matrix4x4::Scale(flip);
+        item.texture = sprite->texture().get();
+        item.tint = renderer->color();
+        item.twoSided = true;
+        add(item, bounds);
+        // Sprites blend like the transparent pass, whatever their material's queue.
+        frame.items.back().queue = std::max(frame.items.back().queue, Shader::kTransparentQueue);
     }
     for (const InstancedDraw& draw : Graphics::instancedDraws()) {
         if (!(mask & (1 << draw.layer)) || !draw.mesh || !draw.material || draw.matrices.empty())
@@ -482,10 +538,17 @@ void GlRenderer::DrawCamera(const Camera& camera, Frame& frame)
         const Material& material = *item.material;
         const MaterialPropertyBlock* block = item.properties;
         const bool blockColor = block && block->HasProperty(Material::kColorProperty);
-        const Color color = blockColor ? block->GetColor(Material::kColorProperty) : material.color();
+        Color color = blockColor ? block->GetColor(Material::kColorProperty) : material.color();
+        if (item.tint)
+            color = Color(color.r * item.tint->r, color.g * item.tint->g, color.b * item.tint->b, color.a * item.tint->a);
         auto texture = block && block->HasProperty(Material::kMainTextureProperty) ? block->GetTexture(Material::kMainTextureProperty)
                                                                                   : material.mainTexture();
-        unsigned textureName = texture ? m_resources.TextureFor(*texture) : 0;
+        const Texture* shown = item.texture ? item.texture : texture.get();
+        unsigned textureName = shown ? m_resources.TextureFor(*shown) : 0;
+        if (item.twoSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
         glBindTexture(GL_TEXTURE_2D, textureName ? textureName : m_resources.whiteTexture());
         const Vector2 scale = material.mainTextureScale();
         const Vector2 offset = material.mainTextureOffset();

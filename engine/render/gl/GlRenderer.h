@@ -4,9 +4,12 @@
 #include "engine/render/gl/GlResources.h"
 
 #include <memory>
+#include <unordered_map>
 
 namespace engine {
 class Camera;
+class Material;
+class Mesh;
 }
 
 namespace engine::gl {
@@ -19,7 +22,8 @@ class GlProgram;
 // transparent ones (render queue above 2500) back to front with blending; lit materials get
 // per-pixel Lambert light from the directional and point lights and the ambient colour, and fog
 // when the render settings ask; renderers sharing a mesh and a material that enables instancing
-// go out as one instanced draw. The overlay canvases are drawn last, over every camera. Needs
+// go out as one instanced draw. Sprite renderers draw their sprite as a quad in their x-y plane,
+// blended, from both sides. The overlay canvases are drawn last, over every camera. Needs
 // its GL context current for every call, its destructor included.
 class GlRenderer {
 public:
@@ -49,6 +53,9 @@ private:
     std::unique_ptr<GlProgram> m_lit;
     std::unique_ptr<GlProgram> m_sky;
     std::unique_ptr<CanvasDrawer> m_canvas;
+    // The quad of each sprite drawn, and the material of sprite renderers that have none.
+    std::unordered_map<int, std::shared_ptr<Mesh>> m_spriteQuads;
+    std::shared_ptr<Material> m_spriteMaterial;
     unsigned m_instanceBuffer = 0;
     unsigned m_emptyVertexArray = 0;
     RenderStats m_stats;
