@@ -1,7 +1,8 @@
-// Reading server texts: one parse of a 1 KiB and a 16 KiB message into the message model and into
-// a typed payload, and one received text raised to fifteen listeners that each parse it (the goal:
-// at most twice the cost of one parse, because the listeners share the parse).
+// Reading server texts, at 1 KiB and 16 KiB: the parse of a general JSON library (nlohmann) as
+// the point of comparison; one parse into the message model and one into a typed payload (the
+// goal: 500 MB/s); one received text delivered to the handlers of its type.
 #include "net/JsonHelper.h"
+#include "net/MessageRouter.h"
 #include "net/TextConstantsNet.h"
 
 #include "foundation/JsonDocumentCache.h"
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,22 @@ std::string ReplyText(std::size_t bytes)
     return reply.dump();
 }
 
+void SetBytes(benchmark::State& state, const std::string& text)
+{
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_NlohmannParse(benchmark::State& state)
+{
+    const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto document = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(document);
+    }
+    SetBytes(state, text);
+}
+BENCHMARK(BM_NlohmannParse)->Arg(1024)->Arg(16 * 1024);
+
 void BM_ParseMessage(benchmark::State& state)
 {
     const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
@@ -71,7 +89,7 @@ void BM_ParseMessage(benchmark::State& state)
         auto message = net::JsonHelper::ParseMessage(text);
         benchmark::DoNotOptimize(message);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    SetBytes(state, text);
 }
 BENCHMARK(BM_ParseMessage)->Arg(1024)->Arg(16 * 1024);
 
@@ -83,12 +101,52 @@ void BM_ParseTypedPayload(benchmark::State& state)
         auto reply = foundation::JsonExtensions::FromJson<ItemReply>(text);
         benchmark::DoNotOptimize(reply);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    SetBytes(state, text);
 }
 BENCHMARK(BM_ParseTypedPayload)->Arg(1024)->Arg(16 * 1024);
 
+// Handlers subscribed by message type: five types with three handlers each. The received text
+// is read once as a message, and the three handlers of its type get the message and the text.
+// `payload` 0: they look at the message only; compare with BM_ParseMessage (the goal: at most
+// 1.2 times). 1: each also reads its typed payload from the same text (the parse is shared);
+// compare with BM_ParseTypedPayload.
+void BM_TypedHandlers(benchmark::State& state)
+{
+    const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
+    const bool payload = state.range(1) != 0;
+    using Handlers = engine::Event<const net::ServerMessage&, const std::string&>;
+    const std::string types[] = { "chat", "map", std::string(TextConstants::MessageTypeInventory), "battle", "menu" };
+    std::map<std::string, Handlers, std::less<>> byType;
+    engine::Subscriptions subscriptions;
+    std::size_t handled = 0;
+    for (const auto& type : types) {
+        for (int handler = 0; handler < 3; ++handler) {
+            subscriptions += byType[type].Add([&handled, payload](const net::ServerMessage& message, const std::string& received) {
+                if (!net::ServerMessage::IsOk(message))
+                    return;
+                handled += message.Lines.size();
+                if (!payload)
+                    return;
+                const auto reply = foundation::JsonExtensions::FromJson<ItemReply>(received);
+                handled += reply ? reply->Items.size() : 0;
+            });
+        }
+    }
+    for (auto _ : state) {
+        foundation::JsonDocumentCache::Clear();
+        const auto message = net::JsonHelper::ParseMessage(text);
+        if (!message)
+            continue;
+        if (const auto handlers = byType.find(message->Type); handlers != byType.end())
+            handlers->second.Raise(*message, text);
+    }
+    benchmark::DoNotOptimize(handled);
+    SetBytes(state, text);
+}
+BENCHMARK(BM_TypedHandlers)->Args({ 1024, 0 })->Args({ 16 * 1024, 0 })->Args({ 1024, 1 })->Args({ 16 * 1024, 1 });
+
 // Fifteen listeners of the received-message event each parse the text; the one that handles
-// the type also reads its typed payload. Compare with BM_ParseTypedPayload of the same size.
+// the type also reads its typed payload.
 void BM_FifteenListeners(benchmark::State& state)
 {
     const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
@@ -110,8 +168,66 @@ void BM_FifteenListeners(benchmark::State& state)
         received.Raise(text);
     }
     benchmark::DoNotOptimize(handled);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    SetBytes(state, text);
 }
 BENCHMARK(BM_FifteenListeners)->Arg(1024)->Arg(16 * 1024);
+
+// One received 1 KiB text for thirty handlers of which three handle its type (and read its typed
+// payload): thirty listeners of the raw text that each parse it and test the type, against the
+// router that parses it once and calls only the three. Run both in the same run to compare.
+std::vector<std::string> ThirtyHandlerTypes()
+{
+    std::vector<std::string> types;
+    for (int handler = 0; handler < 30; ++handler)
+        types.push_back(handler % 10 == 3 ? std::string(TextConstants::MessageTypeInventory) : "type" + std::to_string(handler));
+    return types;
+}
+
+template<typename Deliver>
+void DeliverEveryIteration(benchmark::State& state, const std::string& text, Deliver deliver)
+{
+    for (auto _ : state) {
+        foundation::JsonDocumentCache::Clear();
+        deliver(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_ThirtyListenersEachParse(benchmark::State& state)
+{
+    const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
+    engine::Event<const std::string&> received;
+    std::size_t handled = 0;
+    engine::Subscriptions subscriptions;
+    for (const std::string& type : ThirtyHandlerTypes()) {
+        subscriptions += received.Add([&handled, type](const std::string& message) {
+            const auto parsed = net::JsonHelper::ParseMessage(message);
+            if (!parsed || parsed->Type != type)
+                return;
+            const auto reply = foundation::JsonExtensions::FromJson<ItemReply>(message);
+            handled += reply ? reply->Items.size() : 0;
+        });
+    }
+    DeliverEveryIteration(state, text, [&](const std::string& message) { received.Raise(message); });
+    benchmark::DoNotOptimize(handled);
+}
+BENCHMARK(BM_ThirtyListenersEachParse)->Arg(1024);
+
+void BM_ThirtyTypedHandlersRouted(benchmark::State& state)
+{
+    const std::string text = ReplyText(static_cast<std::size_t>(state.range(0)));
+    net::MessageRouter router("Bench.Routed");
+    std::size_t handled = 0;
+    engine::Subscriptions subscriptions;
+    for (const std::string& type : ThirtyHandlerTypes()) {
+        subscriptions += router.On(type, [&handled](const net::ServerMessage&, const std::string& message) {
+            const auto reply = foundation::JsonExtensions::FromJson<ItemReply>(message);
+            handled += reply ? reply->Items.size() : 0;
+        });
+    }
+    DeliverEveryIteration(state, text, [&](const std::string& message) { router.Route(message); });
+    benchmark::DoNotOptimize(handled);
+}
+BENCHMARK(BM_ThirtyTypedHandlersRouted)->Arg(1024);
 
 } // namespace

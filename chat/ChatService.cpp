@@ -71,7 +71,8 @@ ChatService::ChatService(net::ServerConnection& connection, const net::PlayerSes
 void ChatService::Initialize()
 {
     if (m_subscriptions.Empty())
-        m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+        m_subscriptions += m_connection.OnAny(
+            [this](const net::ServerMessage& message, const std::string& text) { OnMessage(message, text); });
 }
 
 void ChatService::Dispose() { m_subscriptions.Clear(); }
@@ -168,14 +169,8 @@ std::string ChatService::FormatLine(const ui::ChatEntry& line) const
     return rich;
 }
 
-void ChatService::OnMessage(const std::string& text)
+void ChatService::OnMessage(const net::ServerMessage& message, const std::string& text)
 {
-    // An unreadable text is the dispatcher's to log; every listener sees it.
-    const auto parsed = net::JsonHelper::ParseMessage(text);
-    if (!parsed)
-        return;
-    const net::ServerMessage& message = *parsed;
-
     if (message.Type == TextConstants::MessageTypeChat || message.Kind == TextConstants::MessageTypeChat) {
         const auto reply = foundation::JsonExtensions::FromJson<ChatHistoryReply>(text);
         if (!reply) {

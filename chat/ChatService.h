@@ -15,6 +15,7 @@
 namespace net {
 class ServerConnection;
 struct PlayerSession;
+struct ServerMessage;
 } // namespace net
 
 namespace chat {
@@ -102,7 +103,7 @@ public:
     static std::string Truncate(std::string_view text, std::size_t length);
 
     // Every received server text passes here.
-    void OnMessage(const std::string& text);
+    void OnMessage(const net::ServerMessage& message, const std::string& text);
     // Replaces the lines with the history's, files the private ones by partner, and keeps the live
     // lines shown since the last rebuild at the end.
     void RebuildFromHistory(const ChatHistoryReply& reply);

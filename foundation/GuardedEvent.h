@@ -11,6 +11,29 @@
 
 namespace foundation {
 
+// Logs, as an engine error, that a listener of the named event threw.
+inline void LogListenerThrew(std::string_view name, std::string_view what)
+{
+    std::string line(TextConstants::ListenerThrewLog);
+    line += name;
+    line += ": ";
+    line += what;
+    engine::Debug::LogError(line);
+}
+
+// Calls a listener; what it throws is logged and goes no further.
+template<typename F>
+void CallListener(std::string_view name, F&& listener)
+{
+    try {
+        listener();
+    } catch (const std::exception& exception) {
+        LogListenerThrew(name, exception.what());
+    } catch (...) {
+        LogListenerThrew(name, TextConstants::ListenerThrewUnknown);
+    }
+}
+
 // An engine::Event whose listeners cannot stop one another: a listener that throws is logged as
 // an engine error, and the listeners after it are still called. Main thread only, like Event.
 template<typename... Args>
@@ -28,13 +51,7 @@ public:
     engine::Subscription Add(Handler handler)
     {
         return m_event.Add([name = m_name, handler = std::move(handler)](Args... args) {
-            try {
-                handler(std::forward<Args>(args)...);
-            } catch (const std::exception& exception) {
-                LogThrow(name, exception.what());
-            } catch (...) {
-                LogThrow(name, TextConstants::ListenerThrewUnknown);
-            }
+            CallListener(name, [&] { handler(std::forward<Args>(args)...); });
         });
     }
 
@@ -45,15 +62,6 @@ public:
     void Raise(Args... args) { m_event.Raise(std::forward<Args>(args)...); }
 
 private:
-    static void LogThrow(std::string_view name, std::string_view what)
-    {
-        std::string line(TextConstants::ListenerThrewLog);
-        line += name;
-        line += ": ";
-        line += what;
-        engine::Debug::LogError(line);
-    }
-
     std::string_view m_name;
     engine::Event<Args...> m_event;
 };

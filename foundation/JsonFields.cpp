@@ -39,9 +39,10 @@ void JsonFields::ReadValue(const JsonValue& json, int& out)
 {
     constexpr auto min = std::numeric_limits<int>::min();
     constexpr auto max = std::numeric_limits<int>::max();
-    if (json.Type() == JsonType::Unsigned) {
+    const JsonType type = json.Type();
+    if (type == JsonType::Unsigned) {
         Fail(TextConstants::JsonNumberOutOfRange);
-    } else if (json.Type() == JsonType::Integer) {
+    } else if (type == JsonType::Integer) {
         const auto value = json.GetInt64();
         if (value < min || value > max)
             Fail(TextConstants::JsonNumberOutOfRange);

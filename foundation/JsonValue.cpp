@@ -111,15 +111,28 @@ double JsonValue::GetDouble() const
 
 std::optional<JsonValue> JsonValue::Find(std::string_view name) const
 {
+    using Iterator = simdjson::dom::object::iterator;
     simdjson::dom::object object;
     if (JsonAccess::Element(*this).get_object().get(object) != simdjson::SUCCESS)
         return std::nullopt;
-    std::optional<JsonValue> found;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key_equals(name))
-            found = JsonAccess::Value(m_document, it.value());
-    }
-    return found;
+    const Iterator first = object.begin();
+    const Iterator last = object.end();
+    const bool fromFirst = m_nextMember[0] == 0 && m_nextMember[1] == 0;
+    const Iterator start = fromFirst ? first : JsonAccess::FromRaw<Iterator>(m_nextMember);
+    const auto search = [&](Iterator from, Iterator to) -> std::optional<JsonValue> {
+        for (Iterator it = from; it != to; ++it) {
+            if (it.key_equals(name)) {
+                Iterator next = it;
+                ++next;
+                m_nextMember = next == last ? Raw {} : JsonAccess::ToRaw(next);
+                return JsonAccess::Value(m_document, it.value());
+            }
+        }
+        return std::nullopt;
+    };
+    if (auto found = search(start, last))
+        return found;
+    return search(first, start);
 }
 
 std::size_t JsonValue::Size() const

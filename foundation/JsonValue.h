@@ -68,8 +68,10 @@ public:
     // Any number as a double.
     double GetDouble() const;
 
-    // The member of an object by name (the last one when the name repeats); nullopt when there is
-    // none or the value is not an object.
+    // The member of an object by name; nullopt when there is none or the value is not an object.
+    // The search starts after the member found last and wraps around, so a reader that asks for
+    // the members in the order of the text finds each at once. Names should not repeat in an
+    // object; when one does, the member found is the first one from where the search starts.
     std::optional<JsonValue> Find(std::string_view name) const;
     // The elements of an array or the members of an object; 0 for any other value.
     std::size_t Size() const;
@@ -96,6 +98,8 @@ private:
 
     const JsonDocument* m_document = nullptr;
     Raw m_raw {};
+    // Where the next Find starts: the member after the one found last (zero: the first member).
+    mutable Raw m_nextMember {};
 };
 
 struct JsonMember {
@@ -118,7 +122,11 @@ public:
 
     Item operator*() const;
     JsonIterator& operator++();
-    bool operator==(const JsonIterator& other) const { return m_raw == other.m_raw; }
+    // Element by element: comparing the arrays would call memcmp.
+    bool operator==(const JsonIterator& other) const
+    {
+        return m_raw[0] == other.m_raw[0] && m_raw[1] == other.m_raw[1];
+    }
 
 private:
     friend struct JsonAccess;

@@ -78,7 +78,7 @@ BattleRequestGate::BattleRequestGate(ServerConnection& connection, CommandMenuEv
     , m_screens(screens)
     , m_messages(messages)
 {
-    m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+    m_subscriptions += m_connection.OnAny([this](const ServerMessage& message, const std::string& text) { OnMessage(message, text); });
     m_subscriptions += m_menu.CellCommandRequested.Add(
         [this](const CellCommand& callback) { SetPendingCellCommand(callback); });
     m_subscriptions += m_menu.TextCommandRequested.Add(
@@ -199,14 +199,10 @@ void BattleRequestGate::Leave()
     m_connection.Send(json);
 }
 
-void BattleRequestGate::OnMessage(const std::string& text)
+void BattleRequestGate::OnMessage(const ServerMessage& message, const std::string& text)
 {
     if (m_messages == Messages::Ignore)
         return;
-    const auto parsed = JsonHelper::ParseMessage(text);
-    if (!parsed)
-        return;
-    const ServerMessage& message = *parsed;
     if (message.Kind == TextConstants::MoveListKind) {
         HandleMoves(text);
         return;

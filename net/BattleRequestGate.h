@@ -110,7 +110,7 @@ public:
     const std::optional<std::string>& SelectedUnitId() const { return m_selectedUnitId; }
 
     // The handler of every received text.
-    void OnMessage(const std::string& text);
+    void OnMessage(const ServerMessage& message, const std::string& text);
     // Logs the failed reply and raises ErrorReceived with its summary (or
     // TextConstants::DefaultErrorTitle when it has none).
     void ShowError(const ServerMessage& message, std::string_view text);

@@ -36,17 +36,14 @@ MessageDispatcher::MessageDispatcher(ServerConnection& connection,
     , m_noticePresenter(noticePresenter)
     , m_gate(gate)
 {
-    m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnMessage(text); });
+    m_subscriptions += m_connection.OnAny([this](const ServerMessage& message, const std::string& text) { OnMessage(message, text); });
+    m_subscriptions += m_connection.OnUnreadable([](const std::string& reason, const std::string&) {
+        engine::Debug::LogWarning(std::string(TextConstants::DispatcherUnreadableLog) + reason);
+    });
 }
 
-void MessageDispatcher::OnMessage(const std::string& text)
+void MessageDispatcher::OnMessage(const ServerMessage& message, const std::string& text)
 {
-    const auto parsed = JsonHelper::ParseMessage(text);
-    if (!parsed) {
-        engine::Debug::LogWarning(std::string(TextConstants::DispatcherUnreadableLog) + parsed.Error());
-        return;
-    }
-    const ServerMessage& message = *parsed;
     if (ServerMessage::IsOk(message) || !MessageText::HasText(&message))
         return;
 

@@ -30,7 +30,7 @@ public:
     MessageDispatcher(const MessageDispatcher&) = delete;
     MessageDispatcher& operator=(const MessageDispatcher&) = delete;
 
-    void OnMessage(const std::string& text);
+    void OnMessage(const ServerMessage& message, const std::string& text);
 
     // A battle marker in the type or the kind, or a battle text marker in the raw text.
     static bool IsBattleMessage(const ServerMessage& message, std::string_view text);

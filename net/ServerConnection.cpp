@@ -49,6 +49,8 @@ ServerConnection::ServerConnection(foundation::ILogSink& logSink, std::unique_pt
     : m_logSink(logSink)
     , m_transport(std::move(transport))
 {
+    // The router hears each text first, before the raw listeners.
+    m_subscriptions += MessageReceived.Add([this](const std::string& text) { m_router.Route(text); });
     Subscribe();
 }
 

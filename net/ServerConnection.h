@@ -5,6 +5,7 @@
 #include "foundation/ILogSink.h"
 #include "net/IWebSocketTransport.h"
 #include "net/MessageCipher.h"
+#include "net/MessageRouter.h"
 #include "net/TextConstantsConnection.h"
 
 #include <cstdint>
@@ -74,6 +75,20 @@ public:
     foundation::GuardedEvent<const std::string&> Sent{TextConstants::SentEventName};
     foundation::GuardedEvent<const std::string&> Error{TextConstants::ErrorEventName};
 
+    // The received texts, parsed once, for the handlers of one message type (On) or of every
+    // message (OnAny); MessageReceived keeps the raw text for the traffic loggers. A handler that
+    // throws is logged like a MessageReceived listener, and the others still run.
+    engine::Subscription On(std::string_view type, MessageRouter::Handler handler)
+    {
+        return m_router.On(type, std::move(handler));
+    }
+    engine::Subscription OnAny(MessageRouter::Handler handler) { return m_router.OnAny(std::move(handler)); }
+    // The texts that are not server messages, with the reason.
+    engine::Subscription OnUnreadable(MessageRouter::UnreadableHandler handler)
+    {
+        return m_router.OnUnreadable(std::move(handler));
+    }
+
 private:
     // A received message still scrambled, or the point where a close resets the cipher: the
     // reset waits for the messages before it, which the old key still has to unscramble.
@@ -90,6 +105,7 @@ private:
     void RaiseReceived(Received& entry);
 
     foundation::ILogSink& m_logSink;
+    MessageRouter m_router{TextConstants::MessageReceivedEventName};
     MessageCipher m_cipher;
     // Guards the receive queue only: a transport may deliver from its own thread.
     std::mutex m_queueMutex;

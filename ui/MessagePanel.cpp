@@ -96,19 +96,20 @@ void MessagePanel::Construct(net::ServerConnection& connection, ScreenSwitcher& 
     m_ownScreen = &ownScreen;
     m_downloader = &downloader;
     m_imageLoader = &imageLoader;
-    m_subscriptions += connection.MessageReceived.Add([panel = engine::Ref<MessagePanel>(this)](const std::string& text) {
+    const auto route = [panel = engine::Ref<MessagePanel>(this)](const net::ServerMessage& message, const std::string& text) {
         if (panel)
-            panel->OnServerMessage(text);
-    });
+            panel->OnServerMessage(message, text);
+    };
+    for (const std::string_view type :
+        {TextConstants::MessageTypeMenu1, TextConstants::MessageTypeMenu2, TextConstants::MessageTypeMenu3})
+        m_subscriptions += connection.On(type, route);
 }
 
-void MessagePanel::OnServerMessage(const std::string& text)
+void MessagePanel::OnServerMessage(const net::ServerMessage& message, const std::string& text)
 {
-    // A text that is not a message at all is the dispatcher's to report.
-    const auto message = net::JsonHelper::ParseMessage(text);
-    if (!message || !net::ServerMessage::IsOk(*message))
+    if (!net::ServerMessage::IsOk(message))
         return;
-    const std::string& type = message->Type;
+    const std::string& type = message.Type;
     if (type == TextConstants::MessageTypeMenu1 || type == TextConstants::MessageTypeMenu2) {
         const auto reply = foundation::JsonExtensions::FromJson<MessagePageReply>(text);
         if (!reply) {

@@ -20,6 +20,7 @@ class IRemoteImageLoader;
 
 namespace net {
 class ServerConnection;
+struct ServerMessage;
 }
 
 namespace ui {
@@ -59,7 +60,7 @@ public:
 
     // Acts on good page and close replies and ignores every other text; an unreadable page is a
     // logged error.
-    void OnServerMessage(const std::string& text);
+    void OnServerMessage(const net::ServerMessage& message, const std::string& text);
     // Replaces the page: text, picture (the picture of an earlier page that arrives later is
     // dropped), option rows and leave row. The options are built up to the first one that is not
     // a [value, label] array, which is a logged error; the leave row always follows.

@@ -38,10 +38,11 @@ void ReplyListPanel::Construct(ScreenSwitcher& switcher, net::ServerConnection& 
     m_ownScreen = &ownScreen;
     m_downloader = &downloader;
     m_imageLoader = &imageLoader;
-    m_subscriptions += connection.MessageReceived.Add([panel = engine::Ref<ReplyListPanel>(this)](const std::string& text) {
-        if (panel)
-            panel->OnServerMessage(text);
-    });
+    m_subscriptions += connection.On(TextConstants::MessageTypeReply,
+        [panel = engine::Ref<ReplyListPanel>(this)](const net::ServerMessage& message, const std::string& text) {
+            if (panel)
+                panel->OnServerMessage(message, text);
+        });
     if (BackButton)
         BackButton->onClick.AddListener([panel = engine::Ref<ReplyListPanel>(this)] {
             if (panel && panel->m_switcher)
@@ -49,11 +50,9 @@ void ReplyListPanel::Construct(ScreenSwitcher& switcher, net::ServerConnection& 
         });
 }
 
-void ReplyListPanel::OnServerMessage(const std::string& text)
+void ReplyListPanel::OnServerMessage(const net::ServerMessage& message, const std::string& text)
 {
-    // A text that is not a message at all is the dispatcher's to report.
-    const auto message = net::JsonHelper::ParseMessage(text);
-    if (!message || message->Type != TextConstants::MessageTypeReply || !net::ServerMessage::IsOk(*message))
+    if (!net::ServerMessage::IsOk(message))
         return;
     const auto list = foundation::JsonExtensions::FromJson<ReplyList>(text);
     if (!list) {

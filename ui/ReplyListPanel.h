@@ -19,6 +19,7 @@ class IRemoteImageLoader;
 
 namespace net {
 class ServerConnection;
+struct ServerMessage;
 }
 
 namespace ui {
@@ -51,7 +52,7 @@ public:
         foundation::IByteDownloader& downloader, foundation::IRemoteImageLoader& imageLoader);
 
     // Acts on a good reply list and ignores every other text; an unreadable list is a logged error.
-    void OnServerMessage(const std::string& text);
+    void OnServerMessage(const net::ServerMessage& message, const std::string& text);
 
     const std::vector<engine::Ref<ReplyRow>>& Rows() const { return m_rows; }
 

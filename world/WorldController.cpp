@@ -91,7 +91,24 @@ void WorldController::Start()
         return;
     m_started = true;
     m_subscriptions += m_connection.Opened.Add([this] { OnConnectionOpened(); });
-    m_subscriptions += m_connection.MessageReceived.Add([this](const std::string& text) { OnServerMessage(text); });
+    m_subscriptions += m_connection.OnAny(
+        [this](const net::ServerMessage& message, const std::string& text) { OnServerMessage(message, text); });
+    m_subscriptions += m_connection.On(TextConstants::MessageTypeWorld2, [this](const net::ServerMessage& message, const std::string& text) {
+        if (net::ServerMessage::IsOk(message))
+            BeginPoints(text);
+    });
+    m_subscriptions += m_connection.On(TextConstants::MessageTypeWorld4, [this](const net::ServerMessage& message, const std::string&) {
+        if (net::ServerMessage::IsOk(message))
+            ReportRegion(m_commands.AvatarPosition());
+    });
+    m_subscriptions += m_connection.On(TextConstants::MessageTypeWorld3, [this](const net::ServerMessage& message, const std::string&) {
+        if (!net::ServerMessage::IsOk(message))
+            return;
+        // The answer re-arms the keep-alive, counted from now.
+        m_heartbeatAt = engine::Time::time();
+        m_keepAliveSentAt = m_heartbeatAt;
+        m_keepAlives = 0;
+    });
     m_subscriptions += m_connection.Error.Add([this](const std::string& text) { OnConnectionError(text); });
     if (m_loginForm) {
         m_loginSubmitted = m_loginForm->Submitted.Add(
@@ -220,12 +237,8 @@ void WorldController::OnScreenChanged(ui::IScreen* screen)
         Send(net::WorldButtonRequest {});
 }
 
-void WorldController::OnServerMessage(const std::string& text)
+void WorldController::OnServerMessage(const net::ServerMessage& message, const std::string& text)
 {
-    const auto parsed = net::JsonHelper::ParseMessage(text);
-    if (!parsed)
-        return;
-    const net::ServerMessage& message = *parsed;
     const bool ok = net::ServerMessage::IsOk(message);
     if (ok && !message.Text.empty() && m_notice)
         m_notice->Show(message.Text);
@@ -233,16 +246,6 @@ void WorldController::OnServerMessage(const std::string& text)
         m_flow->OnLoginReply(message, text, m_pendingLogin.value_or(net::LoginRequest {}));
     if (m_messageHandler)
         m_messageHandler->Handle(message, text);
-    if (ok && message.Type == TextConstants::MessageTypeWorld2)
-        BeginPoints(text);
-    if (ok && message.Type == TextConstants::MessageTypeWorld4)
-        ReportRegion(m_commands.AvatarPosition());
-    if (ok && message.Type == TextConstants::MessageTypeWorld3) {
-        // The answer re-arms the keep-alive, counted from now.
-        m_heartbeatAt = engine::Time::time();
-        m_keepAliveSentAt = m_heartbeatAt;
-        m_keepAlives = 0;
-    }
 }
 
 void WorldController::BeginPoints(std::string_view text)

@@ -91,7 +91,7 @@ public:
     // a login waiting for the connection is given up.
     void OnConnectionError(const std::string& text);
     void OnScreenChanged(ui::IScreen* screen);
-    void OnServerMessage(const std::string& text);
+    void OnServerMessage(const net::ServerMessage& message, const std::string& text);
     // Hands the waiting points over once the fill bar is full; without waiting points, nothing.
     void OnFillBarCompleted();
     void SendAvatarPosition();

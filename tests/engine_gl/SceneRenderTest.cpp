@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/content/Sprite.h"
@@ -183,6 +184,24 @@ TEST_F(SceneRenderTest, SpriteDrawsItsTextureTintedFromEitherSide)
     renderer.SetFlipX(true);
     Render();
     EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({0.0f, 0.0f, 0.0f})), kRed));
+}
+
+TEST_F(SceneRenderTest, LodGroupShowsTheLevelItsScreenHeightSelects)
+{
+    Camera& camera = MakeCamera();
+    GameObject& group = GameObject::Create("Group");
+    GameObject& fine = MakeShape(PrimitiveType::Cube, Vector3::zero(), MakeMaterial(Color(1, 0, 0, 1)));
+    GameObject& coarse = MakeShape(PrimitiveType::Cube, Vector3::zero(), MakeMaterial(Color(0, 1, 0, 1)));
+    auto& lod = group.AddComponent<engine::LODGroup>();
+    ASSERT_TRUE(lod.SetLODs({engine::LOD(0.5f, {engine::Ref<engine::Renderer>(fine.GetComponent<engine::MeshRenderer>())}),
+        engine::LOD(0.01f, {engine::Ref<engine::Renderer>(coarse.GetComponent<engine::MeshRenderer>())})}));
+    // Five units away a unit-sized group fills about a sixth of the view's height: the coarse level.
+    Render();
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({0.0f, 0.0f, -0.5f})), kGreen));
+
+    camera.transform().SetPosition({0.0f, 0.0f, -1.5f});
+    Render();
+    EXPECT_TRUE(Near(PixelAt(camera.WorldToScreenPoint({0.0f, 0.0f, -0.5f})), kRed));
 }
 
 TEST_F(SceneRenderTest, MeshUploadsOnceAndAgainAfterAnEdit)

@@ -9,6 +9,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 #include <optional>
 #include <cmath>
 #include <span>
@@ -236,6 +238,9 @@ void ForEachSceneRoot(auto&& call)
 struct GlRenderer::Frame {
     std::vector<MeshRenderer*> renderers;
     std::vector<SpriteRenderer*> sprites;
+    std::vector<LODGroup*> lodGroups;
+    // The renderers of the levels a camera does not show.
+    std::unordered_set<const Renderer*> hidden;
     std::vector<Light*> lights;
     std::vector<DrawItem> items;
     // The model matrices of the renderers drawn as one instanced draw, one list per draw.
@@ -289,6 +294,9 @@ void GlRenderer::Draw(unsigned framebuffer, int width, int height)
             frame.renderers.push_back(renderer);
         for (SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>())
             frame.sprites.push_back(renderer);
+        for (LODGroup* group : root.GetComponentsInChildren<LODGroup>())
+            if (group->enabled())
+                frame.lodGroups.push_back(group);
         for (Light* light : root.GetComponentsInChildren<Light>())
             if (light->isActiveAndEnabled())
                 frame.lights.push_back(light);
@@ -379,8 +387,26 @@ void GlRenderer::DrawCamera(const Camera& camera, Frame& frame)
         item.distance = (bounds.center - eye).sqrMagnitude();
         frame.items.push_back(item);
     };
+    // Each LOD group shows the level its height on this camera's screen selects.
+    frame.hidden.clear();
+    for (const LODGroup* group : frame.lodGroups) {
+        const Transform& space = group->transform();
+        const Vector3 scale = space.lossyScale();
+        const float size = group->size() * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        const float distance = (space.TransformPoint(group->localReferencePoint()) - eye).magnitude();
+        const float viewHeight = camera.orthographic()
+            ? 2.0f * camera.orthographicSize()
+            : 2.0f * std::max(distance, 1e-4f) * std::tan(camera.fieldOfView() * 0.5f * Mathf::Deg2Rad);
+        const int shown = group->forcedLOD() >= 0 ? group->forcedLOD() : group->SelectLOD(size / viewHeight);
+        const auto& lods = group->GetLODs();
+        for (size_t level = 0; level < lods.size(); ++level)
+            if (static_cast<int>(level) != shown)
+                for (const auto& renderer : lods[level].renderers)
+                    if (renderer)
+                        frame.hidden.insert(renderer.get());
+    }
     for (MeshRenderer* renderer : frame.renderers) {
-        if (!renderer->isVisible() || !(mask & (1 << renderer->gameObject().layer())))
+        if (!renderer->isVisible() || !(mask & (1 << renderer->gameObject().layer())) || frame.hidden.contains(renderer))
             continue;
         const auto* filter = renderer->gameObject().GetComponent<MeshFilter>();
         const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
