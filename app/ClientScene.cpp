@@ -15,8 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/EventSystem.h"
-#include "foundation/GraphicsQualitySetting.h"
-#include "foundation/SoundVolumeSetting.h"
+#include "foundation/settings/GraphicsQualitySetting.h"
+#include "foundation/settings/SoundVolumeSetting.h"
 #include "world/WorldObjectPrefabs.h"
 #include "world/WorldPrefabs.h"
 

@@ -8,14 +8,14 @@
 #include "engine/di/Container.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/StatusEvents.h"
+#include "foundation/content/StatusEvents.h"
 #include "net/ServerConnection.h"
 #include "net/TextConstantsNet.h"
-#include "ui/DialogWindow.h"
-#include "ui/IScreen.h"
-#include "ui/NoticePopup.h"
-#include "ui/ScreenSwitcher.h"
-#include "ui/TimedFillBar.h"
+#include "ui/dialogs/DialogWindow.h"
+#include "ui/ports/IScreen.h"
+#include "ui/panels/NoticePopup.h"
+#include "ui/screens/ScreenSwitcher.h"
+#include "ui/panels/TimedFillBar.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "foundation/ContentAddresses.h"
+#include "foundation/content/ContentAddresses.h"
 #include "net/ConnectionSettings.h"
-#include "ui/DialogSettings.h"
-#include "ui/LabelTextureCatalog.h"
-#include "ui/PanelRequestSettings.h"
-#include "ui/WorldSettings.h"
+#include "ui/dialogs/DialogSettings.h"
+#include "ui/prefabs/LabelTextureCatalog.h"
+#include "ui/model/PanelRequestSettings.h"
+#include "ui/model/WorldSettings.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "foundation/PersistentSettingsToggles.h"
-#include "ui/PrefabParts.h"
+#include "foundation/settings/PersistentSettingsToggles.h"
+#include "ui/prefabs/PrefabParts.h"
 
 #include <string>
 

@@ -3,11 +3,11 @@
 #include "app/TextConstantsApp.h"
 #include "app/TextConstantsRun.h"
 #include "engine/io/Application.h"
-#include "foundation/ClientConfig.h"
-#include "foundation/ConfigTableLoader.h"
+#include "foundation/settings/ClientConfig.h"
+#include "foundation/content/ConfigTableLoader.h"
 #include "foundation/FileHelpers.h"
-#include "foundation/JsonExtensions.h"
-#include "foundation/PersistentSettings.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/settings/PersistentSettings.h"
 #include "foundation/ResourceTextAssetLoader.h"
 
 #include <system_error>

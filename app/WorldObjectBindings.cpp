@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
-#include "foundation/IGroundProbe.h"
+#include "foundation/placement/IGroundProbe.h"
 #include "net/PlacementMapSet.h"
 #include "net/ServerMessageHandler.h"
 #include "world/CharacterViewFactory.h"

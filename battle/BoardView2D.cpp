@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "net/BattleRequestGate.h"
-#include "ui/IBoardResetHook.h"
-#include "ui/PrefabParts.h"
+#include "ui/ports/IBoardResetHook.h"
+#include "ui/prefabs/PrefabParts.h"
 
 #include <cstddef>
 #include <vector>

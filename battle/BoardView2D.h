@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "net/BoardStateMessage.h"
-#include "ui/IBoardView.h"
+#include "ui/ports/IBoardView.h"
 
 #include <optional>
 #include <string>

@@ -4,11 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/CompositeFormat.h"
-#include "foundation/LaunchOptions.h"
-#include "foundation/TimedNotice.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/settings/LaunchOptions.h"
+#include "foundation/behaviours/TimedNotice.h"
 #include "net/BattleRequestGate.h"
-#include "ui/PrefabParts.h"
+#include "ui/prefabs/PrefabParts.h"
 
 #include <algorithm>
 #include <string>

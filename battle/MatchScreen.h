@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "ui/IMatchScreen.h"
+#include "ui/ports/IMatchScreen.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 // composes every frame into textures; BM_GifStillPicture is the remote image loader's path (the
 // first frame only) on a 1920 x 1080 animation of 65 frames.
 
-#include "foundation/GifDecoder.h"
+#include "foundation/gif/GifDecoder.h"
 #include "tests/fuzz/GifFrameComposer.h"
 
 #include <benchmark/benchmark.h>

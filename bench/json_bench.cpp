@@ -5,9 +5,9 @@
 #include "net/MessageRouter.h"
 #include "net/TextConstantsNet.h"
 
-#include "foundation/JsonDocumentCache.h"
-#include "foundation/JsonExtensions.h"
-#include "foundation/JsonFields.h"
+#include "foundation/json/JsonDocumentCache.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/json/JsonFields.h"
 
 #include "engine/core/Event.h"
 

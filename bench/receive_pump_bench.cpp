@@ -1,6 +1,6 @@
 // The server connection's per-frame pump with 1,000 queued 1 KiB messages: each is unscrambled,
 // decoded and raised to a listener. Reported per message.
-#include "foundation/ClientConfig.h"
+#include "foundation/settings/ClientConfig.h"
 #include "net/MessageCipher.h"
 #include "net/ServerConnection.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/IBattleOptions.h"
+#include "ui/ports/IBattleOptions.h"
 
 namespace board {
 

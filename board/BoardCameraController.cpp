@@ -10,8 +10,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/AudioListener.h"
 #include "engine/render/Camera.h"
-#include "foundation/ScreenMetrics.h"
-#include "ui/ViewPreferences.h"
+#include "foundation/settings/ScreenMetrics.h"
+#include "ui/model/ViewPreferences.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "net/BoardStateMessage.h"
-#include "ui/IBoardResetHook.h"
-#include "ui/IBoardView.h"
+#include "ui/ports/IBoardResetHook.h"
+#include "ui/ports/IBoardView.h"
 
 #include <cstdint>
 #include <optional>

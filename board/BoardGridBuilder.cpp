@@ -7,8 +7,8 @@
 #include "board/LayerUtility.h"
 #include "board/TextConstantsBoard.h"
 
-#include "foundation/CompositeFormat.h"
-#include "foundation/NumberText.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/text/NumberText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -231,7 +231,7 @@ engine::Transform& BoardGridBuilder::GetBoardRoot() const
 
 bool BoardGridBuilder::CollectTiles()
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     ResetLayout();
     if (!m_activeLayoutRoot)
         return false;
@@ -265,7 +265,7 @@ bool BoardGridBuilder::CollectTiles()
 
 bool BoardGridBuilder::FindBestRegion(int width, int height, engine::Vector2Int& origin, int& covered) const
 {
-    const BuildState& state = *m_state;
+    const BuildState& state = m_state.value;
     origin = engine::Vector2Int::zero();
     covered = 0;
     if (state.tileIndexByCell.empty() || width < 1 || height < 1)
@@ -376,7 +376,7 @@ std::vector<int> BoardGridBuilder::ChosenTiles(engine::Vector2Int origin, int wi
 
 float BoardGridBuilder::MeasureSpacing() const
 {
-    const BuildState& state = *m_state;
+    const BuildState& state = m_state.value;
     float best = std::numeric_limits<float>::max();
     for (const PlacedObjectRecord& tile : state.tiles) {
         const engine::Vector2Int cell = BoardGridMath::Unpack(tile.cell);
@@ -395,7 +395,7 @@ float BoardGridBuilder::MeasureSpacing() const
 
 void BoardGridBuilder::BuildScaled(int width, int height)
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     if (!CollectTiles()) {
         engine::Debug::LogError(TextConstants::BoardLayoutMissing);
         return;
@@ -492,7 +492,7 @@ void BoardGridBuilder::BuildScaled(int width, int height)
 
 void BoardGridBuilder::BuildOffsetRows(int width, int height)
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     if (!CollectTiles()) {
         engine::Debug::LogError(TextConstants::BoardOffsetLayoutMissing);
         // No offset-row tiles: the board stays a scaled grid from now on.
@@ -558,7 +558,7 @@ void BoardGridBuilder::MakeCellRoot()
 
 BoardCell* BoardGridBuilder::CreateCell(const BoardCellRecord& record, float scale, bool plain)
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     if (!cellPrefab || !state.cellRoot)
         return nullptr;
     BoardCell& cell = engine::GameObject::Instantiate(*cellPrefab, state.cellRoot.get());
@@ -600,7 +600,7 @@ BoardCell* BoardGridBuilder::CreateCell(const BoardCellRecord& record, float sca
 
 void BoardGridBuilder::Clear()
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     for (auto& [cell, object] : state.cells) {
         if (object)
             DestroySafe(&object->gameObject());
@@ -728,7 +728,7 @@ float BoardGridBuilder::FitScale(int width, int height)
 
 void BoardGridBuilder::FillOutsideCells(int width, int height, float rowShiftWidth, float cellSize)
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     if (!m_layout || !state.cellRoot)
         return;
     const std::vector<ColliderBoundsHelper*> clips = m_layout->ClipAreas();

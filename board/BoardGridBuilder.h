@@ -9,6 +9,7 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/ui/Transient.h"
 
 #include <map>
 #include <memory>
@@ -189,19 +190,6 @@ private:
         engine::Vector2Int boardSize;
         float tileScale = 1.0f;
     };
-    // Copies as a fresh value, so that a cloned builder owns nothing of the original's build.
-    class FreshOnCopy {
-    public:
-        FreshOnCopy() : m_value(std::make_unique<BuildState>()) { }
-        FreshOnCopy(const FreshOnCopy&) : FreshOnCopy() { }
-        FreshOnCopy& operator=(const FreshOnCopy&) { return *this; }
-        BuildState* operator->() const { return m_value.get(); }
-        BuildState& operator*() const { return *m_value; }
-
-    private:
-        std::unique_ptr<BuildState> m_value;
-    };
-
     bool FindRegionOrLog(int width, int height, engine::Vector2Int& origin, int& covered) const;
     void BuildScaled(int width, int height);
     void BuildOffsetRows(int width, int height);
@@ -229,7 +217,8 @@ private:
     engine::Ref<engine::Transform> m_activeLayoutRoot;
     engine::Ref<engine::Transform> m_offsetLayoutRoot;
     engine::Ref<engine::Transform> m_scaledLayoutRoot;
-    FreshOnCopy m_state;
+    // A cloned builder owns nothing of the original's build.
+    engine::Transient<BuildState> m_state;
 };
 
 } // namespace board

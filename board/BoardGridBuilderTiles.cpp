@@ -6,7 +6,7 @@
 #include "board/LayerUtility.h"
 #include "board/TextConstantsBoard.h"
 
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -156,7 +156,7 @@ void BoardGridBuilder::SetRendererColour(engine::Renderer& renderer, engine::Col
 
 void BoardGridBuilder::ResetHighlights()
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     if (state.tileRenderers.empty()) {
         for (auto& [cell, overlay] : state.overlayRenderers) {
             if (overlay)
@@ -176,7 +176,7 @@ void BoardGridBuilder::ResetHighlights()
 
 void BoardGridBuilder::SetCellColour(CellKey key, engine::Color colour)
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     const engine::Vector2Int cell = BoardGridMath::Unpack(key);
     if (auto found = state.tileRenderers.find(cell); found != state.tileRenderers.end() && !found->second.empty()) {
         for (auto& renderer : found->second) {
@@ -242,7 +242,7 @@ void BoardGridBuilder::ApplyTileVisibility(const std::vector<int>& chosen, const
 
 std::shared_ptr<engine::Material> BoardGridBuilder::GetClipMaterial(const std::vector<engine::BoxCollider*>& clipBoxes)
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     const std::shared_ptr<engine::Shader> shader = engine::Shader::Find(TextConstants::ClipShaderName);
     const std::shared_ptr<engine::Material> outside = GetOutsideMaterial();
     if (!shader)
@@ -324,7 +324,7 @@ std::shared_ptr<engine::Material> BoardGridBuilder::DecorationMaterial(bool with
 
 std::shared_ptr<engine::Mesh> BoardGridBuilder::HexMesh()
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     if (state.hexMesh && state.hexMesh->IsAlive())
         return state.hexMesh;
     std::vector<engine::Vector3> vertices { engine::Vector3::zero() };
@@ -386,7 +386,7 @@ engine::GameObject& BoardGridBuilder::CreateDecoration(std::string_view name, en
 engine::MeshRenderer* BoardGridBuilder::CreateHexPlate(const BoardCell& cell, std::string_view name, float lift,
     float radiusFactor, float scale, engine::Color colour, bool visible)
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     if (!state.cellRoot)
         return nullptr;
     if (!state.plateMaterial)
@@ -407,7 +407,7 @@ engine::MeshRenderer* BoardGridBuilder::CreateHexPlate(const BoardCell& cell, st
 
 void BoardGridBuilder::CreateLineOutline(const BoardCell& cell, float scale)
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     if (!state.cellRoot)
         return;
     if (hideCellRenderer && cell.tileRenderer)
@@ -445,7 +445,7 @@ void BoardGridBuilder::CreateLineOutline(const BoardCell& cell, float scale)
 engine::MeshRenderer* BoardGridBuilder::CreateRing(const BoardCell&, std::string_view name, engine::Vector3 position,
     float innerRadius, float outerRadius, engine::Color colour, bool inner, engine::Transform& parent)
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     if (!state.ringMaterial)
         state.ringMaterial = DecorationMaterial(false);
     const float size = std::max(outerRadius, innerRadius + 0.001f);
@@ -464,7 +464,7 @@ engine::MeshRenderer* BoardGridBuilder::CreateRing(const BoardCell&, std::string
 
 void BoardGridBuilder::CreateRingOutline(const BoardCell& cell, float scale)
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     if (!state.cellRoot)
         return;
     if (hideCellRenderer && cell.tileRenderer)
@@ -536,7 +536,7 @@ std::shared_ptr<engine::Mesh> BoardGridBuilder::CombineMeshes(
 
 void BoardGridBuilder::CombineTiles(const std::vector<int>& chosen)
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     ClearCombined();
     if (state.tiles.empty() || !m_activeLayoutRoot)
         return;
@@ -583,7 +583,7 @@ void BoardGridBuilder::CombineTiles(const std::vector<int>& chosen)
 
 void BoardGridBuilder::ClearCombined()
 {
-    BuildState& state = *m_state;
+    BuildState& state = m_state.value;
     for (engine::Ref<engine::GameObject>* object : { &state.combinedInside, &state.combinedOutside, &state.combinedRoot }) {
         if (*object)
             DestroySafe(object->get());

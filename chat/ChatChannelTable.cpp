@@ -56,8 +56,6 @@ std::string Normalise(std::string_view text)
     return engine::AsciiLower(text);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return engine::AsciiLower(a) == engine::AsciiLower(b); }
-
 } // namespace
 
 std::optional<std::string_view> ChatChannelTable::NameById(std::int32_t id)
@@ -121,7 +119,7 @@ std::int32_t ChatChannelTable::ChannelFromText(std::string_view text)
     if (text.empty())
         return 0;
     text = TrimStart(text);
-    if (text.size() >= ChatMarkupStart.size() && EqualsIgnoringCase(text.substr(0, ChatMarkupStart.size()), ChatMarkupStart)) {
+    if (text.size() >= ChatMarkupStart.size() && engine::AsciiEqualsIgnoringCase(text.substr(0, ChatMarkupStart.size()), ChatMarkupStart)) {
         // Only markup with something after it is skipped.
         const std::size_t close = text.find('>');
         if (close != std::string_view::npos && close + 1 < text.size())
@@ -158,7 +156,7 @@ bool ChatChannelTable::IsKindName(std::string_view text)
     if (text.empty())
         return false;
     for (std::string_view key : {ChatKey1, ChatKey2, ChatKey3}) {
-        if (EqualsIgnoringCase(text, key))
+        if (engine::AsciiEqualsIgnoringCase(text, key))
             return true;
     }
     return IsAlias(text);

@@ -1,7 +1,7 @@
 #include "chat/ChatMessage.h"
 
 #include "chat/TextConstantsChat.h"
-#include "foundation/JsonFields.h"
+#include "foundation/json/JsonFields.h"
 #include "net/TextConstantsNet.h"
 
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/JsonDocument.h"
-#include "foundation/JsonValue.h"
+#include "foundation/json/JsonDocument.h"
+#include "foundation/json/JsonValue.h"
 
 #include "net/ServerMessage.h"
 

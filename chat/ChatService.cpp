@@ -7,10 +7,10 @@
 #include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
-#include "foundation/CompositeFormat.h"
-#include "foundation/JsonDocumentCache.h"
-#include "foundation/JsonExtensions.h"
-#include "foundation/Utf8Text.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/json/JsonDocumentCache.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/text/Utf8Text.h"
 #include "net/JsonHelper.h"
 #include "net/MessageRows.h"
 #include "net/PlayerSession.h"
@@ -367,35 +367,29 @@ void ChatService::IndexLine(const ui::ChatEntry& entry, const std::string& own)
         m_publicLines.push_back(entry);
         return;
     }
-    if (own.empty())
+    const auto partner = PartnerOf(entry, own);
+    if (!partner)
         return;
-    std::string partner;
-    std::string partnerDisplay;
-    if (entry.Sender == own) {
-        partner = entry.Recipient.value_or(std::string());
-        partnerDisplay = entry.RecipientDisplay;
-    } else if (entry.Recipient && *entry.Recipient == own) {
-        partner = entry.Sender;
-        partnerDisplay = entry.SenderDisplay;
-    } else {
-        return;
-    }
-    if (partner.empty() || partner == TextConstants::ChatText)
-        return;
-    m_linesByPartner[partner].push_back(entry);
+    m_linesByPartner[*partner].push_back(entry);
+    const std::string& partnerDisplay = entry.Sender == own ? entry.RecipientDisplay : entry.SenderDisplay;
     if (!partnerDisplay.empty())
-        m_displayByUser[partner] = partnerDisplay;
+        m_displayByUser[*partner] = partnerDisplay;
+}
+
+std::optional<std::string> ChatService::OtherPerson(const ui::ChatEntry& entry, const std::string& own)
+{
+    if (own.empty() || entry.IsEmptyOrDefault())
+        return std::nullopt;
+    if (entry.Sender == own)
+        return entry.Recipient;
+    if (entry.Recipient && *entry.Recipient == own)
+        return entry.Sender;
+    return std::nullopt;
 }
 
 std::optional<std::string> ChatService::PartnerOf(const ui::ChatEntry& entry, const std::string& own)
 {
-    if (own.empty() || entry.IsEmptyOrDefault())
-        return std::nullopt;
-    std::optional<std::string> partner;
-    if (entry.Sender == own)
-        partner = entry.Recipient;
-    else if (entry.Recipient && *entry.Recipient == own)
-        partner = entry.Sender;
+    auto partner = OtherPerson(entry, own);
     if (!partner || partner->empty() || *partner == TextConstants::ChatText)
         return std::nullopt;
     return partner;
@@ -439,14 +433,7 @@ const std::vector<ui::ChatEntry>& ChatService::ConversationWith(std::string_view
 
 std::optional<std::string> ChatService::PartnerOfEntry(const ui::ChatEntry& entry) const
 {
-    const std::string& own = m_session.Name;
-    if (own.empty() || entry.IsEmptyOrDefault())
-        return std::nullopt;
-    if (entry.Sender == own)
-        return entry.Recipient;
-    if (entry.Recipient && *entry.Recipient == own)
-        return entry.Sender;
-    return std::nullopt;
+    return OtherPerson(entry, m_session.Name);
 }
 
 std::string ChatService::PlainLine(const ui::ChatEntry& entry) const

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Lifecycle.h"
-#include "ui/IChatService.h"
+#include "ui/ports/IChatService.h"
 
 #include <cstdint>
 #include <deque>
@@ -124,6 +124,10 @@ private:
     void AddLine(ui::ChatEntry entry);
     void LogSkippedRows(const std::vector<std::string>& skipped, const std::string& failure);
     void IndexLine(const ui::ChatEntry& entry, const std::string& own);
+    // The other person of a private line as the line names them; nothing for a public line or
+    // without a player name.
+    static std::optional<std::string> OtherPerson(const ui::ChatEntry& entry, const std::string& own);
+    // The same, nothing for an empty partner or the everyone text.
     static std::optional<std::string> PartnerOf(const ui::ChatEntry& entry, const std::string& own);
     void RebuildConversations(const std::string& own);
     ui::ChatEntry MakeEntry(std::string id, std::string time, std::string text, std::string sender,

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
-#include "foundation/TextConstantsLogging.h"
+#include "foundation/logging/TextConstantsLogging.h"
 
 #include <exception>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ITextAssetLoader.h"
+#include "foundation/content/ITextAssetLoader.h"
 
 namespace foundation {
 

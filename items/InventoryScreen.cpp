@@ -11,8 +11,8 @@
 #include "net/requests/InventoryItemRequestB.h"
 #include "net/requests/InventoryRequest.h"
 #include "ui/AliveCall.h"
-#include "ui/PrefabParts.h"
-#include "ui/ScreenSwitcher.h"
+#include "ui/prefabs/PrefabParts.h"
+#include "ui/screens/ScreenSwitcher.h"
 
 #include <string>
 

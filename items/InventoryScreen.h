@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "ui/IInventoryScreen.h"
+#include "ui/ports/IInventoryScreen.h"
 
 #include <cstdint>
 #include <optional>

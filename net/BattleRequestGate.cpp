@@ -12,9 +12,9 @@
 #include "net/requests/TurnRequest.h"
 
 #include "engine/core/Log.h"
-#include "foundation/ClientConfig.h"
-#include "foundation/JsonExtensions.h"
-#include "foundation/JsonFields.h"
+#include "foundation/settings/ClientConfig.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/json/JsonFields.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/JsonValue.h"
+#include "foundation/json/JsonValue.h"
 
 #include "net/ServerMessage.h"
 

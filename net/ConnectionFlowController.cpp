@@ -12,14 +12,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 #include "foundation/CoroutineUtil.h"
-#include "foundation/DialogCloser.h"
-#include "foundation/JsonExtensions.h"
-#include "foundation/NumberText.h"
-#include "foundation/TextSubstitutionTable.h"
+#include "foundation/behaviours/DialogCloser.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/text/NumberText.h"
+#include "foundation/text/TextSubstitutionTable.h"
 #include "foundation/TextConstantsFoundation.h"
-#include "foundation/Utf8Text.h"
+#include "foundation/text/Utf8Text.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "foundation/ArgumentTuple.h"
+#include "foundation/settings/ArgumentTuple.h"
 
 #include <optional>
 #include <string>

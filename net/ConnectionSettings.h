@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ClientConfig.h"
+#include "foundation/settings/ClientConfig.h"
 
 #include <string>
 

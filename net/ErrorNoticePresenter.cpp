@@ -6,11 +6,11 @@
 #include "net/TextConstantsGate.h"
 
 #include "engine/core/Log.h"
-#include "foundation/DialogCloser.h"
+#include "foundation/behaviours/DialogCloser.h"
 #include "foundation/IDialogPresenter.h"
-#include "foundation/JsonExtensions.h"
-#include "foundation/JsonFields.h"
-#include "foundation/TextSubstitutionTable.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/json/JsonFields.h"
+#include "foundation/text/TextSubstitutionTable.h"
 
 #include <memory>
 

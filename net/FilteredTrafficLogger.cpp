@@ -9,7 +9,7 @@
 #include "net/TextMatch.h"
 
 #include "engine/core/Log.h"
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 
 #include <array>
 #include <utility>

@@ -3,8 +3,8 @@
 #include "net/ListValue.h"
 #include "net/TextConstantsNet.h"
 
-#include "foundation/JsonExtensions.h"
-#include "foundation/JsonFields.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/json/JsonFields.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "net/JsonWriter.h"
 #include "net/ServerMessage.h"
 
-#include "foundation/ParseResult.h"
+#include "foundation/json/ParseResult.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "net/TextConstantsNet.h"
 
-#include "foundation/NumberText.h"
+#include "foundation/text/NumberText.h"
 
 #include <nlohmann/json.hpp>
 

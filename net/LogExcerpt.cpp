@@ -1,6 +1,6 @@
 #include "net/LogExcerpt.h"
 
-#include "foundation/Utf8Text.h"
+#include "foundation/text/Utf8Text.h"
 #include "net/TextConstantsConnection.h"
 
 namespace net {

@@ -2,7 +2,7 @@
 
 #include "net/TextConstantsGate.h"
 
-#include "foundation/JsonFields.h"
+#include "foundation/json/JsonFields.h"
 
 namespace net {
 

@@ -1,7 +1,7 @@
 #include "net/MessageCipher.h"
 
-#include "foundation/ClientConfig.h"
-#include "foundation/Utf8Text.h"
+#include "foundation/settings/ClientConfig.h"
+#include "foundation/text/Utf8Text.h"
 #include "net/TextConstantsConnection.h"
 #include "net/VersionString.h"
 

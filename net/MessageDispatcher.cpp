@@ -11,7 +11,7 @@
 #include "net/TextMatch.h"
 
 #include "engine/core/Log.h"
-#include "foundation/DebugLogBuffer.h"
+#include "foundation/logging/DebugLogBuffer.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "net/JsonTokenReader.h"
 
-#include "foundation/JsonFields.h"
-#include "foundation/NumberText.h"
+#include "foundation/json/JsonFields.h"
+#include "foundation/text/NumberText.h"
 
 namespace net {
 

@@ -3,8 +3,8 @@
 #include "net/ServerMessage.h"
 #include "net/TextConstantsNet.h"
 
-#include "foundation/JsonDocument.h"
-#include "foundation/JsonValue.h"
+#include "foundation/json/JsonDocument.h"
+#include "foundation/json/JsonValue.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,8 +2,8 @@
 
 #include "net/TextConstantsNet.h"
 
-#include "foundation/TextSubstitutionTable.h"
-#include "foundation/Utf8Text.h"
+#include "foundation/text/TextSubstitutionTable.h"
+#include "foundation/text/Utf8Text.h"
 
 #include <algorithm>
 

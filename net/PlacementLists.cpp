@@ -2,7 +2,7 @@
 
 #include "net/TextConstantsServerList.h"
 
-#include "foundation/JsonFields.h"
+#include "foundation/json/JsonFields.h"
 
 namespace net {
 

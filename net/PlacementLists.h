@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/JsonDocument.h"
+#include "foundation/json/JsonDocument.h"
 
 #include "net/ServerMessage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/IPlacementMap.h"
+#include "foundation/placement/IPlacementMap.h"
 
 namespace net {
 

@@ -2,7 +2,7 @@
 
 #include "engine/di/Lifecycle.h"
 #include "foundation/GuardedEvent.h"
-#include "foundation/ILogSink.h"
+#include "foundation/logging/ILogSink.h"
 #include "net/IWebSocketTransport.h"
 #include "net/MessageCipher.h"
 #include "net/MessageRouter.h"

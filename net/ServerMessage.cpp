@@ -3,7 +3,7 @@
 #include "net/JsonTokenReader.h"
 #include "net/TextConstantsNet.h"
 
-#include "foundation/JsonFields.h"
+#include "foundation/json/JsonFields.h"
 
 namespace net {
 

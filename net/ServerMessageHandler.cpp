@@ -3,8 +3,8 @@
 #include "net/PlacementLists.h"
 #include "net/TextConstantsServerList.h"
 
-#include "foundation/JsonExtensions.h"
-#include "foundation/PlacementRoutine.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/placement/PlacementRoutine.h"
 
 #include "engine/core/Log.h"
 

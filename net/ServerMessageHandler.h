@@ -4,8 +4,8 @@
 #include "net/PlacementMapSet.h"
 #include "net/ServerMessage.h"
 
-#include "foundation/IGroundProbe.h"
-#include "foundation/IPlacementMap.h"
+#include "foundation/placement/IGroundProbe.h"
+#include "foundation/placement/IPlacementMap.h"
 
 #include "engine/core/Behaviour.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
-#include "foundation/ClientConfig.h"
-#include "foundation/Utf8Text.h"
+#include "foundation/settings/ClientConfig.h"
+#include "foundation/text/Utf8Text.h"
 #include "net/TextConstantsConnection.h"
 #include "net/VersionString.h"
 

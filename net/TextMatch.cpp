@@ -1,6 +1,6 @@
 #include "net/TextMatch.h"
 
-#include "foundation/Utf8Text.h"
+#include "foundation/text/Utf8Text.h"
 
 #include <algorithm>
 #include <vector>

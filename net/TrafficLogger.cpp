@@ -10,10 +10,10 @@
 #include "net/TextMatch.h"
 
 #include "engine/core/Log.h"
-#include "foundation/CompositeFormat.h"
-#include "foundation/DebugLogBuffer.h"
-#include "foundation/JsonExtensions.h"
-#include "foundation/JsonFields.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/logging/DebugLogBuffer.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/json/JsonFields.h"
 
 #include <array>
 #include <optional>

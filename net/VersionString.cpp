@@ -1,7 +1,7 @@
 #include "net/VersionString.h"
 
-#include "foundation/NumberText.h"
-#include "foundation/Utf8Text.h"
+#include "foundation/text/NumberText.h"
+#include "foundation/text/Utf8Text.h"
 
 #include <algorithm>
 #include <vector>

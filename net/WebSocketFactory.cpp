@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileUtil.h"
-#include "foundation/ClientConfig.h"
+#include "foundation/settings/ClientConfig.h"
 
 namespace net {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/web/WebSocketClient.h"
-#include "foundation/Utf8Text.h"
+#include "foundation/text/Utf8Text.h"
 #include "net/TextConstantsConnection.h"
 #include "net/WebSocketException.h"
 

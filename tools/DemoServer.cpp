@@ -9,7 +9,7 @@
 // 2 bad arguments.
 
 #include "engine/io/FileUtil.h"
-#include "foundation/ClientConfig.h"
+#include "foundation/settings/ClientConfig.h"
 #include "net/TextConstantsNet.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/HttpTestServer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/GridPlacementMap.h"
-#include "ui/ICellObjectMap.h"
+#include "foundation/placement/GridPlacementMap.h"
+#include "ui/ports/ICellObjectMap.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "ui/ScreenSwitcher.h"
+#include "ui/screens/ScreenSwitcher.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/Lifecycle.h"
-#include "ui/IInputShortcuts.h"
+#include "ui/ports/IInputShortcuts.h"
 
 namespace ui {
 

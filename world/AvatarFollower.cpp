@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "ui/IUnitCommandController.h"
+#include "ui/ports/IUnitCommandController.h"
 
 namespace world {
 

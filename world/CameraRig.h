@@ -5,7 +5,7 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "ui/ICameraRig.h"
+#include "ui/ports/ICameraRig.h"
 
 namespace engine {
 class Camera;

@@ -6,8 +6,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/AnimationCurve.h"
 #include "engine/render/Gradient.h"
-#include "ui/DateTime.h"
-#include "ui/IDayNightCycle.h"
+#include "ui/model/DateTime.h"
+#include "ui/ports/IDayNightCycle.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/IGroundProbe.h"
+#include "foundation/placement/IGroundProbe.h"
 
 #include "engine/math/Vector3.h"
 

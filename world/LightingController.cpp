@@ -10,7 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
-#include "ui/DateTime.h"
+#include "ui/model/DateTime.h"
 
 namespace world {
 

@@ -4,12 +4,12 @@
 #include "world/MapDataLoader.h"
 #include "world/TextConstantsMap.h"
 
-#include "foundation/IContentTexts.h"
-#include "foundation/ILogSink.h"
-#include "foundation/IPrefabSource.h"
-#include "foundation/JsonDocumentCache.h"
-#include "foundation/JsonExtensions.h"
-#include "foundation/ProgressEvents.h"
+#include "foundation/content/IContentTexts.h"
+#include "foundation/logging/ILogSink.h"
+#include "foundation/content/IPrefabSource.h"
+#include "foundation/json/JsonDocumentCache.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/placement/ProgressEvents.h"
 #include "foundation/TypeHandlerRegistry.h"
 
 #include "engine/content/TextAsset.h"

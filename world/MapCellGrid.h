@@ -5,8 +5,8 @@
 #include "world/MapGridSettings.h"
 #include "world/MapOverrideRecord.h"
 
-#include "foundation/IViewGrid.h"
-#include "ui/IWorldMapData.h"
+#include "foundation/placement/IViewGrid.h"
+#include "ui/ports/IWorldMapData.h"
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2Int.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/IGroundTile.h"
-#include "foundation/IPooledObject.h"
+#include "foundation/placement/IGroundTile.h"
+#include "foundation/placement/IPooledObject.h"
 
 #include "engine/core/Behaviour.h"
 

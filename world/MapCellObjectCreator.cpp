@@ -3,7 +3,7 @@
 #include "world/TextConstantsWorldObjects.h"
 #include "world/WorldUtility.h"
 
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

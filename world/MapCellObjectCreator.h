@@ -2,8 +2,8 @@
 
 #include "world/MapCellObject.h"
 
-#include "foundation/IPrefabInstantiator.h"
-#include "foundation/IPrefabSource.h"
+#include "foundation/content/IPrefabInstantiator.h"
+#include "foundation/content/IPrefabSource.h"
 
 #include <cstdint>
 

@@ -13,7 +13,7 @@
 namespace world {
 
 MapCellRegistry::MapCellRegistry()
-    : WorldObjectRegistry(&engine::GameObject::Create(std::string(TextConstants::RegistryRootCells)))
+    : WorldObjectRegistry(&engine::GameObject::Create(std::string(TextConstants::RegistryRoot5)))
 {
 }
 
@@ -29,7 +29,7 @@ MapCellObject* MapCellRegistry::GetByKind(std::uint8_t kind)
     if (MapCellObject* cell = m_pool.Get(kind))
         return cell;
     if (!m_factory) {
-        detail::LogRegistryNotConstructed(TextConstants::RegistryRootCells);
+        detail::LogRegistryNotConstructed(TextConstants::RegistryRoot5);
         return nullptr;
     }
     MapCellObject* cell = nullptr;

@@ -3,9 +3,9 @@
 #include "world/MapCellObject.h"
 #include "world/MapCellObjectFactory.h"
 
-#include "foundation/PooledObjectStore.h"
+#include "foundation/placement/PooledObjectStore.h"
 #include "foundation/TypeHandlerRegistry.h"
-#include "foundation/WorldObjectRegistry.h"
+#include "foundation/placement/WorldObjectRegistry.h"
 
 #include <cstdint>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "world/TextConstantsMap.h"
 
-#include "foundation/JsonFields.h"
+#include "foundation/json/JsonFields.h"
 
 namespace world {
 

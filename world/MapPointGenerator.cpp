@@ -3,8 +3,8 @@
 #include "world/TextConstantsPlacementList.h"
 
 #include "engine/math/Random.h"
-#include "foundation/CompositeFormat.h"
-#include "foundation/MapPointFiles.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/placement/MapPointFiles.h"
 
 namespace world {
 

@@ -15,7 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,11 +57,11 @@ void MeshCombiner::Render()
             if (!batch.materials[j])
                 continue;
             for (std::size_t start = 0; start < batch.matrices.size(); start += MaxInstancesPerDraw) {
+                // Each chunk is drawn straight from the batch's matrices: no staging copy.
                 const std::size_t count = std::min<std::size_t>(MaxInstancesPerDraw, batch.matrices.size() - start);
-                std::copy_n(batch.matrices.begin() + static_cast<std::ptrdiff_t>(start), count, state.buffer.begin());
                 engine::Graphics::DrawMeshInstanced(batch.mesh, static_cast<int>(j), batch.materials[j],
-                    std::span<const engine::Matrix4x4>(state.buffer.data(), count), static_cast<int>(count), nullptr,
-                    engine::ShadowCastingMode::Off, true, 0);
+                    std::span<const engine::Matrix4x4>(batch.matrices).subspan(start, count), static_cast<int>(count),
+                    nullptr, engine::ShadowCastingMode::Off, true, 0);
             }
         }
     }

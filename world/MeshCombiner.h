@@ -6,7 +6,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,9 +24,9 @@ namespace world {
 
 // Draws many copies of the same prop meshes with GPU instancing instead of one scene object per
 // copy: a template and its placements become one batch per mesh, drawn every frame in chunks of
-// at most 1,023 instances through one reused buffer. Beside drawing: chunk parents by 50-unit
-// squares, switching a template's colliders off, the map's prop cell file, and the direction from
-// a cell towards nearby cells of kind 10.
+// at most 1,023 instances. Beside drawing: chunk parents by 50-unit squares, switching a
+// template's colliders off, the map's prop cell file, and the direction from a cell towards
+// nearby cells of kind 10.
 class MeshCombiner : public engine::Behaviour {
 public:
     static constexpr int MaxInstancesPerDraw = 1023;
@@ -80,7 +79,6 @@ private:
     struct State {
         std::vector<Batch> batches;
         std::vector<std::shared_ptr<engine::Material>> createdMaterials;
-        std::array<engine::Matrix4x4, MaxInstancesPerDraw> buffer {};
         engine::Ref<engine::GameObject> chunkRoot;
         engine::Ref<engine::GameObject> extraObject;
         bool drawing = false;

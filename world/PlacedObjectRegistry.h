@@ -2,9 +2,9 @@
 
 #include "world/WorldObjectSpawner.h"
 
-#include "foundation/PooledObjectStore.h"
+#include "foundation/placement/PooledObjectStore.h"
 #include "foundation/TypeHandlerRegistry.h"
-#include "foundation/WorldObjectRegistry.h"
+#include "foundation/placement/WorldObjectRegistry.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -6,7 +6,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 
 #include <array>
 #include <charconv>

@@ -5,13 +5,15 @@
 // Texts of the world's placed objects, map cells, characters and timed effects.
 namespace TextConstants {
 
-// The roots under which each registry hangs the objects it makes.
-inline constexpr std::string_view RegistryRootK = "ObjectsK";
-inline constexpr std::string_view RegistryRootS = "ObjectsS";
-inline constexpr std::string_view RegistryRootW = "ObjectsW";
-inline constexpr std::string_view RegistryRootH = "ObjectsH";
-inline constexpr std::string_view RegistryRootM = "ObjectsM";
-inline constexpr std::string_view RegistryRootCells = "MapCells";
+// The roots under which each registry hangs the objects it makes, by registry kind: 1 and 2 the
+// placed objects that stay where they are made (h, m), 3 the one that is put on the ground (w),
+// 4 and 6 those that are put on the ground and keep their names (k, s), 5 the map cells.
+inline constexpr std::string_view RegistryRoot1 = "ObjectsH";
+inline constexpr std::string_view RegistryRoot2 = "ObjectsM";
+inline constexpr std::string_view RegistryRoot3 = "ObjectsW";
+inline constexpr std::string_view RegistryRoot4 = "ObjectsK";
+inline constexpr std::string_view RegistryRoot5 = "MapCells";
+inline constexpr std::string_view RegistryRoot6 = "ObjectsS";
 
 // The component type that content prefabs name for a map cell object.
 inline constexpr std::string_view MapCellComponentType = "MapCellObject";

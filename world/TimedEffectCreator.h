@@ -3,7 +3,7 @@
 #include "world/TimedEffect.h"
 #include "world/TimedEffectCatalogue.h"
 
-#include "foundation/IPrefabInstantiator.h"
+#include "foundation/content/IPrefabInstantiator.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "net/IPlayerStartState.h"
-#include "ui/IUnitCommandController.h"
+#include "ui/ports/IUnitCommandController.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "world/CharacterView.h"
 #include "world/UnitPrefabCatalog.h"
 
-#include "foundation/IPrefabInstantiator.h"
+#include "foundation/content/IPrefabInstantiator.h"
 
 namespace world {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "ui/IViewRangeController.h"
+#include "ui/ports/IViewRangeController.h"
 
 namespace engine {
 class Camera;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "ui/IWeatherController.h"
+#include "ui/ports/IWeatherController.h"
 
 namespace world {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "ui/DateTime.h"
-#include "ui/IWorldClock.h"
+#include "ui/model/DateTime.h"
+#include "ui/ports/IWorldClock.h"
 
 namespace world {
 

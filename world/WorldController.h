@@ -6,7 +6,7 @@
 #include "engine/di/Lifecycle.h"
 #include "net/MessageRows.h"
 #include "net/requests/LoginRequest.h"
-#include "ui/IWorldController.h"
+#include "ui/ports/IWorldController.h"
 #include "world/WorldScreens.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/BundleCatalogue.h"
-#include "foundation/IPlacedObject.h"
+#include "foundation/content/BundleCatalogue.h"
+#include "foundation/placement/IPlacedObject.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/IPrefabCatalogue.h"
+#include "foundation/content/IPrefabCatalogue.h"
 
 namespace world {
 

@@ -15,7 +15,7 @@ public:
         .content = foundation::BundleKey::Creatures,
         .snapsOnSpawn = false,
         .keepsName = false,
-        .registryRoot = TextConstants::RegistryRootH };
+        .registryRoot = TextConstants::RegistryRoot1 };
 };
 
 using WorldObjectHSpawner = WorldObjectSpawner<WorldObjectH>;

@@ -16,7 +16,7 @@ public:
         .content = foundation::BundleKey::Structures,
         .snapsOnSpawn = true,
         .keepsName = true,
-        .registryRoot = TextConstants::RegistryRootK,
+        .registryRoot = TextConstants::RegistryRoot4,
         .attaches = true,
         .anchorName = {},
         .noAnchorName = TextConstants::NoAnchorNameA };

@@ -15,7 +15,7 @@ public:
         .content = foundation::BundleKey::Props,
         .snapsOnSpawn = false,
         .keepsName = false,
-        .registryRoot = TextConstants::RegistryRootM };
+        .registryRoot = TextConstants::RegistryRoot2 };
 };
 
 using WorldObjectMSpawner = WorldObjectSpawner<WorldObjectM>;

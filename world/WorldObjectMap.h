@@ -3,7 +3,7 @@
 #include "world/IAnchorProvider.h"
 #include "world/PlacedObjectRegistry.h"
 
-#include "foundation/GridPlacementMap.h"
+#include "foundation/placement/GridPlacementMap.h"
 
 namespace world {
 

@@ -9,7 +9,7 @@
 
 #include "net/ServerMessageHandler.h"
 
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 
 #include "engine/content/PrefabComponentRegistry.h"
 #include "engine/core/Transform.h"

@@ -16,7 +16,7 @@ public:
         .content = foundation::BundleKey::Structures,
         .snapsOnSpawn = true,
         .keepsName = true,
-        .registryRoot = TextConstants::RegistryRootS,
+        .registryRoot = TextConstants::RegistryRoot6,
         .attaches = true,
         .anchorName = TextConstants::AnchorNameB,
         .noAnchorName = TextConstants::NoAnchorNameB };

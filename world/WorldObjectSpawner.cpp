@@ -2,7 +2,7 @@
 
 #include "world/TextConstantsWorldObjects.h"
 
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 
 #include "engine/di/detail/Binding.h"
 

@@ -4,8 +4,8 @@
 #include "world/WorldObject.h"
 #include "world/WorldObjectCatalogue.h"
 
-#include "foundation/PlacementSpawnerBase.h"
-#include "foundation/WorldObjectRegistry.h"
+#include "foundation/placement/PlacementSpawnerBase.h"
+#include "foundation/placement/WorldObjectRegistry.h"
 
 #include "engine/core/Transform.h"
 #include "engine/di/Factory.h"

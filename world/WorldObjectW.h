@@ -15,7 +15,7 @@ public:
         .content = foundation::BundleKey::Vegetation,
         .snapsOnSpawn = true,
         .keepsName = false,
-        .registryRoot = TextConstants::RegistryRootW };
+        .registryRoot = TextConstants::RegistryRoot3 };
 };
 
 using WorldObjectWSpawner = WorldObjectSpawner<WorldObjectW>;

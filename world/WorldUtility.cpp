@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "foundation/PositionKey.h"
+#include "foundation/placement/PositionKey.h"
 
 namespace world {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/IPrefabInstantiator.h"
+#include "foundation/content/IPrefabInstantiator.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "net/requests/TurnRequest.h"
 
-#include "foundation/CompositeFormat.h"
+#include "foundation/text/CompositeFormat.h"
 
 namespace net {
 

@@ -2,7 +2,7 @@
 #include "app/TextConstantsApp.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtil.h"
-#include "foundation/FileLog.h"
+#include "foundation/logging/FileLog.h"
 #include "tests/support/ScopedPersistentData.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/LaunchOptions.h"
-#include "foundation/TimedNotice.h"
-#include "ui/IBoardResetHook.h"
+#include "foundation/settings/LaunchOptions.h"
+#include "foundation/behaviours/TimedNotice.h"
+#include "ui/ports/IBoardResetHook.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSettings.h"
 #include "ui/TextConstantsSettings.h"
-#include "ui/ViewPreferences.h"
+#include "ui/model/ViewPreferences.h"
 #include "world/LightingController.h"
 
 #include "tests/support/ScopedPersistentData.h"

@@ -1,4 +1,4 @@
-#include "foundation/BundleDescriptor.h"
+#include "foundation/content/BundleDescriptor.h"
 
 #include "engine/content/AssetBundle.h"
 #include "engine/content/AssetBundleFormat.h"
@@ -13,8 +13,8 @@
 #include "engine/io/Application.h"
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/loop/Player.h"
-#include "foundation/BundleCatalogue.h"
-#include "foundation/TextConstantsContent.h"
+#include "foundation/content/BundleCatalogue.h"
+#include "foundation/content/TextConstantsContent.h"
 #include "tests/foundation/ContentTestHarness.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDirectory.h"

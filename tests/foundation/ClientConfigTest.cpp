@@ -1,9 +1,9 @@
-#include "foundation/ClientConfig.h"
-#include "foundation/ContentAddresses.h"
-#include "foundation/ConfigTableLoader.h"
+#include "foundation/settings/ClientConfig.h"
+#include "foundation/content/ContentAddresses.h"
+#include "foundation/content/ConfigTableLoader.h"
 
 #include "engine/core/Log.h"
-#include "foundation/JsonExtensions.h"
+#include "foundation/json/JsonExtensions.h"
 
 #include <nlohmann/json.hpp>
 

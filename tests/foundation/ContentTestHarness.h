@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Player.h"
 #include "foundation/IDialogPresenter.h"
-#include "foundation/StatusEvents.h"
+#include "foundation/content/StatusEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "foundation/CoroutineUtil.h"
-#include "foundation/DialogCloser.h"
+#include "foundation/behaviours/DialogCloser.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Player.h"

@@ -1,4 +1,4 @@
-#include "foundation/DebugLogBuffer.h"
+#include "foundation/logging/DebugLogBuffer.h"
 
 #include <gtest/gtest.h>
 

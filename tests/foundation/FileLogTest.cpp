@@ -1,4 +1,4 @@
-#include "foundation/FileLog.h"
+#include "foundation/logging/FileLog.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"

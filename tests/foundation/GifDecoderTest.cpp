@@ -1,7 +1,7 @@
-#include "foundation/GifDecoder.h"
+#include "foundation/gif/GifDecoder.h"
 
 #include "engine/core/Log.h"
-#include "foundation/TextConstantsImages.h"
+#include "foundation/content/TextConstantsImages.h"
 #include "tests/foundation/GifTestEncoder.h"
 #include "tests/fuzz/GifFrameComposer.h"
 
@@ -380,6 +380,23 @@ TEST(GifDecoderLzw, CodeSizeTwoWidensToFourBitsAtEightEntries)
     // The end code comes before 10 indices: the rest stays 0 and a warning says so.
     EXPECT_EQ(*decoded, (Bytes { 0, 1, 2, 0, 1, 0, 0, 0, 0, 0 }));
     EXPECT_TRUE(log.Contains(LogType::Warning, Text::GifLzwEarlyEndWarning));
+}
+
+TEST(GifDecoderLzw, ACodeBetweenTheLiteralsAndTheClearCodeIsSkipped)
+{
+    // Minimum code size 9: codes are 10 bits, the clear code is 512, and codes 256 to 511 stand
+    // for no index (a fuzzer found one making the next entry reach past the output).
+    giftest::BitWriter bits;
+    bits.Write(512, 10); // clear
+    bits.Write(65, 10); // {65}
+    bits.Write(300, 10); // no index: skipped, the table unchanged
+    bits.Write(65, 10); // {65}; entry 514 = {65, 65}
+    bits.Write(514, 10); // {65, 65}
+    LogCapture log;
+    auto decoded = GifDecoder::DecodeLzw(bits.bytes(), 9, 4);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(*decoded, (Bytes { 65, 65, 65, 65 }));
+    EXPECT_TRUE(log.Contains(LogType::Warning, Text::GifLzwBadCodeWarning));
 }
 
 TEST(GifDecoderLzw, OutputStopsAtTheNeededSizeOrWhereTheDataEnds)

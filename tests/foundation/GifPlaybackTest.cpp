@@ -1,11 +1,11 @@
-#include "foundation/GifDecoder.h"
+#include "foundation/gif/GifDecoder.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Player.h"
 #include "engine/loop/Time.h"
-#include "foundation/TextConstantsImages.h"
+#include "foundation/content/TextConstantsImages.h"
 #include "tests/foundation/GifTestEncoder.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
-#include "foundation/GraphicsQualitySetting.h"
+#include "foundation/settings/GraphicsQualitySetting.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/loop/Player.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/SystemInfo.h"
-#include "foundation/ActivationTarget.h"
+#include "foundation/placement/ActivationTarget.h"
 #include "foundation/IScreenChanges.h"
-#include "foundation/TextConstantsQuality.h"
+#include "foundation/settings/TextConstantsQuality.h"
 
 #include "tests/foundation/ContentTestHarness.h"
 #include "tests/support/ScopedPersistentData.h"

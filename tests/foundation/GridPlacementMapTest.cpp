@@ -1,8 +1,8 @@
-#include "foundation/GridPlacementMap.h"
-#include "foundation/PooledObjectStore.h"
-#include "foundation/PositionKey.h"
-#include "foundation/TextConstantsPlacement.h"
-#include "foundation/WorldObjectRegistry.h"
+#include "foundation/placement/GridPlacementMap.h"
+#include "foundation/placement/PooledObjectStore.h"
+#include "foundation/placement/PositionKey.h"
+#include "foundation/placement/TextConstantsPlacement.h"
+#include "foundation/placement/WorldObjectRegistry.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
-#include "foundation/JsonDocumentCache.h"
-#include "foundation/JsonExtensions.h"
-#include "foundation/JsonFields.h"
+#include "foundation/json/JsonDocumentCache.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/json/JsonFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/LaunchOptions.h"
-#include "foundation/ReservedNames.h"
+#include "foundation/settings/LaunchOptions.h"
+#include "foundation/text/ReservedNames.h"
 #include "foundation/TextConstantsShell.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "foundation/ArgumentTuple.h"
-#include "foundation/ListExtensions.h"
+#include "foundation/settings/ArgumentTuple.h"
+#include "foundation/text/ListExtensions.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Player.h"

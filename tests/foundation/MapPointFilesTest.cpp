@@ -1,8 +1,8 @@
-#include "foundation/MapPointPruner.h"
-#include "foundation/PointRecordCollector.h"
-#include "foundation/PointReporter.h"
-#include "foundation/ProgressEvents.h"
-#include "foundation/TextConstantsPlacement.h"
+#include "foundation/placement/MapPointPruner.h"
+#include "foundation/placement/PointRecordCollector.h"
+#include "foundation/placement/PointReporter.h"
+#include "foundation/placement/ProgressEvents.h"
+#include "foundation/placement/TextConstantsPlacement.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,8 +1,8 @@
-#include "foundation/ObjectActivationRegistry.h"
+#include "foundation/placement/ObjectActivationRegistry.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Player.h"
-#include "foundation/ActivationTarget.h"
+#include "foundation/placement/ActivationTarget.h"
 
 #include <gtest/gtest.h>
 

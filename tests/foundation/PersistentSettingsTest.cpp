@@ -1,4 +1,4 @@
-#include "foundation/PersistentSettings.h"
+#include "foundation/settings/PersistentSettings.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"

@@ -1,11 +1,11 @@
-#include "foundation/PersistentSettingsToggles.h"
+#include "foundation/settings/PersistentSettingsToggles.h"
 
 #include "engine/core/Scene.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/loop/Player.h"
 #include "engine/ui/CreateUIObject.h"
-#include "foundation/PersistentSettings.h"
+#include "foundation/settings/PersistentSettings.h"
 
 #include "tests/support/ScopedPersistentData.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/ByteCache.h"
-#include "foundation/ByteDownloader.h"
-#include "foundation/RemoteImageLoader.h"
+#include "foundation/content/ByteCache.h"
+#include "foundation/content/ByteDownloader.h"
+#include "foundation/content/RemoteImageLoader.h"
 
 #include "engine/content/Texture2D.h"
 #include "engine/core/Behaviour.h"
@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/loop/Player.h"
-#include "foundation/TextConstantsImages.h"
+#include "foundation/content/TextConstantsImages.h"
 #include "tests/foundation/GifTestEncoder.h"
 #include "tests/support/HttpTestServer.h"
 

@@ -1,11 +1,11 @@
-#include "foundation/SoundVolumeSetting.h"
+#include "foundation/settings/SoundVolumeSetting.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/loop/Player.h"
 #include "engine/render/AudioMixer.h"
-#include "foundation/TextConstantsQuality.h"
+#include "foundation/settings/TextConstantsQuality.h"
 
 #include "tests/support/ScopedPersistentData.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/ProgressEvents.h"
-#include "foundation/StatusEvents.h"
+#include "foundation/placement/ProgressEvents.h"
+#include "foundation/content/StatusEvents.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

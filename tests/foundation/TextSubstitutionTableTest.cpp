@@ -1,4 +1,4 @@
-#include "foundation/TextSubstitutionTable.h"
+#include "foundation/text/TextSubstitutionTable.h"
 
 #include "foundation/TextConstantsFoundation.h"
 

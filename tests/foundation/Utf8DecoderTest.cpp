@@ -1,4 +1,4 @@
-#include "foundation/Utf8Decoder.h"
+#include "foundation/text/Utf8Decoder.h"
 
 #include <gtest/gtest.h>
 

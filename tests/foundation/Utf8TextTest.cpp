@@ -1,4 +1,4 @@
-#include "foundation/Utf8Text.h"
+#include "foundation/text/Utf8Text.h"
 
 #include <gtest/gtest.h>
 

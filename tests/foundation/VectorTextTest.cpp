@@ -1,5 +1,5 @@
-#include "foundation/CompositeFormat.h"
-#include "foundation/VectorText.h"
+#include "foundation/text/CompositeFormat.h"
+#include "foundation/text/VectorText.h"
 
 #include <gtest/gtest.h>
 

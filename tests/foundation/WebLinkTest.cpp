@@ -1,4 +1,4 @@
-#include "foundation/WebLink.h"
+#include "foundation/behaviours/WebLink.h"
 
 #include "engine/core/Log.h"
 

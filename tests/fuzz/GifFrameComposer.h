@@ -3,7 +3,7 @@
 // The frame routine's steps for a parsed file, run one after the other without waiting for
 // engine frames. Shared by the fuzzer, the decoder's tests and the benchmark.
 
-#include "foundation/GifDecoder.h"
+#include "foundation/gif/GifDecoder.h"
 
 namespace giftest {
 

@@ -1,7 +1,7 @@
 // Arbitrary bytes through the GIF parser, the LZW decoder and the frame composition.
 
 #include "engine/core/Log.h"
-#include "foundation/GifDecoder.h"
+#include "foundation/gif/GifDecoder.h"
 #include "tests/fuzz/GifFrameComposer.h"
 
 #include <cstddef>

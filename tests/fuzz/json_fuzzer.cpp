@@ -2,8 +2,8 @@
 // typed payloads with their row tables, and the tolerant token readers on every member. A text
 // that cannot be read must give a failed result, never a crash, a leak or undefined behaviour.
 #include "chat/ChatMessage.h"
-#include "foundation/JsonDocumentCache.h"
-#include "foundation/JsonExtensions.h"
+#include "foundation/json/JsonDocumentCache.h"
+#include "foundation/json/JsonExtensions.h"
 #include "net/BoardStateMessage.h"
 #include "net/JsonHelper.h"
 #include "net/JsonTokenReader.h"
@@ -11,8 +11,8 @@
 #include "net/LoginReply.h"
 #include "net/MessageRows.h"
 #include "net/PlacementLists.h"
-#include "ui/MessagePage.h"
-#include "ui/ReplyList.h"
+#include "ui/model/MessagePage.h"
+#include "ui/model/ReplyList.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "engine/core/Subscription.h"
 
 #include "engine/core/Log.h"
-#include "foundation/ClientConfig.h"
+#include "foundation/settings/ClientConfig.h"
 #include "net/TextConstantsGate.h"
 #include "net/requests/TurnRequest.h"
 

@@ -3,8 +3,8 @@
 #include "net/ServerConnection.h"
 #include "engine/core/Subscription.h"
 
-#include "foundation/ClientConfig.h"
-#include "foundation/ILogSink.h"
+#include "foundation/settings/ClientConfig.h"
+#include "foundation/logging/ILogSink.h"
 
 #include "tests/net/FakeTransport.h"
 

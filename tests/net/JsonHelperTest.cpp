@@ -2,7 +2,7 @@
 #include "net/ListValue.h"
 #include "net/TextConstantsNet.h"
 
-#include "foundation/JsonDocumentCache.h"
+#include "foundation/json/JsonDocumentCache.h"
 
 #include "engine/core/Event.h"
 

@@ -1,6 +1,6 @@
 #include "net/JsonTokenReader.h"
 
-#include "foundation/JsonDocument.h"
+#include "foundation/json/JsonDocument.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,9 +5,9 @@
 
 #include "engine/io/Application.h"
 #include "engine/loop/Player.h"
-#include "foundation/ClientConfig.h"
-#include "foundation/ConfigTableLoader.h"
-#include "foundation/ILogSink.h"
+#include "foundation/settings/ClientConfig.h"
+#include "foundation/content/ConfigTableLoader.h"
+#include "foundation/logging/ILogSink.h"
 
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/ScopedPersistentData.h"

@@ -1,6 +1,6 @@
 #include "net/MessageCipher.h"
 
-#include "foundation/ClientConfig.h"
+#include "foundation/settings/ClientConfig.h"
 
 #include "tests/support/FakeGameServer.h"
 

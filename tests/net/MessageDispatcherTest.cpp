@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/loop/Player.h"
-#include "foundation/DebugLogBuffer.h"
+#include "foundation/logging/DebugLogBuffer.h"
 #include "foundation/TextConstantsFoundation.h"
 
 #include "tests/net/FakeConnection.h"

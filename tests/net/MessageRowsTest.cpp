@@ -1,6 +1,6 @@
 #include "net/MessageRows.h"
 
-#include "foundation/JsonExtensions.h"
+#include "foundation/json/JsonExtensions.h"
 
 #include <gtest/gtest.h>
 

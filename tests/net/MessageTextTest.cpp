@@ -2,7 +2,7 @@
 #include "net/TextConstantsNet.h"
 
 #include "foundation/TextConstantsFoundation.h"
-#include "foundation/TextSubstitutionTable.h"
+#include "foundation/text/TextSubstitutionTable.h"
 
 #include <gtest/gtest.h>
 

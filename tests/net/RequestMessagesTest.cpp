@@ -1,7 +1,7 @@
 #include "net/JsonHelper.h"
 #include "net/requests/RequestMessages.h"
 
-#include "foundation/VectorText.h"
+#include "foundation/text/VectorText.h"
 
 #include <gtest/gtest.h>
 

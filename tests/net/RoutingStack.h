@@ -4,7 +4,7 @@
 #include "net/ErrorNoticePresenter.h"
 #include "net/MessageDispatcher.h"
 
-#include "foundation/TextSubstitutionTable.h"
+#include "foundation/text/TextSubstitutionTable.h"
 
 #include "tests/net/ShellFakes.h"
 

@@ -3,10 +3,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
-#include "foundation/ClientConfig.h"
-#include "foundation/ConfigTableLoader.h"
-#include "foundation/DebugLogBuffer.h"
-#include "foundation/FileLog.h"
+#include "foundation/settings/ClientConfig.h"
+#include "foundation/content/ConfigTableLoader.h"
+#include "foundation/logging/DebugLogBuffer.h"
+#include "foundation/logging/FileLog.h"
 #include "net/JsonHelper.h"
 #include "net/requests/LoginRequest.h"
 

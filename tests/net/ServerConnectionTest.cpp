@@ -3,8 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
-#include "foundation/ClientConfig.h"
-#include "foundation/DebugLogBuffer.h"
+#include "foundation/settings/ClientConfig.h"
+#include "foundation/logging/DebugLogBuffer.h"
 #include "net/MessageCipher.h"
 #include "net/StoredVersionGate.h"
 

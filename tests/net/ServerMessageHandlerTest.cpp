@@ -3,7 +3,7 @@
 #include "net/TextConstantsNet.h"
 #include "net/TextConstantsServerList.h"
 
-#include "foundation/PositionKey.h"
+#include "foundation/placement/PositionKey.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

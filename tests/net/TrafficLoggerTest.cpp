@@ -9,7 +9,7 @@
 #include "net/requests/LoginRequest.h"
 
 #include "engine/core/Log.h"
-#include "foundation/DebugLogBuffer.h"
+#include "foundation/logging/DebugLogBuffer.h"
 
 #include "tests/net/FakeConnection.h"
 #include "tests/net/ShellFakes.h"

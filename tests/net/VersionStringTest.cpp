@@ -3,7 +3,7 @@
 
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
-#include "foundation/ClientConfig.h"
+#include "foundation/settings/ClientConfig.h"
 
 #include "tests/support/ScopedPersistentData.h"
 

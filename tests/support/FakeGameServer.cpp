@@ -1,6 +1,6 @@
 #include "tests/support/FakeGameServer.h"
 
-#include "foundation/TextConstantsSettings.h"
+#include "foundation/settings/TextConstantsSettings.h"
 #include "net/TextConstantsNet.h"
 
 #include <nlohmann/json.hpp>

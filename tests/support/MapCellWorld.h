@@ -5,8 +5,8 @@
 #include "world/MapCellRegistry.h"
 #include "world/WorldObjectPrefabs.h"
 
-#include "foundation/ContainerPrefabInstantiator.h"
-#include "foundation/ILogSink.h"
+#include "foundation/content/ContainerPrefabInstantiator.h"
+#include "foundation/logging/ILogSink.h"
 #include "foundation/TypeHandlerRegistry.h"
 
 #include "engine/di/Container.h"

@@ -1,13 +1,13 @@
-#include "ui/GraphicsSettingsPanel.h"
+#include "ui/panels/GraphicsSettingsPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Toggle.h"
-#include "foundation/ActivationTarget.h"
-#include "foundation/GraphicsQualitySetting.h"
-#include "foundation/TextConstantsQuality.h"
+#include "foundation/placement/ActivationTarget.h"
+#include "foundation/settings/GraphicsQualitySetting.h"
+#include "foundation/settings/TextConstantsQuality.h"
 #include "ui/TextConstantsSettings.h"
 
 #include "tests/ui/SettingsTestSupport.h"

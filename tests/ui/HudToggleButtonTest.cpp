@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RawImage.h"
-#include "ui/ClickableImage.h"
-#include "ui/HudToggleButton.h"
+#include "ui/widgets/ClickableImage.h"
+#include "ui/widgets/HudToggleButton.h"
 
 #include <gtest/gtest.h>
 

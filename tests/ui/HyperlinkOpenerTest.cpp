@@ -1,4 +1,4 @@
-#include "ui/HyperlinkOpener.h"
+#include "ui/widgets/HyperlinkOpener.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"

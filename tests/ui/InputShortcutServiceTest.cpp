@@ -3,9 +3,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/IScreen.h"
+#include "ui/ports/IScreen.h"
 #include "ui/InputShortcutService.h"
-#include "ui/ScreenSwitcher.h"
+#include "ui/screens/ScreenSwitcher.h"
 
 #include <gtest/gtest.h>
 

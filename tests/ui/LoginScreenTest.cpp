@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tests/support/ScopedPersistentData.h"
-#include "ui/LoginScreen.h"
-#include "ui/PanelPrefabs.h"
-#include "ui/ProtectedStore.h"
+#include "ui/panels/LoginScreen.h"
+#include "ui/prefabs/PanelPrefabs.h"
+#include "ui/model/ProtectedStore.h"
 #include "ui/TextConstantsPanels.h"
 
 #include <gtest/gtest.h>

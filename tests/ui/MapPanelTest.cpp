@@ -8,14 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
-#include "ui/ClickableImage.h"
-#include "ui/IMapPictureSource.h"
-#include "ui/IScreen.h"
-#include "ui/IUnitCommandController.h"
-#include "ui/IWorldMapData.h"
-#include "ui/MapPanel.h"
-#include "ui/PanelPrefabs.h"
-#include "ui/ScreenSwitcher.h"
+#include "ui/widgets/ClickableImage.h"
+#include "ui/ports/IMapPictureSource.h"
+#include "ui/ports/IScreen.h"
+#include "ui/ports/IUnitCommandController.h"
+#include "ui/ports/IWorldMapData.h"
+#include "ui/panels/MapPanel.h"
+#include "ui/prefabs/PanelPrefabs.h"
+#include "ui/screens/ScreenSwitcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ui/LabelTextureCatalog.h"
+#include "ui/prefabs/LabelTextureCatalog.h"
 #include "engine/core/Subscription.h"
-#include "ui/ScrollListPanel.h"
-#include "ui/TextPanel.h"
-#include "ui/WorldActionPanel.h"
+#include "ui/panels/ScrollListPanel.h"
+#include "ui/panels/TextPanel.h"
+#include "ui/panels/WorldActionPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
@@ -10,8 +10,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
-#include "ui/IChatService.h"
-#include "ui/ScreenSwitcher.h"
+#include "ui/ports/IChatService.h"
+#include "ui/screens/ScreenSwitcher.h"
 
 #include "tests/ui/ShellTestSupport.h"
 

@@ -1,11 +1,11 @@
-#include "ui/MessagePanel.h"
+#include "ui/panels/MessagePanel.h"
 
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "net/TextConstantsNet.h"
-#include "ui/MessageOptionRow.h"
-#include "ui/MessagePage.h"
-#include "ui/ReplyPanelPrefabs.h"
+#include "ui/widgets/MessageOptionRow.h"
+#include "ui/model/MessagePage.h"
+#include "ui/prefabs/ReplyPanelPrefabs.h"
 #include "ui/TextConstantsReplyPanels.h"
 
 #include "tests/support/FakeGameServer.h"

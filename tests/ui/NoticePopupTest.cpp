@@ -1,13 +1,13 @@
-#include "ui/NoticePopup.h"
+#include "ui/panels/NoticePopup.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "foundation/DebugLogBuffer.h"
-#include "foundation/Utf8Text.h"
-#include "foundation/TextConstantsLogging.h"
-#include "ui/ShellPrefabs.h"
+#include "foundation/logging/DebugLogBuffer.h"
+#include "foundation/text/Utf8Text.h"
+#include "foundation/logging/TextConstantsLogging.h"
+#include "ui/prefabs/ShellPrefabs.h"
 #include "ui/TextConstantsUi.h"
 
 #include "tests/ui/ShellTestSupport.h"

@@ -1,4 +1,4 @@
-#include "ui/ReplyListPanel.h"
+#include "ui/panels/ReplyListPanel.h"
 
 #include "engine/content/Texture2D.h"
 #include "engine/io/Application.h"
@@ -6,8 +6,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "net/TextConstantsNet.h"
-#include "ui/ReplyPanelPrefabs.h"
-#include "ui/ReplyRow.h"
+#include "ui/prefabs/ReplyPanelPrefabs.h"
+#include "ui/widgets/ReplyRow.h"
 #include "ui/TextConstantsReplyPanels.h"
 
 #include "tests/support/TempDirectory.h"

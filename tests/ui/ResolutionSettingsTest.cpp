@@ -1,4 +1,4 @@
-#include "ui/ResolutionSettings.h"
+#include "ui/model/ResolutionSettings.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"

@@ -1,11 +1,11 @@
-#include "ui/ScreenSwitcher.h"
+#include "ui/screens/ScreenSwitcher.h"
 #include "engine/core/Subscription.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Player.h"
 #include "engine/core/Log.h"
-#include "ui/PanelVisibility.h"
-#include "ui/ScreenNavigator.h"
+#include "ui/screens/PanelVisibility.h"
+#include "ui/screens/ScreenNavigator.h"
 
 #include "tests/ui/ShellTestSupport.h"
 

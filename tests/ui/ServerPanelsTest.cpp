@@ -1,11 +1,11 @@
-#include "ui/RecordDetailPanel.h"
+#include "ui/panels/RecordDetailPanel.h"
 #include "engine/core/Subscription.h"
-#include "ui/ServerPanel.h"
+#include "ui/panels/ServerPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "net/TextConstantsNet.h"
-#include "ui/PanelRequestSettings.h"
+#include "ui/model/PanelRequestSettings.h"
 
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/ScopedPersistentData.h"

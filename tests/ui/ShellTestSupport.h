@@ -10,7 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/FrameTimer.h"
-#include "ui/IScreen.h"
+#include "ui/ports/IScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "ui/TimedFillBar.h"
+#include "ui/panels/TimedFillBar.h"
 #include "engine/core/Subscription.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/ScreenSwitcher.h"
-#include "ui/ShellPrefabs.h"
+#include "ui/screens/ScreenSwitcher.h"
+#include "ui/prefabs/ShellPrefabs.h"
 
 #include "tests/ui/ShellTestSupport.h"
 

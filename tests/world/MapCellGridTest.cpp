@@ -5,8 +5,8 @@
 #include "world/TextConstantsMap.h"
 #include "world/WorldObjectPrefabs.h"
 
-#include "foundation/IPositionReceiver.h"
-#include "foundation/ProgressEvents.h"
+#include "foundation/placement/IPositionReceiver.h"
+#include "foundation/placement/ProgressEvents.h"
 
 #include "engine/content/PrefabLoader.h"
 #include "engine/core/GameObject.h"

@@ -8,18 +8,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "foundation/ILogSink.h"
-#include "foundation/PositionKey.h"
-#include "foundation/TextSubstitutionTable.h"
+#include "foundation/logging/ILogSink.h"
+#include "foundation/placement/PositionKey.h"
+#include "foundation/text/TextSubstitutionTable.h"
 #include "net/ConnectionFlowController.h"
 #include "net/ServerMessageHandler.h"
 #include "net/TextConstantsGate.h"
-#include "ui/IScreen.h"
-#include "ui/LoginScreen.h"
-#include "ui/ScreenSwitcher.h"
-#include "ui/ShellPrefabs.h"
-#include "ui/TimedFillBar.h"
-#include "ui/WorldSettings.h"
+#include "ui/ports/IScreen.h"
+#include "ui/panels/LoginScreen.h"
+#include "ui/screens/ScreenSwitcher.h"
+#include "ui/prefabs/ShellPrefabs.h"
+#include "ui/panels/TimedFillBar.h"
+#include "ui/model/WorldSettings.h"
 
 #include "tests/net/LoopbackWorld.h"
 #include "tests/net/ShellFakes.h"
@@ -262,6 +262,8 @@ TEST_F(WorldControllerLoopbackTest, UnansweredKeepAliveLosesTheConnectionOnce)
     switcher.Show(&world);
     Frames(40);
     EXPECT_EQ(dialogs.dialogs.size(), 1u) << "lost once";
+    // Game time runs far ahead of the network: wait for the keep-alive to reach the server.
+    ASSERT_TRUE(Pump([this] { return !TextsOfType(TextConstants::MessageTypeWorld3).empty(); }));
     EXPECT_EQ(TextsOfType(TextConstants::MessageTypeWorld3).size(), 1u);
 
     dialogs.Last().Click(0);

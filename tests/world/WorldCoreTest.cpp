@@ -9,7 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Player.h"
-#include "foundation/ILogSink.h"
+#include "foundation/logging/ILogSink.h"
 #include "foundation/TypeHandlerRegistry.h"
 #include "tests/support/MapDataBuilder.h"
 #include "tests/support/PlacementWorldFakes.h"

@@ -5,7 +5,7 @@
 #include "world/WorldLayerUtility.h"
 #include "world/WorldObjectPrefabs.h"
 
-#include "foundation/ContainerPrefabInstantiator.h"
+#include "foundation/content/ContainerPrefabInstantiator.h"
 #include "foundation/TypeHandlerRegistry.h"
 
 #include "engine/core/GameObject.h"

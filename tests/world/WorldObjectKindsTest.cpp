@@ -7,8 +7,8 @@
 #include "world/WorldObjectS.h"
 #include "world/WorldObjectW.h"
 
-#include "foundation/ContainerPrefabInstantiator.h"
-#include "foundation/PositionKey.h"
+#include "foundation/content/ContainerPrefabInstantiator.h"
+#include "foundation/placement/PositionKey.h"
 #include "foundation/TypeHandlerRegistry.h"
 
 #include "engine/core/GameObject.h"

@@ -21,7 +21,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveFactory.h"
-#include "foundation/ContainerPrefabInstantiator.h"
+#include "foundation/content/ContainerPrefabInstantiator.h"
 #include "foundation/FileHelpers.h"
 #include "net/TextConstantsNet.h"
 

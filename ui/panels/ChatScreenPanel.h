@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "ui/ports/IPanelView.h"
+
+namespace engine {
+class Button;
+class Container;
+} // namespace engine
+
+namespace ui {
+
+class IChatWindow;
+class IScrollListPanel;
+
+// The chat window's frame: a close button and the chat message list. The panel screens show and
+// hide it. The message list receives its services from the container once, on the first Start
+// or SetVisible, whichever comes first. Main thread only.
+class ChatScreenPanel : public engine::Behaviour, public IPanelView {
+public:
+    ChatScreenPanel() = default;
+    // A copy takes the wiring, not the services or the injection state.
+    ChatScreenPanel(const ChatScreenPanel& other);
+
+    void Construct(IChatWindow& chatWindow, engine::Container& container);
+
+    engine::Ref<engine::Button> CloseButton;
+    // A component that implements IScrollListPanel.
+    engine::Ref<engine::Component> MessageList;
+
+    void Start() override;
+    // Injects the list when that is still to do, switches the frame, and on show refreshes the
+    // list.
+    void SetVisible(bool visible) override;
+    // Closes the chat window.
+    void Close();
+
+    bool ListInjected() const { return m_injected; }
+
+private:
+    IScrollListPanel* List() const;
+    void EnsureInjected();
+
+    IChatWindow* m_chatWindow = nullptr;
+    engine::Container* m_container = nullptr;
+    bool m_injected = false;
+};
+
+} // namespace ui
