@@ -1,4 +1,4 @@
-#include "ui/ProtectedStore.h"
+#include "ui/model/ProtectedStore.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/FileUtil.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileUtil.h"
-#include "ui/SecretServiceStore.h"
+#include "ui/model/SecretServiceStore.h"
 #include "ui/TextConstantsPanels.h"
 
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "ui/SecretServiceStore.h"
+#include "ui/model/SecretServiceStore.h"
 
 #include "engine/core/Log.h"
 #include "ui/TextConstantsPanels.h"
