@@ -1047,15 +1047,17 @@ void MatchScreen::ShowLog(const std::vector<std::vector<std::string>>& rows)
         };
         fill(LogPanelParentA, m_logPanelsA.value);
         fill(LogPanelParentB, m_logPanelsB.value);
-        return;
+    } else {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line;
+            text += TextConstants::ListLabelText;
+        }
+        SetText(LogTextA, text);
+        SetText(LogTextB, text);
     }
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += TextConstants::ListLabelText;
-    }
-    SetText(LogTextA, text);
-    SetText(LogTextB, text);
+    if (!LogShown.Empty())
+        LogShown.Raise(lines);
 }
 
 void MatchScreen::UpdateScrollAreas()

@@ -9,6 +9,7 @@
 #include "net/TextConstantsGate.h"
 #include "net/TextConstantsNet.h"
 #include "net/TextConstantsServerList.h"
+#include "net/requests/TurnRequest.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDirectory.h"
@@ -25,6 +26,7 @@
 #include <span>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -131,8 +133,33 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
     for (const auto& entry : scenario.replies)
         types.push_back(entry.type);
     std::sort(types.begin(), types.end());
-    EXPECT_EQ(types, (std::vector<std::string> {std::string(TextConstants::MessageTypeWorld4),
-                         std::string(TextConstants::LoginType)}));
+    EXPECT_EQ(types, (std::vector<std::string> {std::string(TextConstants::MessageTypeLeave),
+                         std::string(TextConstants::MessageTypeWorld4), std::string(TextConstants::LoginType),
+                         std::string(TextConstants::MessageTypeWorld2), std::string(TextConstants::MessageTypeTurn)}));
+    // The duel: its start answers the position report; a turn and the leave request are each
+    // answered by a good reply and the states that follow.
+    const auto repliesTo = [&](std::string_view type) {
+        std::vector<std::string> kinds;
+        for (const auto& entry : scenario.replies) {
+            if (entry.type != type)
+                continue;
+            for (const auto& step : entry.steps) {
+                const auto json = nlohmann::json::parse(step.reply);
+                kinds.push_back(json.at(std::string(TextConstants::MemberType)).get<std::string>() + "/"
+                    + json.value(std::string(TextConstants::MemberKind), ""));
+            }
+        }
+        return kinds;
+    };
+    const std::string state(TextConstants::MessageTypeBattleState);
+    EXPECT_EQ(repliesTo(TextConstants::MessageTypeWorld2),
+        (std::vector<std::string> {state + "/" + std::string(TextConstants::StateKindA)}));
+    EXPECT_EQ(repliesTo(TextConstants::MessageTypeTurn),
+        (std::vector<std::string> {std::string(TextConstants::MessageTypeTurn) + "/",
+            state + "/" + std::string(TextConstants::StateKindB), state + "/" + std::string(TextConstants::StateKindB)}));
+    EXPECT_EQ(repliesTo(TextConstants::MessageTypeLeave),
+        (std::vector<std::string> {std::string(TextConstants::MessageTypeLeave) + "/",
+            state + "/" + std::string(TextConstants::StatusText)}));
     EXPECT_EQ(scenario.pushAfter, TextConstants::MessageTypeWorld4) << "pushed once the world is entered";
     ASSERT_EQ(scenario.pushes.size(), 4u);
     const auto type = [&](std::size_t i) {
@@ -183,6 +210,29 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     ASSERT_NE(lastScreen, std::string::npos);
     EXPECT_EQ(printed.compare(lastScreen, Line("screen: WorldPanelScreen").size(), Line("screen: WorldPanelScreen")), 0)
         << "the world screen is current at the end";
+
+    // One duel round: the duel screen, the turn with the chosen moves against the rival, the
+    // next round's log with its colour names made hex, and the leave request.
+    EXPECT_TRUE(Contains(printed, Line("screen: MatchPanelScreen"))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("sent: turn"))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("duel log: Referee: The duel begins.") + "\n")) << printed;
+    EXPECT_TRUE(Contains(printed, "Demo: <color=#FF0000>strikes</color> the rival")) << printed;
+    EXPECT_FALSE(Contains(printed, "<color=red>")) << printed;
+    EXPECT_TRUE(Contains(printed, Line("sent: battleLeave"))) << printed;
+    std::optional<nlohmann::json> turn;
+    for (auto message : game.ReceivedRaw()) {
+        support::Scramble(message.data, scenario.serverKey);
+        auto json = nlohmann::json::parse(message.Text(), nullptr, false);
+        if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeTurn)
+            turn = std::move(json);
+    }
+    ASSERT_TRUE(turn);
+    EXPECT_EQ(turn->value(std::string(TextConstants::MemberTarget), ""), "rival") << turn->dump();
+    EXPECT_EQ(turn->value(std::string(TextConstants::MemberBattleId), ""), "duel-1") << turn->dump();
+    std::size_t slots = 0;
+    for (const std::string_view key : net::TurnRequest::SlotKeys)
+        slots += turn->contains(std::string(key)) ? 1 : 0;
+    EXPECT_EQ(slots, 2u) << "the strike and the guard: " << turn->dump();
 
     EXPECT_TRUE(Contains(printed, Line("The input script finished."))) << printed;
     // The world has ground: the first map's cells stand around the avatar, and its data and
