@@ -310,7 +310,9 @@ GameObject& MatchScreen::CreatePrefab()
     screen.DetailPanel = detail;
     detail.SetActive(false);
 
+    // Over the log, clear of the board at the left.
     GameObject& selectorPanel = ChoiceSelector::CreatePrefab(root);
+    PrefabParts::Place(selectorPanel, bottomRight, PrefabParts::RectOf(selectorPanel).sizeDelta(), {-10.0f, 56.0f});
     screen.Selector = selectorPanel.GetComponent<ChoiceSelector>();
     screen.CloseChoiceButton = &PrefabParts::Button(selectorPanel, TextConstants::MatchCloseChoiceName,
         TextConstants::MatchCloseChoiceLabel, {1.0f, 0.0f}, {80.0f, 30.0f}, {-8.0f, 6.0f});
