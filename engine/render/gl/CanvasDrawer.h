@@ -3,8 +3,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/RenderBackend.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -54,6 +56,10 @@ private:
     void DrawNode(const Transform& node, float alpha, Clip clip);
     void DrawGraphic(const Graphic& graphic, float alpha, const Clip& clip);
     void DrawImage(const Image& image, Color color, const Clip& clip);
+    // Nine slices from the sprite's border (corners kept, edges and centre stretched, or for a
+    // tiled image the edges and centre repeated at the sprite's size).
+    void DrawSlices(const Image& image, const std::array<Vector3, 4>& corners, Rect uv, Color color, unsigned texture,
+        const Clip& clip);
     void DrawRawImage(const RawImage& image, Color color, const Clip& clip);
     void DrawText(const Text& text, Color color, const Clip& clip);
     void DrawCaret(const InputField& field, const Clip& clip);
