@@ -147,6 +147,32 @@ TEST_F(CanvasRenderTest, PreserveAspectFitsTheSpriteByThePivot)
     EXPECT_TRUE(Near(PixelAt(35, 20), kBlack));
 }
 
+TEST_F(CanvasRenderTest, SpriteTagsShowTheirSpriteInTheRoomTheyTake)
+{
+    ImagePanel(canvas->transform(), {0, 0}, {160, 120}, Color(1, 1, 1, 1));
+    Text& text = Label(canvas->transform(), {20, 60}, {120, 30}, "a<sprite=1>b<sprite=5>");
+    auto sprites = std::make_shared<Text::SpriteList>();
+    sprites->push_back(nullptr);
+    sprites->push_back(FramedSprite());
+    text.SetSpriteAsset(sprites);
+    Render();
+
+    const auto& characters = text.textInfo().characterInfo;
+    ASSERT_EQ(characters.size(), 4u);
+    const auto boxCount = [&](const engine::TextCharacterInfo& character, Color32 colour) {
+        int count = 0;
+        for (int y = 60 + static_cast<int>(character.bottomLeft.y); y < 60 + static_cast<int>(character.topRight.y); ++y)
+            for (int x = 20 + static_cast<int>(character.bottomLeft.x); x < 20 + static_cast<int>(character.topRight.x); ++x)
+                count += Near(PixelAt(x, y), colour, 8) ? 1 : 0;
+        return count;
+    };
+    // The pivot is the bottom-left, so a character's box is its place from (20, 60).
+    ASSERT_GT(characters[1].topRight.x - characters[1].bottomLeft.x, 4.0f);
+    EXPECT_GT(boxCount(characters[1], kBlue), 0) << "sprite 1's centre";
+    EXPECT_GT(boxCount(characters[1], kRed), 0) << "and its frame";
+    EXPECT_EQ(boxCount(characters[3], kRed) + boxCount(characters[3], kBlue), 0) << "no sprite 5: nothing shown";
+}
+
 TEST_F(CanvasRenderTest, TextInksOnlyInsideItsRectangleInItsTaggedColour)
 {
     ImagePanel(canvas->transform(), {0, 0}, {160, 120}, Color(1, 1, 1, 1));

@@ -487,6 +487,10 @@ void CanvasDrawer::DrawText(const Text& text, Color color, const Clip& outer)
             const char32_t c = character.character;
             if (hidden || c == U'\n' || c == kObjectReplacement) {
                 flush();
+                if (c == kObjectReplacement && at < parsed.styles.size() && !hidden) {
+                    lastShown = i;
+                    DrawTextSprite(text, parsed.styles[at].sprite, character, color, clip);
+                }
                 continue;
             }
             lastShown = i;
@@ -505,6 +509,39 @@ void CanvasDrawer::DrawText(const Text& text, Color color, const Clip& outer)
         const TextCharacterInfo& last = characters[static_cast<size_t>(lastShown)];
         drawRun(std::u32string(1, kEllipsis), TextCharacterStyle(), last.topRight.x, info.lineInfo.back().descender + descent);
     }
+}
+
+void CanvasDrawer::DrawTextSprite(const Text& text, int index, const TextCharacterInfo& character, Color color, const Clip& clip)
+{
+    const auto& sprites = text.spriteAsset();
+    if (index < 0 || static_cast<size_t>(index) >= sprites.size() || !sprites[static_cast<size_t>(index)])
+        return;
+    const Sprite& sprite = *sprites[static_cast<size_t>(index)];
+    if (!sprite.texture() || sprite.rect().width <= 0.0f || sprite.rect().height <= 0.0f)
+        return;
+    const Texture2D& source = *sprite.texture();
+    const unsigned name = m_resources.TextureFor(source);
+    if (name == 0 || source.width() <= 0 || source.height() <= 0)
+        return;
+    // As large as the character's box allows, in the sprite's shape, centred in the box; the
+    // text's tint applies only to its alpha, so the sprite keeps its own colours.
+    const Vector2 low = character.bottomLeft;
+    const Vector2 high = character.topRight;
+    const float aspect = sprite.rect().width / sprite.rect().height;
+    const float height = std::min(high.y - low.y, (high.x - low.x) / aspect);
+    const float width = height * aspect;
+    const float x0 = (low.x + high.x - width) * 0.5f;
+    const float y0 = (low.y + high.y - height) * 0.5f;
+    const Matrix4x4 toWorld = text.rectTransform()->localToWorldMatrix();
+    const auto at = [&toWorld](float x, float y) {
+        const Vector3 p = toWorld.MultiplyPoint3x4(Vector3(x, y, 0.0f));
+        return Vector2(p.x, p.y);
+    };
+    const Vector2 quad[4] = {at(x0, y0), at(x0, y0 + height), at(x0 + width, y0 + height), at(x0 + width, y0)};
+    const Rect& r = sprite.rect();
+    const float w = static_cast<float>(source.width());
+    const float h = static_cast<float>(source.height());
+    Quad(quad, Rect(r.x / w, r.y / h, r.width / w, r.height / h), Color(1, 1, 1, color.a), name, false, clip);
 }
 
 void CanvasDrawer::DrawCaret(const InputField& field, const Clip& clip)

@@ -17,6 +17,7 @@ class InputField;
 class RawImage;
 class Text;
 class Transform;
+struct TextCharacterInfo;
 } // namespace engine
 
 namespace engine::gl {
@@ -62,6 +63,8 @@ private:
         const Clip& clip);
     void DrawRawImage(const RawImage& image, Color color, const Clip& clip);
     void DrawText(const Text& text, Color color, const Clip& clip);
+    // The sprite of a <sprite=N> tag in the room its character takes.
+    void DrawTextSprite(const Text& text, int index, const TextCharacterInfo& character, Color color, const Clip& clip);
     void DrawCaret(const InputField& field, const Clip& clip);
     // Queues one quad (corners in screen pixels: bottom-left, top-left, top-right, bottom-right).
     void Quad(const Vector2 corners[4], Rect uv, Color color, unsigned texture, bool alphaOnly, const Clip& clip);
