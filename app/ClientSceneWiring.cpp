@@ -1,6 +1,8 @@
 #include "app/ClientSceneWiring.h"
 
 #include "app/CoroutineHost.h"
+#include "app/ScreenBindings.h"
+
 #include "battle/MatchScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
@@ -55,6 +57,7 @@ namespace app {
 void ClientSceneWiring::Initialize()
 {
     HidePanels();
+    RegisterScreenPanels(m_container);
     LinkPanels();
     LinkScreenRoles();
     LinkWorldScreens();
