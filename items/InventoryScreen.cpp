@@ -28,6 +28,7 @@
 #include "items/DetailRowList.h"
 #include "items/InventoryReply.h"
 #include "items/ItemPrefabs.h"
+#include "items/ItemRequests.h"
 #include "items/ItemDetailRow.h"
 #include "items/ItemSlotView.h"
 #include "items/TextConstantsItems.h"
@@ -803,12 +804,7 @@ void InventoryScreen::OnDragMove(engine::PointerEventData& pointer) { MoveDragIc
 template<typename Request>
 void InventoryScreen::SendItemRequest(std::int32_t id)
 {
-    Request request;
-    if constexpr (requires { request.Page; })
-        request.Page = std::to_string(id);
-    else
-        request.Item = std::to_string(id);
-    m_state->connection->Send(net::JsonHelper::Serialize(request));
+    m_state->connection->Send(ItemRequestText<Request>(id));
     m_state->busy = true;
     m_state->refreshPending = false;
     AfterAction();

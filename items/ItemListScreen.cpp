@@ -18,6 +18,7 @@
 #include "items/InventoryReply.h"
 #include "items/ItemDetailRow.h"
 #include "items/ItemPrefabs.h"
+#include "items/ItemRequests.h"
 #include "items/ItemRowView.h"
 #include "items/TextConstantsItems.h"
 #include "net/JsonHelper.h"
@@ -123,12 +124,7 @@ void ItemListScreen::SendAndRefresh()
 {
     if (!m_state->connection)
         return;
-    Request request;
-    if constexpr (requires { request.Page; })
-        request.Page = std::to_string(m_state->selectedId);
-    else
-        request.Item = std::to_string(m_state->selectedId);
-    m_state->connection->Send(net::JsonHelper::Serialize(request));
+    m_state->connection->Send(ItemRequestText<Request>(m_state->selectedId));
     OnCategoryChanged(m_state->category);
 }
 
