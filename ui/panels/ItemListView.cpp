@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -14,6 +13,7 @@
 #include "foundation/text/Utf8Text.h"
 #include "ui/AliveCall.h"
 #include "ui/ports/IChatService.h"
+#include "ui/prefabs/ChatPrefabParts.h"
 #include "ui/prefabs/PrefabParts.h"
 #include "ui/TextConstantsChatPanels.h"
 #include "ui/TextConstantsMenus.h"
@@ -42,11 +42,7 @@ engine::GameObject& ItemListView::CreatePrefab()
     view.TitleText->SetRichText(false); // it may name another player
 
     engine::GameObject& strip = PrefabParts::Element(root, TextConstants::ChatTabsName, topLeft, {580.0f, 40.0f}, {10.0f, -40.0f});
-    auto& row = strip.AddComponent<engine::HorizontalLayoutGroup>();
-    row.SetSpacing(4.0f);
-    row.SetChildControlWidth(true);
-    row.SetChildControlHeight(true);
-    row.SetChildForceExpandWidth(false);
+    ChatPrefabParts::TabRow(strip);
     view.TabParent = &strip.transform();
     engine::GameObject& all = engine::GameObject::Instantiate(ItemListTab::CreatePrefab(), &strip.transform());
     all.SetName(std::string(TextConstants::ItemListAllName));
@@ -55,14 +51,9 @@ engine::GameObject& ItemListView::CreatePrefab()
     view.Trailing = &PrefabParts::Child(strip, TextConstants::ItemListTrailingName).transform();
     view.TabPrefab = ItemListTab::CreatePrefab().GetComponent<ItemListTab>();
 
-    engine::GameObject& lines = PrefabParts::Element(root, TextConstants::ScrollListMessagesName, topLeft, {580.0f, 300.0f}, {10.0f, -86.0f});
-    auto& scroll = lines.AddComponent<engine::ScrollRect>();
-    scroll.SetHorizontal(false);
-    engine::GameObject& content = PrefabParts::Child(lines, TextConstants::ChatListContentName);
-    scroll.SetContent(&PrefabParts::TopStrip(content, 0.0f));
-    view.LinesScroll = &scroll;
-    view.LinesText = &PrefabParts::Label(content, {});
-    PrefabParts::TopStrip(view.LinesText->gameObject(), 0.0f);
+    engine::ScrollRect* scroll = nullptr;
+    view.LinesText = &ChatPrefabParts::ScrollingText(root, {580.0f, 300.0f}, {10.0f, -86.0f}, scroll);
+    view.LinesScroll = scroll;
 
     view.Input = PrefabParts::Field(root, TextConstants::ScrollListInputName, {0.0f, 0.0f}, {360.0f, 40.0f}, {10.0f, 10.0f});
     view.SendButton = PrefabParts::Button(root, TextConstants::ScrollListSendName, TextConstants::ScrollListSendLabel,
