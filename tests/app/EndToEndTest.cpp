@@ -390,5 +390,28 @@ TEST_F(EndToEndTest, ScreenshotOfTheLoginScreenShowsThePanelAndTheTypedName)
     EXPECT_GT(probe.Ink(700, 588, 860, 622, button), 30) << "the button's label";
 }
 
+TEST_F(EndToEndTest, ScreenshotOfTheWorldShowsTheGroundBelowTheSky)
+{
+    const fs::path shot = work.path() / "world.png";
+    const int code = RunClient(WriteConfig(),
+        WriteScript("timeout 60\nclick StartPanel/Start\nwait SoundVolume 30\nclick DialogWindow/\"Download\"\nwait LoginScreen\n"
+                    "click LoginScreen/Name\ntype \"demo\"\nclick LoginScreen/Password\ntype \"demo-password\"\n"
+                    "click LoginScreen/Pad/\"4\"\nclick LoginScreen/Pad/\"2\"\nclick LoginScreen/Pad/\"7\"\n"
+                    "click LoginScreen/Submit\nscreen WorldPanelScreen 60\nscreen PairOverlayScreen 60\n"
+                    "screen WorldPanelScreen 60\nwait WorldHud\nquit\n"),
+        "--screenshot '" + shot.string() + "'");
+    ExpectNoSanitizerReport();
+    ASSERT_EQ(code, 0) << printed;
+    ScreenshotProbe probe(shot);
+    ASSERT_TRUE(probe.loaded);
+    // The camera looks down over the map cells' tiles: the sky's colour at the top of the view,
+    // the ground's across its lower part.
+    const engine::Color32 sky = probe.At(640, 20);
+    EXPECT_GT(sky.b, sky.r + 30) << "the sky";
+    const engine::Color32 ground = probe.At(640, 500);
+    EXPECT_GT(std::abs(ground.r - sky.r) + std::abs(ground.g - sky.g) + std::abs(ground.b - sky.b), 60) << "the ground";
+    EXPECT_GT(probe.Ink(0, 300, 1280, 640, sky), 1280 * 300) << "ground, not sky, fills the lower view";
+}
+
 } // namespace
 
