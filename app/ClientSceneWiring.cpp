@@ -1,5 +1,6 @@
 #include "app/ClientSceneWiring.h"
 
+#include "app/CoroutineHost.h"
 #include "app/ScreenBindings.h"
 
 #include "battle/MatchScreen.h"
@@ -89,6 +90,7 @@ void ClientSceneWiring::LinkPanels()
     hud.CompassSource = &c.Resolve<world::CameraRig>();
 
     c.Resolve<ui::ChatScreenPanel>().MessageList = &c.Resolve<ui::ScrollListPanel>();
+    c.Resolve<items::InventoryScreen>().CoroutineHost = engine::Ref<engine::Behaviour>(&c.Resolve<CoroutineHost>());
 
     auto& loading = c.Resolve<ui::LoadingStatusView>();
     loading.SetNextScreen(&c.Resolve<ui::LoginPanelScreen>());
