@@ -1,6 +1,5 @@
 #include "items/InventoryScreen.h"
 
-#include "engine/content/Resources.h"
 #include "engine/content/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,8 +25,10 @@
 #include "foundation/json/JsonExtensions.h"
 #include "items/BagCellView.h"
 #include "items/CellParts.h"
+#include "items/DetailRowList.h"
 #include "items/InventoryReply.h"
 #include "items/ItemPrefabs.h"
+#include "items/ItemRequests.h"
 #include "items/ItemDetailRow.h"
 #include "items/ItemSlotView.h"
 #include "items/TextConstantsItems.h"
@@ -56,30 +57,6 @@ namespace {
 constexpr std::int32_t OpenableKind = 12;
 constexpr std::int32_t HandKind = 6;
 constexpr float DetailRowGap = 30.0f;
-
-// A JSON value as a row shows it: a string's own text, anything else as JSON.
-std::string TokenText(const foundation::JsonValue& value)
-{
-    if (value.IsString())
-        return std::string(value.GetString());
-    return value.Dump();
-}
-
-engine::Routine StackRows(engine::Ref<engine::RectTransform> parent, std::vector<engine::Ref<ItemDetailRow>> rows)
-{
-    co_await engine::WaitForEndOfFrame {};
-    if (!parent)
-        co_return;
-    float top = 0.0f;
-    for (const auto& row : rows) {
-        if (!row || !row->Body)
-            continue;
-        row->SetTop(-top);
-        row->FitHeight();
-        top += row->ContentHeight() + DetailRowGap;
-    }
-    parent->SetSizeDelta({parent->sizeDelta().x, top});
-}
 
 } // namespace
 
@@ -622,48 +599,16 @@ void InventoryScreen::BuildDetailRows(const foundation::JsonValue& object)
         return;
     static constexpr std::string_view skipped[] {TextConstants::DetailSkipKey1, TextConstants::DetailSkipKey2,
         TextConstants::DetailSkipKey3, TextConstants::MessageTypeItems, TextConstants::DetailSkipKey5};
-    const engine::Ref<InventoryScreen> self(this);
-    for (const foundation::JsonMember member : object.Members()) {
-        if (std::find(std::begin(skipped), std::end(skipped), member.name) != std::end(skipped))
-            continue;
-        if (!member.value.IsArray()) {
-            ItemDetailRow& row = engine::GameObject::Instantiate(*DetailRowPrefab, DetailRowsParent.get());
-            row.gameObject().SetActive(true);
-            row.SetFromCatalog(member.name, TokenText(member.value), m_state->catalog);
-            m_state->detailRows.emplace_back(&row);
-            continue;
-        }
-        if (member.value.Size() < 3) {
-            engine::Debug::LogWarning(std::string(TextConstants::DetailRowErrorLog));
-            continue;
-        }
-        std::vector<std::string> values;
-        for (const foundation::JsonValue element : member.value.Elements()) {
-            values.push_back(TokenText(element));
-            if (values.size() == 3)
-                break;
-        }
-        ItemDetailRow& row = engine::GameObject::Instantiate(*DetailRowPrefab, DetailRowsParent.get());
-        row.gameObject().SetActive(true);
-        row.SetTexts(values[1], values[0]);
-        if (row.Icon)
-            row.Icon->SetTexture(engine::Resources::Load<engine::Texture2D>(TextConstants::DefaultRowIconPath));
-        const engine::Ref<ItemDetailRow> rowRef(&row);
-        m_state->detailRows.push_back(rowRef);
-        m_state->icons.Fetch(
-            values[2], [rowRef] { return static_cast<bool>(rowRef); },
-            [rowRef](std::shared_ptr<engine::Texture2D> texture) {
-                if (texture && rowRef->Icon)
-                    rowRef->Icon->SetTexture(std::move(texture));
-            });
-    }
+    m_state->detailRows = DetailRowList::Build(
+        object, skipped, *DetailRowPrefab, *DetailRowsParent, m_state->catalog, m_state->icons);
     StackDetailRows();
 }
 
 void InventoryScreen::StackDetailRows()
 {
     engine::Behaviour* host = CoroutineHost ? CoroutineHost.get() : this;
-    host->StartCoroutine(StackRows(DetailRowsParent, m_state->detailRows));
+    host->StartCoroutine(DetailRowList::StackRows(
+        DetailRowsParent, {m_state->detailRows.begin(), m_state->detailRows.end()}, DetailRowGap));
 }
 
 // ---- Selection ----
@@ -859,12 +804,7 @@ void InventoryScreen::OnDragMove(engine::PointerEventData& pointer) { MoveDragIc
 template<typename Request>
 void InventoryScreen::SendItemRequest(std::int32_t id)
 {
-    Request request;
-    if constexpr (requires { request.Page; })
-        request.Page = std::to_string(id);
-    else
-        request.Item = std::to_string(id);
-    m_state->connection->Send(net::JsonHelper::Serialize(request));
+    m_state->connection->Send(ItemRequestText<Request>(id));
     m_state->busy = true;
     m_state->refreshPending = false;
     AfterAction();
