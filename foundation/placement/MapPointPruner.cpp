@@ -115,13 +115,6 @@ void LogOutsideGrid(float x, float z)
 
 } // namespace
 
-MapPointPruner::MapPointPruner(const MapPointPruner& other)
-    : engine::Behaviour(other)
-    , FileA(other.FileA)
-    , FileB(other.FileB)
-    , Folder(other.Folder)
-{
-}
 
 void MapPointPruner::Load()
 {

@@ -4,6 +4,7 @@
 #include "foundation/placement/TextConstantsPlacement.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transient.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +23,6 @@ namespace foundation {
 class MapPointPruner : public engine::Behaviour, public IPositionReceiver {
 public:
     MapPointPruner() = default;
-    // A prefab's copy keeps the file names and loads its own grids.
-    MapPointPruner(const MapPointPruner& other);
 
     static constexpr float CellSize = 25.0f;
     static constexpr float GridOrigin = 2502.5f;
@@ -52,8 +51,8 @@ public:
     const nlohmann::json* GridB() const { return m_gridB ? &*m_gridB : nullptr; }
 
 private:
-    std::optional<nlohmann::json> m_gridA;
-    std::optional<nlohmann::json> m_gridB;
+    engine::Transient<std::optional<nlohmann::json>> m_gridA;
+    engine::Transient<std::optional<nlohmann::json>> m_gridB;
 };
 
 } // namespace foundation
