@@ -25,7 +25,7 @@ void PanelRequestTrigger::OnDestroy() { Unsubscribe(); }
 void PanelRequestTrigger::Unsubscribe()
 {
     if (m_subscribed && m_clickToken)
-        m_subscribed->onClick.RemoveListener(*m_clickToken);
+        m_subscribed->onClick.RemoveListener(*m_clickToken.value);
     m_clickToken.value.reset();
     m_subscribed = nullptr;
 }

@@ -39,7 +39,7 @@ struct Transient {
         return static_cast<bool>(value);
     }
 
-    // A pointer or handle member is reached through (`m_connection->Send(...)`, `*m_connection`);
+    // A pointer or handle member (a raw pointer, Ref, shared_ptr) is reached through (`m_connection->Send(...)`, `*m_connection`);
     // any other member's value is `*m_rows` (or `m_rows->size()`).
     decltype(auto) operator->()
     {
@@ -71,7 +71,10 @@ struct Transient {
     }
 
 private:
-    static constexpr bool IsPointerLike = std::is_pointer_v<T> || requires(T& v) { v.operator->(); };
+    static constexpr bool IsPointerLike = std::is_pointer_v<T> || requires(T& v) {
+        v.operator->();
+        v.get();
+    };
 };
 
 } // namespace engine

@@ -36,8 +36,8 @@ public:
     void Save();
 
     // Null while the grid is not loaded.
-    const nlohmann::json* GridA() const { return m_gridA ? &*m_gridA : nullptr; }
-    const nlohmann::json* GridB() const { return m_gridB ? &*m_gridB : nullptr; }
+    const nlohmann::json* GridA() const { return m_gridA.value ? &*m_gridA.value : nullptr; }
+    const nlohmann::json* GridB() const { return m_gridB.value ? &*m_gridB.value : nullptr; }
 
 private:
     engine::Transient<std::optional<nlohmann::json>> m_gridA;

@@ -60,7 +60,7 @@ void PointRecordCollector::Add(const PointRecord& record)
 {
     if (!m_records)
         m_records.value.emplace();
-    m_records->push_back(record);
+    m_records.value->push_back(record);
 }
 
 void PointRecordCollector::WriteAll()
