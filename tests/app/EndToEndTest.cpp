@@ -68,7 +68,8 @@ protected:
         EXPECT_TRUE(loaded) << error;
         if (loaded)
             scenario = std::move(*loaded);
-        scenario.Apply(game);
+        scenario.Apply(game, content.Url("/"));
+        scenario.Serve(content);
     }
 
     // The record for the servers, with the given changes; written to config.json.
@@ -133,9 +134,9 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
     std::sort(types.begin(), types.end());
     std::vector<std::string> expected {std::string(TextConstants::MessageTypeWorld4),
         std::string(TextConstants::LoginType), std::string(TextConstants::MessageType),
-        std::string(TextConstants::MessageTypeChat)};
+        std::string(TextConstants::MessageTypeChat), std::string(TextConstants::MessageTypeInventory)};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send and the chat history";
+    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send, the chat history and the inventory";
     EXPECT_EQ(scenario.pushAfter, TextConstants::MessageTypeWorld4) << "pushed once the world is entered";
     ASSERT_EQ(scenario.pushes.size(), 5u);
     const auto type = [&](std::size_t i) {
@@ -217,6 +218,22 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     }
     EXPECT_EQ(historyRequests,
         3) << "the private line asked for the history, and each opening of the chat";
+
+    // The inventory: opened, the sword dragged onto the hand slot (the equip request), and the
+    // refresh after it; the script waited for the refreshed header and for the sword's name in the
+    // details once the hand slot was clicked. The icons came from the content server.
+    std::vector<nlohmann::json> itemRequests;
+    for (auto message : game.ReceivedRaw()) {
+        support::Scramble(message.data, scenario.serverKey);
+        auto json = nlohmann::json::parse(message.Text(), nullptr, false);
+        const std::string type = json.is_object() ? json.value(std::string(TextConstants::MemberType), "") : "";
+        if (type == TextConstants::MessageTypeInventory || type == TextConstants::MessageTypeItems)
+            itemRequests.push_back(std::move(json));
+    }
+    ASSERT_EQ(itemRequests.size(), 3u) << printed;
+    EXPECT_EQ(itemRequests[1].value(std::string(TextConstants::MemberType), ""), TextConstants::MessageTypeItems);
+    EXPECT_EQ(itemRequests[1].value(std::string(TextConstants::MemberItem), ""), "101") << "the sword";
+    EXPECT_GE(content.RequestCount("/icons/sword.png"), 1u);
 
     EXPECT_TRUE(Contains(printed, Line("The input script finished."))) << printed;
     // The world has ground: the first map's cells stand around the avatar, and its data and
