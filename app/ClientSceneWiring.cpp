@@ -13,6 +13,7 @@
 #include "ui/screens/BlankPanelScreen.h"
 #include "ui/screens/CallbackPanelScreen.h"
 #include "ui/panels/ChatPanel.h"
+#include "ui/ports/IScrollListPanel.h"
 #include "ui/screens/ChatPanelScreen.h"
 #include "ui/panels/ChatScreenPanel.h"
 #include "ui/screens/ExclusivePanelScreen1.h"
@@ -78,6 +79,11 @@ void ClientSceneWiring::LinkPanels()
         switcher, connection, c.Resolve<ui::ExclusivePanelScreen3>(), downloader, images);
     c.Resolve<ui::MessagePanel>().Construct(
         connection, switcher, c.Resolve<ui::ExclusivePanelScreen4>(), downloader, images);
+
+    c.Resolve<battle::MatchScreen>().SetScreens(&switcher,
+        {&world, &c.Resolve<ui::MapPanelScreen>(), &c.Resolve<ui::InventoryPanelScreen>(),
+            &c.Resolve<ui::ChatPanelScreen>()},
+        &c.Resolve<ui::IScrollListPanel>());
 
     auto& hud = c.Resolve<ui::WorldHud>();
     hud.Screens.screen1 = &c.Resolve<ui::ExclusivePanelScreen1>();

@@ -74,7 +74,7 @@ GameObject& BoardView2D::CreatePrefab()
     GameObject& root = PrefabParts::OverlayRoot(TextConstants::BoardViewName);
     auto& view = root.AddComponent<BoardView2D>();
     GameObject& scroll = PrefabParts::Element(root, TextConstants::BoardViewScrollName, {0.0f, 0.5f},
-        {560.0f, 360.0f}, {20.0f, -20.0f});
+        {520.0f, 360.0f}, {20.0f, -20.0f});
     scroll.AddComponent<engine::Image>().SetColor(engine::Color(0.08f, 0.1f, 0.12f, 0.8f));
     scroll.AddComponent<engine::RectMask2D>();
     auto& scrollRect = scroll.AddComponent<engine::ScrollRect>();
@@ -148,6 +148,12 @@ void BoardView2D::BuildCells(int columns, int rows)
     if (!CellPrefab || !Content) {
         engine::Debug::LogError(std::string(TextConstants::BoardViewNotSetUpLog));
         return;
+    }
+    if (columns > 0 && rows > 0 && static_cast<long long>(columns) * rows > MaxCells) {
+        engine::Debug::LogError(foundation::CompositeFormat::Format(
+            TextConstants::BoardTooLargeFormat, {std::to_string(columns), std::to_string(rows)}));
+        columns = 0;
+        rows = 0;
     }
     // The box starts as the point at the origin, as the layout's own origin is part of it.
     Vector2 low {0.0f, 0.0f};
@@ -227,7 +233,9 @@ void BoardView2D::PlaceUnits(const std::optional<std::vector<BoardUnitEntry>>& u
     }
     if (selectedEntry && m_gate) {
         m_selectedUnitId = selectedEntry->Id;
-        m_gate->SelectUnit(selectedEntry);
+        // A copy: a listener of the gate may rebuild the board, and the entry with it.
+        const BoardUnitEntry entry = *selectedEntry;
+        m_gate->SelectUnit(&entry);
     }
 }
 

@@ -310,7 +310,9 @@ GameObject& MatchScreen::CreatePrefab()
     screen.DetailPanel = detail;
     detail.SetActive(false);
 
+    // Over the log, clear of the board at the left.
     GameObject& selectorPanel = ChoiceSelector::CreatePrefab(root);
+    PrefabParts::Place(selectorPanel, bottomRight, PrefabParts::RectOf(selectorPanel).sizeDelta(), {-10.0f, 56.0f});
     screen.Selector = selectorPanel.GetComponent<ChoiceSelector>();
     screen.CloseChoiceButton = &PrefabParts::Button(selectorPanel, TextConstants::MatchCloseChoiceName,
         TextConstants::MatchCloseChoiceLabel, {1.0f, 0.0f}, {80.0f, 30.0f}, {-8.0f, 6.0f});
@@ -481,9 +483,10 @@ void MatchScreen::RefreshCountdown()
 {
     if (!CountdownText)
         return;
-    const float elapsed = std::max(0.0f, engine::Time::unscaledTime() - m_stampTime);
-    const auto left = static_cast<std::int32_t>(static_cast<float>(m_secondsLeft) - std::floor(elapsed));
-    CountdownText->SetText(CountdownTextFor(m_round, left));
+    const double elapsed = std::max(0.0, static_cast<double>(engine::Time::unscaledTime()) - m_stampTime);
+    const double left = std::clamp(static_cast<double>(m_secondsLeft) - std::floor(elapsed), 0.0,
+        static_cast<double>(m_secondsLeft));
+    CountdownText->SetText(CountdownTextFor(m_round, static_cast<std::int32_t>(left)));
 }
 
 // --- The battle state.
@@ -606,6 +609,9 @@ void MatchScreen::UpdateTurnHint(const BattleState& state)
 
 void MatchScreen::FlashTurnNotice()
 {
+    // A hidden screen runs no routine that would hide the notice again: nothing to flash.
+    if (!isActiveAndEnabled())
+        return;
     SetText(TurnNoticeText, std::string(TextConstants::TurnReadyText));
     if (TurnNoticePanel) {
         TurnNoticePanel->SetActive(true);
@@ -618,9 +624,7 @@ void MatchScreen::FlashTurnNotice()
             hint->SetActive(true);
     }
     foundation::CoroutineUtil::StopIfRunning(*this, m_noticeRoutine.value);
-    m_noticeRoutine.value = {};
-    if (isActiveAndEnabled())
-        m_noticeRoutine.value = StartCoroutine(HideTurnNotice());
+    m_noticeRoutine.value = StartCoroutine(HideTurnNotice());
 }
 
 engine::Routine MatchScreen::HideTurnNotice()
@@ -1047,15 +1051,17 @@ void MatchScreen::ShowLog(const std::vector<std::vector<std::string>>& rows)
         };
         fill(LogPanelParentA, m_logPanelsA.value);
         fill(LogPanelParentB, m_logPanelsB.value);
-        return;
+    } else {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line;
+            text += TextConstants::ListLabelText;
+        }
+        SetText(LogTextA, text);
+        SetText(LogTextB, text);
     }
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += TextConstants::ListLabelText;
-    }
-    SetText(LogTextA, text);
-    SetText(LogTextB, text);
+    if (!LogShown.Empty())
+        LogShown.Raise(lines);
 }
 
 void MatchScreen::UpdateScrollAreas()
