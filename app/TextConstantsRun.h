@@ -8,6 +8,7 @@ namespace TextConstants {
 // Input script steps: the first word of a line.
 inline constexpr std::string_view ScriptWait = "wait";
 inline constexpr std::string_view ScriptClick = "click";
+inline constexpr std::string_view ScriptDrag = "drag";
 inline constexpr std::string_view ScriptType = "type";
 inline constexpr std::string_view ScriptKey = "key";
 inline constexpr std::string_view ScriptSleep = "sleep";

@@ -70,7 +70,8 @@ protected:
         EXPECT_TRUE(loaded) << error;
         if (loaded)
             scenario = std::move(*loaded);
-        scenario.Apply(game);
+        scenario.Apply(game, content.Url("/"));
+        scenario.Serve(content);
     }
 
     // The record for the servers, with the given changes; written to config.json.
@@ -136,9 +137,10 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
     std::vector<std::string> expected {std::string(TextConstants::MessageTypeWorld4),
         std::string(TextConstants::LoginType), std::string(TextConstants::MessageType),
         std::string(TextConstants::MessageTypeChat), std::string(TextConstants::MessageTypeLeave),
-        std::string(TextConstants::MessageTypeWorld2), std::string(TextConstants::MessageTypeTurn)};
+        std::string(TextConstants::MessageTypeWorld2), std::string(TextConstants::MessageTypeTurn),
+        std::string(TextConstants::MessageTypeInventory)};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send, the chat history and the duel";
+    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send, the chat history, the duel and the inventory";
     // The duel: its start answers the position report; a turn and the leave request are each
     // answered by a good reply and the states that follow.
     const auto repliesTo = [&](std::string_view type) {
@@ -251,6 +253,25 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     }
     EXPECT_EQ(historyRequests,
         3) << "the private line asked for the history, and each opening of the chat";
+
+    // The inventory: opened, the sword dragged onto the hand slot (the equip request), and the
+    // refresh after it; the script waited for the refreshed header and for the sword's name in the
+    // details once the hand slot was clicked. The icons came from the content server.
+    std::vector<nlohmann::json> itemRequests;
+    for (auto message : game.ReceivedRaw()) {
+        support::Scramble(message.data, scenario.serverKey);
+        auto json = nlohmann::json::parse(message.Text(), nullptr, false);
+        const std::string type = json.is_object() ? json.value(std::string(TextConstants::MemberType), "") : "";
+        if (type == TextConstants::MessageTypeInventory || type == TextConstants::MessageTypeItems)
+            itemRequests.push_back(std::move(json));
+    }
+    // The duel that follows asks for the inventory again when it starts.
+    ASSERT_GE(itemRequests.size(), 3u) << printed;
+    EXPECT_EQ(itemRequests[0].value(std::string(TextConstants::MemberType), ""), TextConstants::MessageTypeInventory);
+    EXPECT_EQ(itemRequests[1].value(std::string(TextConstants::MemberType), ""), TextConstants::MessageTypeItems);
+    EXPECT_EQ(itemRequests[2].value(std::string(TextConstants::MemberType), ""), TextConstants::MessageTypeInventory);
+    EXPECT_EQ(itemRequests[1].value(std::string(TextConstants::MemberItem), ""), "101") << "the sword";
+    EXPECT_GE(content.RequestCount("/icons/sword.png"), 1u);
 
     // One duel round: the duel screen, the turn with the chosen moves against the rival, the
     // next round's log with its colour names made hex, and the leave request.
