@@ -60,6 +60,7 @@ inline constexpr std::string_view ReportDialogButtonsClose = "]";
 inline constexpr std::string_view ReportFillBar = "fill bar: ";
 inline constexpr std::string_view ReportChat = "chat: ";
 inline constexpr std::string_view ReportConversation = "conversation: ";
+inline constexpr std::string_view ReportChatPanel = "chat panel: ";
 inline constexpr std::string_view ReportFillBarComplete = "fill bar: complete";
 inline constexpr std::string_view ReportScriptStep = "script: ";
 inline constexpr std::string_view ReportLastError = "last error: ";

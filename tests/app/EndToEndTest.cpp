@@ -223,19 +223,26 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     EXPECT_TRUE(Contains(printed, Line("sent: ") + std::string(TextConstants::MessageType))) << printed;
     EXPECT_TRUE(Contains(printed, Line("received: ") + std::string(TextConstants::MessageTypeChat) + " status=ok"))
         << printed;
-    const auto chatLines = [&](std::string_view text) {
+    const auto reported = [&](std::string_view kind, std::string_view text) {
         std::size_t count = 0;
-        for (std::size_t at = printed.find(Line("chat: ")); at != std::string::npos; at = printed.find(Line("chat: "), at + 1)) {
+        for (std::size_t at = printed.find(Line(kind)); at != std::string::npos; at = printed.find(Line(kind), at + 1)) {
             const std::size_t end = printed.find('\n', at);
             if (std::string_view(printed).substr(at, end - at).ends_with(text))
                 ++count;
         }
         return count;
     };
+    const auto chatLines = [&](std::string_view text) { return reported("chat: ", text); };
     EXPECT_EQ(chatLines("] The Guide: Welcome to the demo world!"), 1u) << printed;
     EXPECT_EQ(chatLines("] You: Hello from the demo!"), 1u) << "the own line shows once\n" << printed;
     EXPECT_EQ(chatLines("[12:05] Ann: Psst, meet me at the gate."), 1u) << printed;
     EXPECT_EQ(chatLines("[11:55] You: Hi Ann, are you around?"), 1u) << printed;
+    // The chat panel: the channel feed with the own line once, then the conversation with Ann.
+    const auto panelLines = [&](std::string_view text) { return reported("chat panel: ", text); };
+    EXPECT_EQ(panelLines("You: Hello from the demo!"), 1u) << printed;
+    EXPECT_EQ(panelLines("The Guide: Welcome to the demo world!"), 1u) << printed;
+    EXPECT_EQ(panelLines("] from Ann: Psst, meet me at the gate."), 1u) << printed;
+    EXPECT_EQ(panelLines("] to Ann: Hi Ann, are you around?"), 1u) << printed;
     EXPECT_TRUE(Contains(printed, Line("conversation: Ann"))) << printed;
     int historyRequests = 0;
     for (auto message : game.ReceivedRaw()) {
