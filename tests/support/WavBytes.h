@@ -11,6 +11,7 @@ namespace support {
 inline std::vector<std::uint8_t> WavBytes(int channels, int frequency, const std::vector<std::int16_t>& samples)
 {
     std::vector<std::uint8_t> bytes;
+    // Byte by byte: GCC 12 at -O3 takes a range insert into the empty vector for an overflow.
     auto tag = [&bytes](std::string_view text) {
         for (char c : text)
             bytes.push_back(static_cast<std::uint8_t>(c));

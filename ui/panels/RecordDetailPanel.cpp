@@ -12,13 +12,6 @@
 
 namespace ui {
 
-RecordDetailPanel::RecordDetailPanel(const RecordDetailPanel& other)
-    : engine::Behaviour(other)
-    , CloseButton(other.CloseButton)
-    , Content(other.Content)
-    , StatusText(other.StatusText)
-{
-}
 
 engine::GameObject& RecordDetailPanel::CreatePrefab()
 {

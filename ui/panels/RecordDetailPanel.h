@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "ui/ports/IPanelView.h"
 
 namespace engine {
@@ -24,8 +25,6 @@ class ScreenSwitcher;
 class RecordDetailPanel : public engine::Behaviour, public IPanelView {
 public:
     RecordDetailPanel() = default;
-    // A copy takes the wiring, not the services.
-    RecordDetailPanel(const RecordDetailPanel& other);
 
     engine::Ref<engine::Button> CloseButton;
     // Shown when the record's own status is good.
@@ -47,9 +46,9 @@ public:
     void Close();
 
 private:
-    ScreenSwitcher* m_screens = nullptr;
-    net::ServerConnection* m_connection = nullptr;
-    const PanelRequestSettings* m_settings = nullptr;
+    engine::Transient<ScreenSwitcher*> m_screens;
+    engine::Transient<net::ServerConnection*> m_connection;
+    engine::Transient<const PanelRequestSettings*> m_settings;
 };
 
 } // namespace ui
