@@ -211,7 +211,7 @@ void ContentDownloader::StartDownload(std::shared_ptr<const engine::AssetBundleM
 
 DialogChoice ContentDownloader::DownloadChoice(std::string_view label)
 {
-    return {Text(label), [self = engine::Ref<ContentDownloader>(this), manifest = m_manifest] {
+    return {Text(label), [self = engine::Ref<ContentDownloader>(this), manifest = m_manifest.value] {
                 if (self)
                     self->StartDownload(manifest);
             }};
