@@ -34,9 +34,6 @@ public:
     // The category that stands for every item.
     static constexpr std::int32_t AllCategories = -1;
 
-    // Raised with whether any equipped item is marked, after each applied reply.
-    engine::Event<bool> MarkedItemsChanged;
-
     engine::Ref<engine::Transform> SlotsRoot;
     engine::Ref<engine::RectTransform> GridContent;
     engine::Ref<engine::Text> HeaderText;
@@ -54,7 +51,7 @@ public:
     // True shows the screen and asks for the stored category.
     void SetVisible(bool visible) override;
     // Asks for the stored category while shown; a hidden screen asks for every item.
-    void RequestRefresh();
+    void RequestRefresh() override;
     // A tab: stores the category and asks for it.
     void SelectCategory(std::int32_t category);
     std::int32_t Category() const { return m_category; }

@@ -6,12 +6,15 @@ set -eu
 # fuzz tests; libgif-dev is only the benchmark's point of comparison. SDL2, SDL2_mixer, libepoxy,
 # Mesa's EGL and llvmpipe, FreeType, HarfBuzz and DejaVu are the window, the renderer (offscreen
 # too, with no display), text and sound; Xvfb gives the window test a display. locales gives the
-# tests a locale with a decimal comma (de_DE.UTF-8, generated below).
+# tests a locale with a decimal comma (de_DE.UTF-8, generated below). libsecret-1-dev is the
+# protected store's way to the desktop's secret service; dbus-daemon (dbus-run-session) and
+# gnome-keyring give its test a session keyring of its own.
 PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 nlohmann-json3-dev libsimdjson-dev libboost1.81-dev libssl-dev libpng-dev libjpeg62-turbo-dev \
 clang libclang-rt-dev libgif-dev \
 libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri \
-libfreetype-dev libharfbuzz-dev fonts-dejavu-core xvfb xauth locales"
+libfreetype-dev libharfbuzz-dev fonts-dejavu-core xvfb xauth locales \
+libsecret-1-dev dbus-daemon gnome-keyring"
 
 missing=""
 for p in $PACKAGES; do

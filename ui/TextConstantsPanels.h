@@ -29,6 +29,15 @@ inline constexpr std::string_view ProtectedStoreWidenedLog
     = "The protected store could be read by others; its mode is set back to 0600";
 inline constexpr std::string_view ProtectedStoreMalformedLog = "The protected store is unreadable and counts as empty";
 inline constexpr std::string_view ProtectedStoreWriteFailedLog = "The protected store could not be written";
+inline constexpr std::string_view ProtectedStoreUsesKeyringLog = "The protected store uses the desktop's secret service";
+inline constexpr std::string_view ProtectedStoreUsesFileLog
+    = "No session keyring answers: the protected store uses its owner-only file";
+inline constexpr std::string_view ProtectedStoreKeyringReadFailedLog = "The secret service could not be read";
+// The secret service's schema and item label; the probe key is never stored.
+inline constexpr std::string_view ProtectedStoreSchemaName = "client.game.ProtectedStore";
+inline constexpr std::string_view ProtectedStoreKeyAttribute = "key";
+inline constexpr std::string_view ProtectedStoreProbeKey = "probe";
+inline constexpr std::string_view ProtectedStoreItemLabel = "Game client secret: ";
 inline constexpr std::string_view LoginPrefsSaveFailedLog
     = "The remembered login name could not be saved; the login is not sent";
 inline constexpr std::string_view LoginSecretSaveFailedLog

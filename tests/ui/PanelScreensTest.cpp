@@ -54,6 +54,11 @@ public:
     void SetVisible(bool visible) override { gameObject().SetActive(visible); }
 };
 
+class InventoryViewPanel final : public ViewPanel<ui::IInventoryScreen> {
+public:
+    void RequestRefresh() override { }
+};
+
 struct Journal {
     std::vector<std::string> calls;
 };
@@ -151,8 +156,7 @@ protected:
     ui::ChatScreenPanel& chat = engine::GameObject::Create("chat").AddComponent<ui::ChatScreenPanel>();
     ui::MapPanel& map = engine::GameObject::Create("map").AddComponent<ui::MapPanel>();
     ui::LoginScreen& login = engine::GameObject::Create("login").AddComponent<ui::LoginScreen>();
-    ViewPanel<ui::IInventoryScreen>& inventory
-        = engine::GameObject::Create("inventory").AddComponent<ViewPanel<ui::IInventoryScreen>>();
+    InventoryViewPanel& inventory = engine::GameObject::Create("inventory").AddComponent<InventoryViewPanel>();
     ViewPanel<ui::IMatchScreen>& match
         = engine::GameObject::Create("match").AddComponent<ViewPanel<ui::IMatchScreen>>();
     ViewPanel<ui::IBoardView>& board = engine::GameObject::Create("board").AddComponent<ViewPanel<ui::IBoardView>>();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileUtil.h"
+#include "ui/model/SecretServiceStore.h"
 #include "ui/TextConstantsPanels.h"
 
 #include <nlohmann/json.hpp>
@@ -95,7 +96,26 @@ bool Save(const Entries& entries)
     return true;
 }
 
+std::optional<ProtectedStoreBackend>& Chosen()
+{
+    static std::optional<ProtectedStoreBackend> chosen;
+    return chosen;
+}
+
 } // namespace
+
+ProtectedStoreBackend ProtectedStore::Backend()
+{
+    std::optional<ProtectedStoreBackend>& chosen = Chosen();
+    if (!chosen) {
+        chosen = SecretServiceStore::Answers() ? ProtectedStoreBackend::SecretService : ProtectedStoreBackend::OwnerOnlyFile;
+        engine::Debug::Log(*chosen == ProtectedStoreBackend::SecretService ? TextConstants::ProtectedStoreUsesKeyringLog
+                                                                           : TextConstants::ProtectedStoreUsesFileLog);
+    }
+    return *chosen;
+}
+
+void ProtectedStore::ResetForTests() { Chosen().reset(); }
 
 fs::path ProtectedStore::FilePath()
 {
@@ -105,6 +125,8 @@ fs::path ProtectedStore::FilePath()
 
 std::optional<std::string> ProtectedStore::Get(std::string_view key)
 {
+    if (Backend() == ProtectedStoreBackend::SecretService)
+        return SecretServiceStore::Get(key);
     const Entries entries = Load();
     const auto found = entries.find(key);
     if (found == entries.end())
@@ -114,6 +136,8 @@ std::optional<std::string> ProtectedStore::Get(std::string_view key)
 
 bool ProtectedStore::Set(std::string_view key, std::string_view value)
 {
+    if (Backend() == ProtectedStoreBackend::SecretService)
+        return SecretServiceStore::Set(key, value);
     Entries entries = Load();
     entries.insert_or_assign(std::string(key), std::string(value));
     return Save(entries);
@@ -121,6 +145,8 @@ bool ProtectedStore::Set(std::string_view key, std::string_view value)
 
 bool ProtectedStore::Delete(std::string_view key)
 {
+    if (Backend() == ProtectedStoreBackend::SecretService)
+        return SecretServiceStore::Delete(key);
     Entries entries = Load();
     const auto found = entries.find(key);
     if (found == entries.end())
