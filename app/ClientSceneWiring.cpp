@@ -1,5 +1,7 @@
 #include "app/ClientSceneWiring.h"
 
+#include "app/ScreenBindings.h"
+
 #include "battle/MatchScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
@@ -54,6 +56,7 @@ namespace app {
 void ClientSceneWiring::Initialize()
 {
     HidePanels();
+    RegisterScreenPanels(m_container);
     LinkPanels();
     LinkScreenRoles();
     LinkWorldScreens();

@@ -4,6 +4,7 @@
 #include "engine/core/AsciiText.h"
 #include "net/TextConstantsGate.h"
 #include "net/TextConstantsNet.h"
+#include "ui/TextConstantsChatPanels.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/model/ChatChannel.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,9 +10,7 @@
 
 namespace chat {
 
-// The channel ids. Channel 0 has no wire name: lines to a person, and every line that no rule
-// places in channels 1 to 3, land there.
-enum class ChatChannel : std::int32_t { Private = 0, First = 1, Second = 2, Third = 3 };
+using ChatChannel = ui::ChatChannel;
 
 // One channel: its wire name (none for channel 0), the tag shown for it, the style of its label
 // and the lower-case names under which a message may name it.

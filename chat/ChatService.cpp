@@ -77,10 +77,20 @@ void ChatService::Initialize()
 
 void ChatService::Dispose() { m_subscriptions.Clear(); }
 
-void ChatService::Send(const std::string& text, const std::optional<std::string>& partnerId)
+void ChatService::Send(const std::string& text, const std::string& conversationKey, ui::ChatChannel channel)
 {
-    Send(text, partnerId, m_sendChannel);
+    Send(text, conversationKey.empty() ? std::nullopt : std::optional<std::string>(conversationKey),
+        static_cast<std::int32_t>(channel));
 }
+
+std::string ChatService::LineForConversation(const ui::ChatEntry& line, std::string_view) const { return line.Rich; }
+
+std::string_view ChatService::ChannelTag(ui::ChatChannel channel) const
+{
+    return ChatChannelTable::TagOrFallback(static_cast<std::int32_t>(channel));
+}
+
+std::string_view ChatService::KindLabel(std::int32_t kind) const { return ChatChannelTable::KindLabel(kind); }
 
 void ChatService::Send(std::string_view text, const std::optional<std::string>& target, std::int32_t channel)
 {
@@ -131,18 +141,6 @@ std::int32_t ChatService::ChatMessageKind(std::string_view kind)
     if (lowered == TextConstants::ChatKey3)
         return 3;
     return 0;
-}
-
-std::optional<std::string> ChatService::FindPartnerId(std::string_view displayText) const
-{
-    if (const auto user = FindUserName(displayText))
-        return user;
-    // A partner without a display name shows its user name.
-    const auto found = std::find_if(m_partners.begin(), m_partners.end(),
-        [displayText](const ui::ChatPartner& partner) { return !displayText.empty() && partner.Text == displayText; });
-    if (found == m_partners.end())
-        return std::nullopt;
-    return found->Id;
 }
 
 std::string ChatService::FormatLine(const ui::ChatEntry& line) const
@@ -327,7 +325,7 @@ void ChatService::RebuildFromHistory(const ChatHistoryReply& reply)
     m_liveLines.clear();
 
     m_users.clear();
-    m_partners.clear();
+    m_contacts.clear();
     m_userByDisplay.clear();
     m_displayByUser.clear();
     net::WorldListReply userTable;
@@ -344,7 +342,7 @@ void ChatService::RebuildFromHistory(const ChatHistoryReply& reply)
             m_userByDisplay[user.SecondText] = user.Name;
         if (!user.Name.empty()) {
             m_displayByUser[user.Name] = user.SecondText;
-            m_partners.push_back({ user.Name, user.SecondText.empty() ? user.Name : user.SecondText, extra });
+            m_contacts.push_back({ user.Name, user.SecondText.empty() ? user.Name : user.SecondText, extra });
         }
     }
     LogSkippedRows(users.Skipped(), users.Failed() ? users.Error() : std::string());
@@ -406,7 +404,7 @@ void ChatService::RebuildConversations(const std::string& own)
     for (const std::string& partner : partners) {
         ConversationSummary summary { partner, partner, {} };
         if (const auto display = m_displayByUser.find(partner); display != m_displayByUser.end() && !display->second.empty())
-            summary.PartnerDisplay = display->second;
+            summary.Label = display->second;
         if (const auto lines = m_linesByPartner.find(partner); lines != m_linesByPartner.end() && !lines->second.empty())
             summary.LastTime = lines->second.back().Time;
         m_conversations.push_back(std::move(summary));

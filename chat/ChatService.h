@@ -27,12 +27,9 @@ struct ChatUser {
     std::string Extra;
 };
 
-// One private conversation: the partner and the time of the newest line with them.
-struct ConversationSummary {
-    std::string Partner;
-    std::string PartnerDisplay;
-    std::string LastTime;
-};
+// One private conversation: the partner (Key), their display name (Label) and the time of the
+// newest line with them.
+using ConversationSummary = ui::ChatConversation;
 
 struct ChatHistoryReply;
 struct ChatMessage;
@@ -51,8 +48,6 @@ public:
     static constexpr std::size_t LoggedTextCharacters = 120;
     // Only the first received chat messages are written to the log.
     static constexpr int LoggedMessages = 8;
-    // The channel of a line sent without a partner until SetSendChannel says otherwise.
-    static constexpr std::int32_t DefaultSendChannel = 1;
 
     // The session gives the signed-in player's name (empty before sign-in).
     ChatService(net::ServerConnection& connection, const net::PlayerSession& session);
@@ -64,28 +59,42 @@ public:
     void Dispose() override;
 
     const std::vector<ui::ChatEntry>& Lines() const override { return m_allLines; }
-    const std::vector<ui::ChatPartner>& Partners() const override { return m_partners; }
-    engine::Event<>& Changed() override { return m_changed; }
+    // The history's users with a user name, the player left out.
+    const std::vector<ui::ChatContact>& Contacts() const override { return m_contacts; }
+    const std::vector<ui::ChatEntry>& FeedLines() const override { return m_publicLines; }
+    const std::vector<ConversationSummary>& Conversations() const override { return m_conversations; }
+    engine::Event<>& LinesChanged() override { return m_changed; }
+    // The conversations and contacts change only with a history reply.
+    engine::Event<>& ConversationsChanged() override { return HistoryLoaded; }
     engine::Event<>& MessageReceived() override { return m_messageReceived; }
-    // To the partner, or on the send channel when there is none.
-    void Send(const std::string& text, const std::optional<std::string>& partnerId) override;
-    std::optional<std::string> FindPartnerId(std::string_view displayText) const override;
-    std::string FormatLine(const ui::ChatEntry& line) const override;
+    void RequestHistory() override;
+    // To the conversation's partner, or on the channel when the key is empty.
+    void Send(const std::string& text, const std::string& conversationKey, ui::ChatChannel channel) override;
+    // The lines keep their rich text ready-made: it is shown as it stands.
+    std::string DisplayText(std::string_view rich) const override { return std::string(rich); }
+    const std::vector<ui::ChatEntry>& ConversationLines(std::string_view key) const override
+    {
+        return ConversationWith(key);
+    }
+    // A private line already says "from" or "to" the partner: its rich text as it stands.
+    std::string LineForConversation(const ui::ChatEntry& line, std::string_view key) const override;
+    std::string_view ChannelTag(ui::ChatChannel channel) const override;
+    std::string_view KindLabel(std::int32_t kind) const override;
+
+    // The rich text of a line: the time, then "from"/"to" the partner for a private line of the
+    // player's, else the channel's label and the sender. What players typed is escaped.
+    std::string FormatLine(const ui::ChatEntry& line) const;
 
     // Sends one line: a blank text is not sent; a longer text is cut to its first
     // MaxSendCharacters characters (never inside a character). A line on channel 1 to 3 shows at
     // once; a line to a person or on channel 0 asks for the history, which brings it back.
     void Send(std::string_view text, const std::optional<std::string>& target, std::int32_t channel);
-    void SetSendChannel(std::int32_t channel) { m_sendChannel = channel; }
-    std::int32_t SendChannel() const { return m_sendChannel; }
-    void RequestHistory();
 
     // Raised after a history reply was applied (after Changed).
     engine::Event<> HistoryLoaded;
 
-    // The lines addressed to everyone, the conversations (newest first), the history's users.
+    // The lines addressed to everyone and the history's users.
     const std::vector<ui::ChatEntry>& PublicLines() const { return m_publicLines; }
-    const std::vector<ConversationSummary>& Conversations() const { return m_conversations; }
     const std::vector<ChatUser>& Users() const { return m_users; }
     // The user name of a display name, or nothing.
     std::optional<std::string> FindUserName(std::string_view display) const;
@@ -145,13 +154,12 @@ private:
     std::vector<ConversationSummary> m_conversations;
     std::unordered_map<std::string, std::vector<ui::ChatEntry>> m_linesByPartner;
     std::vector<ChatUser> m_users;
-    std::vector<ui::ChatPartner> m_partners;
+    std::vector<ui::ChatContact> m_contacts;
     std::unordered_map<std::string, std::string> m_userByDisplay;
     std::unordered_map<std::string, std::string> m_displayByUser;
     const std::vector<ui::ChatEntry> m_emptyLines;
     int m_loggedMessages = 0;
     std::vector<RecentSend> m_recentSends;
-    std::int32_t m_sendChannel = DefaultSendChannel;
     std::uint32_t m_localSequence = 0;
     engine::Event<> m_changed;
     engine::Event<> m_messageReceived;

@@ -62,7 +62,6 @@ inline constexpr std::string_view ChatMarkupStart = "<color";
 inline constexpr std::string_view ChatKindLabel1 = "Duel chat";
 inline constexpr std::string_view ChatKindLabel2 = "Trade chat";
 inline constexpr std::string_view ChatKindLabel3 = "Guild chat";
-inline constexpr std::string_view ItemListText = "Chat";
 
 // Members of a pushed chat message beside those of every server message. The message text is
 // the member named TextConstants::MessageType.

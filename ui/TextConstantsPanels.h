@@ -53,6 +53,7 @@ inline constexpr std::string_view ClickableImageMissing = "A clickable image has
 
 // Panel screens.
 inline constexpr std::string_view PanelGoneLog = "A screen's panel was destroyed and is not switched";
+inline constexpr std::string_view PanelNotRegisteredLog = "A screen names a panel that is not registered";
 
 // Members of the world settings asset.
 inline constexpr std::string_view WorldSettingsFirstValueMember = "firstValue";

@@ -36,6 +36,40 @@ inline constexpr std::string_view CatalogueEmpty = "The unit prefab catalogue ha
 inline constexpr std::string_view CharacterModelFailed = "No character model could be made for the unit type ";
 inline constexpr std::string_view CharacterViewMissing = "The unit prefab has no character view: ";
 
+// The animator parameters and states a character model may have.
+inline constexpr std::string_view SpeedParam = "Speed";
+inline constexpr std::string_view ArriveTrigger = "Arrive";
+inline constexpr std::string_view FirstHoldParam = "HoldFirst";
+inline constexpr std::string_view SecondHoldParam = "HoldSecond";
+// A bool parameter and the state of the same name, or a trigger.
+inline constexpr std::string_view ActionParam = "Action";
+inline constexpr std::string_view ActionTrigger = "ActionTrigger";
+// A trigger and the state of the same name.
+inline constexpr std::string_view DefeatParam = "Defeat";
+// Words that mark a defeat clip in its name (compared ignoring case).
+inline constexpr std::string_view DefeatClipWord1 = "defeat";
+inline constexpr std::string_view DefeatClipWord2 = "death";
+inline constexpr std::string_view DefeatClipWord3 = "die";
+
+// The nameplate prefab, under the build's resources.
+inline constexpr std::string_view NameplatePrefabPath = "Prefabs/Nameplate";
+// The component type that prefab descriptions name for a nameplate, and for a character view.
+inline constexpr std::string_view NameplateComponentType = "Nameplate";
+inline constexpr std::string_view CharacterViewComponentType = "CharacterView";
+
+// The bones equipment hangs on, and the object that holds the equipment models.
+inline constexpr std::string_view FirstHandBone = "HandFirst";
+inline constexpr std::string_view SecondHandBone = "HandSecond";
+inline constexpr std::string_view EquipmentRootName = "Equipment";
+// An equipment holder is named prefix + side suffix; its model prefab name + separator + suffix.
+inline constexpr std::string_view EquipmentModelPrefix = "Equipment_";
+inline constexpr std::string_view FirstSideSuffix = "First";
+inline constexpr std::string_view NameMarker = "Second";
+inline constexpr std::string_view EquipmentNameSeparator = "_";
+// The node of an equipment model that its placement moves, when the model has one.
+inline constexpr std::string_view GripName = "Grip";
+inline constexpr std::string_view GripNameAlt = "Handle";
+
 // The names of the prefabs built in code.
 inline constexpr std::string_view MessageHandlerNamePrefab = "ServerMessageHandler";
 inline constexpr std::string_view UnitCatalogueNamePrefab = "UnitPrefabCatalog";

@@ -5,6 +5,7 @@
 #include "engine/loop/Player.h"
 #include "engine/io/Application.h"
 #include "engine/render/gl/OffscreenBackend.h"
+#include "engine/render/gl/SoundOutput.h"
 #include "engine/render/gl/WindowBackend.h"
 
 #include <optional>
@@ -24,6 +25,7 @@ struct Presentation::Parts {
     engine::Player& player;
     std::unique_ptr<engine::gl::OffscreenBackend> offscreen;
     std::unique_ptr<engine::gl::WindowBackend> window;
+    std::unique_ptr<engine::gl::SoundOutput> sound;
     std::optional<std::filesystem::path> screenshotPath;
     engine::Subscription renderHook;
 
@@ -45,8 +47,15 @@ std::unique_ptr<Presentation> Presentation::Create(const ClientOptions& options,
         parts.window = engine::gl::WindowBackend::Create(engine::Application::productName(), kWindowWidth, kWindowHeight);
         if (!parts.window)
             return nullptr;
+        // Sound comes with the window; a screenshot run stays silent. No device: silent too.
+        parts.sound = engine::gl::SoundOutput::Create();
         engine::IRenderBackend* backend = parts.window.get();
-        parts.renderHook = player.AddHook(engine::FramePhase::Render, [backend] { backend->RenderFrame(); });
+        engine::gl::SoundOutput* sound = parts.sound.get();
+        parts.renderHook = player.AddHook(engine::FramePhase::Render, [backend, sound] {
+            backend->RenderFrame();
+            if (sound)
+                sound->Update();
+        });
         return presentation;
     }
     parts.offscreen = engine::gl::OffscreenBackend::Create(kScreenshotWidth, kScreenshotHeight);

@@ -7,6 +7,7 @@
 #include "engine/core/AsciiText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/AudioClip.h"
 
 #include <algorithm>
 
@@ -170,6 +171,14 @@ std::shared_ptr<AssetBundleManifest> AssetBundle::LoadManifest(std::string_view 
         if (!manifest)
             Debug::LogError("AssetBundle: the manifest " + found.name + " is unreadable: " + error);
         return manifest;
+    }));
+}
+
+std::shared_ptr<AudioClip> AssetBundle::LoadAudio(std::string_view name)
+{
+    const BundleEntry* entry = FindOfKind(name, BundleEntryKind::Bytes);
+    return std::static_pointer_cast<AudioClip>(SharedAsset(entry, [&](const BundleEntry& found) {
+        return AudioClip::LoadFromMemory(found.name, PayloadOf(found));
     }));
 }
 

@@ -19,6 +19,7 @@
 namespace engine {
 
 class AssetBundleManifest;
+class AudioClip;
 class GameObject;
 class TextAsset;
 class Texture2D;
@@ -32,9 +33,10 @@ class Texture2D;
 //   GameObject          prefab entries                   -> GameObject* (a prefab, owned by the
 //                                                           prefab scene; hold it in a Ref)
 //   AssetBundleManifest manifest entries                 -> std::shared_ptr<AssetBundleManifest>
+//   AudioClip           bytes entries (WAV, Ogg Vorbis)  -> std::shared_ptr<AudioClip>
 // A name is matched exactly, else without regard to ASCII case. A name the bundle does not hold,
 // or holds as another kind, gives null without a log line; an entry that cannot be made (a bad
-// PNG, a bad prefab) gives null with a logged error. Loading the same name twice gives the same
+// PNG, a bad prefab, bytes that are no sound) gives null with a logged error. Loading the same name twice gives the same
 // object. Main thread only.
 class AssetBundle : public Object {
 public:
@@ -92,6 +94,7 @@ private:
     std::shared_ptr<Texture2D> LoadTexture(std::string_view name);
     GameObject* LoadPrefab(std::string_view name);
     std::shared_ptr<AssetBundleManifest> LoadManifest(std::string_view name);
+    std::shared_ptr<AudioClip> LoadAudio(std::string_view name);
     std::vector<std::string> NamesOf(std::initializer_list<BundleEntryKind> kinds) const;
 
     std::vector<std::uint8_t> m_bytes;
@@ -115,8 +118,10 @@ auto AssetBundle::LoadAsset(std::string_view name)
         return LoadPrefab(name);
     else if constexpr (std::is_same_v<T, AssetBundleManifest>)
         return LoadManifest(name);
+    else if constexpr (std::is_same_v<T, AudioClip>)
+        return LoadAudio(name);
     else
-        static_assert(sizeof(T) == 0, "a bundle holds text assets, textures, prefabs and manifests");
+        static_assert(sizeof(T) == 0, "a bundle holds text assets, textures, prefabs, manifests and sounds");
 }
 
 template<typename T>
@@ -131,6 +136,8 @@ auto AssetBundle::LoadAllAssets()
         names = NamesOf({BundleEntryKind::Prefab});
     else if constexpr (std::is_same_v<T, AssetBundleManifest>)
         names = NamesOf({BundleEntryKind::Manifest});
+    else if constexpr (std::is_same_v<T, AudioClip>)
+        names = NamesOf({BundleEntryKind::Bytes});
     std::vector<decltype(LoadAsset<T>(std::string_view()))> assets;
     for (const std::string& name : names) {
         if (auto asset = LoadAsset<T>(name))

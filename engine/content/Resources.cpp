@@ -1,16 +1,21 @@
 #include "engine/content/Resources.h"
 
+#include "engine/content/PrefabLoader.h"
 #include "engine/content/Sprite.h"
 #include "engine/content/TextAsset.h"
 #include "engine/content/Texture2D.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileUtil.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 #include <system_error>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -106,6 +111,26 @@ std::shared_ptr<void> Resources::LoadKind(Kind kind, std::string_view path)
     }
     Debug::LogWarning("Resources: nothing named " + std::string(path) + " of that kind");
     return nullptr;
+}
+
+GameObject* Resources::LoadPrefab(std::string_view path)
+{
+    static std::unordered_map<std::string, Ref<GameObject>> loaded;
+    const std::string key(path);
+    if (auto found = loaded.find(key); found != loaded.end() && found->second)
+        return found->second.get();
+    const auto file = ResolveChecked(path, false);
+    if (!file)
+        return nullptr;
+    auto text = ReadTextFile(fs::path(*file) += ".json");
+    if (!text) {
+        Debug::LogWarning("Resources: no prefab named " + key);
+        return nullptr;
+    }
+    GameObject* prefab = PrefabLoader::FromJson(*text, fs::path(key).filename().string());
+    if (prefab)
+        loaded[key] = prefab;
+    return prefab;
 }
 
 std::vector<std::shared_ptr<void>> Resources::LoadAllKind(Kind kind, std::string_view folder)

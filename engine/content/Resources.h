@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class GameObject;
 class Sprite;
 class TextAsset;
 class Texture2D;
@@ -18,9 +19,10 @@ class Texture2D;
 //   TextAsset  .txt, .json, .bytes (tried in that order)
 //   Texture2D  .png, .jpg, .jpeg
 //   Sprite     a texture, as one sprite over the whole of it with its pivot at the centre
+//   prefab     .json, a prefab description (PrefabLoader), through LoadPrefab
 // A path must be relative, use '/' between non-empty parts, and hold no "." or ".." part; a
 // refused path or a missing or unreadable asset gives null with a logged warning. Every call
-// reads the file again and makes a new object. Main thread only.
+// reads the file again and makes a new object, except LoadPrefab. Main thread only.
 class Resources {
 public:
     Resources() = delete;
@@ -31,6 +33,11 @@ public:
     // folder path means the whole resources folder.
     template<typename T>
     static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder);
+
+    // The prefab of the description at the path, made on first use and given again while it
+    // lives (prefabs belong to the running Player). Null as for the other kinds, and for a
+    // description PrefabLoader refuses.
+    static GameObject* LoadPrefab(std::string_view path);
 
     // The resources folder a checked path leads to, or nullopt (logged) for a refused path.
     static std::optional<std::filesystem::path> Resolve(std::string_view path);

@@ -42,11 +42,37 @@ std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std
     return found;
 }
 
-void AudioMixer::ExposeParameter(std::string parameterName, float defaultDecibels)
+const AudioMixerGroup* AudioMixer::OwnGroupOrRoot(const AudioMixerGroup* group) const
 {
-    auto [entry, added] = m_parameters.try_emplace(std::move(parameterName), Exposed {defaultDecibels, defaultDecibels});
-    if (!added)
+    const bool ours = std::any_of(
+        m_groups.begin(), m_groups.end(), [group](const auto& own) { return own.get() == group; });
+    return ours ? group : m_groups.front().get();
+}
+
+void AudioMixer::ExposeParameter(std::string parameterName, float defaultDecibels, const AudioMixerGroup* group)
+{
+    group = OwnGroupOrRoot(group);
+    auto [entry, added]
+        = m_parameters.try_emplace(std::move(parameterName), Exposed {defaultDecibels, defaultDecibels, group});
+    if (!added) {
         entry->second.defaultValue = defaultDecibels;
+        entry->second.group = group;
+    }
+}
+
+float AudioMixer::GroupVolume(const AudioMixerGroup& group) const
+{
+    if (!IsAlive() || OwnGroupOrRoot(&group) != &group)
+        return 0.0f;
+    // A group is on the way to `group` when its path is the start of `group`'s, up to a '/'.
+    const std::string& path = group.path();
+    float gain = 1.0f;
+    for (const auto& [parameterName, exposed] : m_parameters) {
+        const std::string& above = exposed.group->path();
+        if (path.starts_with(above) && (path.size() == above.size() || path[above.size()] == '/'))
+            gain *= std::pow(10.0f, exposed.value / 20.0f);
+    }
+    return gain;
 }
 
 bool AudioMixer::SetFloat(std::string_view parameterName, float decibels)

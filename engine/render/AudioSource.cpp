@@ -5,11 +5,21 @@
 #include "engine/loop/Time.h"
 #include "engine/render/AudioClip.h"
 #include "engine/render/AudioListener.h"
+#include "engine/render/AudioMixer.h"
 #include "engine/render/AudioMixerGroup.h"
 
 #include <cmath>
 
 namespace engine {
+namespace {
+
+std::vector<AudioSource*>& Enabled()
+{
+    static std::vector<AudioSource*> sources;
+    return sources;
+}
+
+} // namespace
 
 AudioSource::AudioSource() = default;
 
@@ -26,7 +36,21 @@ AudioSource::AudioSource(const AudioSource& other)
 {
 }
 
-AudioSource::~AudioSource() = default;
+AudioSource::~AudioSource() { std::erase(Enabled(), this); }
+
+const std::vector<AudioSource*>& AudioSource::enabledSources() { return Enabled(); }
+
+float AudioSource::outputGain() const
+{
+    if (m_mute)
+        return 0.0f;
+    float gain = AudioListener::volume();
+    if (m_output) {
+        const Ref<AudioMixer>& mixer = m_output->audioMixer();
+        gain *= mixer ? mixer->GroupVolume(*m_output) : 0.0f;
+    }
+    return gain;
+}
 
 bool AudioSource::CanPlay(const char* operation) const
 {
@@ -40,8 +64,10 @@ void AudioSource::Play()
 {
     if (!m_clip || !CanPlay("Play"))
         return;
-    if (!(m_playing && m_paused))
+    if (!(m_playing && m_paused)) {
         m_time = 0.0f;
+        ++m_playCount;
+    }
     m_playing = true;
     m_paused = false;
 }
@@ -67,7 +93,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     if (!clip || !CanPlay("PlayOneShot"))
         return;
     const float length = clip->length();
-    m_oneShots.push_back({std::move(clip), length, m_volume * Mathf::Max(volumeScale, 0.0f)});
+    m_oneShots.push_back({std::move(clip), length, m_volume * Mathf::Max(volumeScale, 0.0f), ++m_nextShotId});
 }
 
 bool AudioSource::isPlaying() const { return !m_paused && (m_playing || !m_oneShots.empty()); }
@@ -80,11 +106,16 @@ void AudioSource::SetTime(float seconds)
 
 void AudioSource::OnEnable()
 {
+    Enabled().push_back(this);
     if (m_playOnAwake)
         Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable()
+{
+    std::erase(Enabled(), this);
+    Stop();
+}
 
 void AudioSource::Update()
 {

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Mathf.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,8 +18,19 @@ class AudioMixerGroup;
 // One-shots overlap the main clip and count as playing too.
 // Volume and spatial blend stay within 0..1 and pitch within -3..3 (clamped). A source with
 // playOnAwake plays when it becomes active; disabling it stops it.
+// The sound output (when there is one) follows this state each frame: it starts a voice for each
+// new play and one-shot, pauses, stops and sets each voice's volume (its own times outputGain()).
 class AudioSource : public Behaviour {
 public:
+    // A clip played once over the main clip.
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        float remaining;
+        float volume;
+        // Tells one-shots of the same source apart for the sound output.
+        std::uint32_t id;
+    };
+
     AudioSource();
     // Copies the settings; the copy is not playing.
     AudioSource(const AudioSource& other);
@@ -52,18 +64,24 @@ public:
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
 
     bool isPlaying() const;
+    // Playing the main clip, paused or not.
+    bool isPlayingClip() const { return m_playing; }
+    bool isPaused() const { return m_paused; }
+    // Counts the plays that started the main clip from its beginning.
+    std::uint32_t playCount() const { return m_playCount; }
+    const std::vector<OneShot>& oneShots() const { return m_oneShots; }
+    // What the source's own volume (or a one-shot's) is scaled by on its way out: 0 when muted,
+    // else the listener's volume times, with an output group, that group's volume in its mixer.
+    float outputGain() const;
+
+    // The sources that are active and enabled, in the order they became so.
+    static const std::vector<AudioSource*>& enabledSources();
     // Seconds into the main clip.
     float time() const { return m_time; }
     // Clamped to the clip's length.
     void SetTime(float seconds);
 
 private:
-    struct OneShot {
-        std::shared_ptr<AudioClip> clip;
-        float remaining;
-        float volume;
-    };
-
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -76,6 +94,8 @@ private:
     float m_pitch = 1.0f;
     float m_spatialBlend = 0.0f;
     float m_time = 0.0f;
+    std::uint32_t m_playCount = 0;
+    std::uint32_t m_nextShotId = 0;
     bool m_loop = false;
     bool m_mute = false;
     bool m_playOnAwake = true;

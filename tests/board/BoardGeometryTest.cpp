@@ -1,7 +1,7 @@
 #include "board/BoardGridMath.h"
 #include "board/BoardLayout.h"
 #include "board/BoardPrefabCatalog.h"
-#include "board/BoneFollower.h"
+#include "world/BoneFollower.h"
 #include "board/BoxFootprintMath.h"
 #include "board/ColliderBoundsHelper.h"
 #include "board/EquipmentPlacementTable.h"
@@ -227,7 +227,7 @@ TEST_F(BoardUtilities, TheBoneFollowerSnapsToALiveBoneOnly)
     bone.transform().SetPosition({ 1, 2, 3 });
     engine::GameObject& model = engine::GameObject::Create("Model");
     model.transform().SetLocalScale({ 5, 5, 5 });
-    auto& follower = model.AddComponent<board::BoneFollower>();
+    auto& follower = model.AddComponent<world::BoneFollower>();
     follower.Init(&bone.transform(), 1, 2, true);
     EXPECT_EQ(model.transform().position(), (Vector3 { 1, 2, 3 }));
     EXPECT_EQ(model.transform().localScale(), Vector3::one());

@@ -1,5 +1,6 @@
 #include "chat/ChatChannelTable.h"
 #include "chat/TextConstantsChat.h"
+#include "ui/TextConstantsChatPanels.h"
 
 #include "net/TextConstantsGate.h"
 

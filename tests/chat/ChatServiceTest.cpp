@@ -27,7 +27,7 @@ protected:
     ChatServiceTest()
     {
         chat.Initialize();
-        subscriptions += chat.Changed().Add([this] { ++changed; });
+        subscriptions += chat.LinesChanged().Add([this] { ++changed; });
         subscriptions += chat.MessageReceived().Add([this] { ++received; });
     }
     ~ChatServiceTest() override { chat.Dispose(); }
@@ -93,10 +93,10 @@ TEST_F(ChatServiceTest, AnUnreadableChatMessageIsLoggedAndShowsNothing)
 TEST_F(ChatServiceTest, SendingCutsAtTheLastWholeCharacterAndShowsTheLineAtOnce)
 {
     ConnectAndWait();
-    chat.Send("   ", std::nullopt); // blank: not sent
+    chat.Send("   ", std::nullopt, 1); // blank: not sent
     // 251 characters, the last two of two bytes each.
     const std::string text = std::string(249, 'a') + "\xC3\xA9" + "\xC3\xBC";
-    chat.Send(text, std::nullopt);
+    chat.Send(text, std::nullopt, 1);
 
     const json sent = SentText(0);
     EXPECT_EQ(sent[TextConstants::MemberType], TextConstants::MessageType);
@@ -112,7 +112,7 @@ TEST_F(ChatServiceTest, TheServersCopyOfAnOwnLineAddsNoSecondLine)
 {
     server.On(TextConstants::MessageType).Reply(Pushed("ping", "duel", "me", "Me").dump());
     ConnectAndWait();
-    chat.Send("ping", std::nullopt);
+    chat.Send("ping", std::nullopt, 1);
     ASSERT_TRUE(Pump([this] { return received == 1; }));
 
     EXPECT_EQ(chat.Lines().size(), 1u);
@@ -126,15 +126,15 @@ TEST_F(ChatServiceTest, HistoryBringsPartnersAndALineToOneGoesToThem)
         {TextConstants::ChatUsersMember, {{"ann", "Ann", 0, 0, 0, 0, "friend"}, {"me", "Me", 0, 0, 0, 0, ""}}},
         {TextConstants::ChatLinesMember, {{"2", "10:01", "newer", "ann", "Ann", "-", ""},
                                              {"1", "10:00", "older", "me", "Me", "ann", "Ann"}}}});
-    ASSERT_TRUE(Pump([this] { return !chat.Partners().empty(); }));
+    ASSERT_TRUE(Pump([this] { return !chat.Contacts().empty(); }));
 
-    EXPECT_EQ(chat.Partners(), (std::vector<ui::ChatPartner> {{"ann", "Ann", "friend"}})) << "the player is no partner";
+    EXPECT_EQ(chat.Contacts(), (std::vector<ui::ChatContact> {{"ann", "Ann", "friend"}})) << "the player is no partner";
     ASSERT_EQ(chat.Lines().size(), 2u);
     EXPECT_EQ(chat.Lines()[0].Text, "older") << "the table lists the newest line first";
-    EXPECT_EQ(chat.FindPartnerId("Ann"), "ann");
-    EXPECT_EQ(chat.FindPartnerId("Nobody"), std::nullopt);
+    EXPECT_EQ(chat.FindUserName("Ann"), "ann");
+    EXPECT_EQ(chat.FindUserName("Nobody"), std::nullopt);
 
-    chat.Send("hi", chat.FindPartnerId("Ann"));
+    chat.Send("hi", chat.FindUserName("Ann"), 1);
     const json sent = SentText(0);
     EXPECT_EQ(sent[TextConstants::ChatSendTargetMember], "ann");
     EXPECT_FALSE(sent.contains(TextConstants::ChatSendChannelMember)) << "a line to a person names no channel";
@@ -179,7 +179,7 @@ TEST_F(ChatServiceTest, TheServersCopyIsDroppedWithinEightSecondsOneForOne)
     for (const Case c : { Case { 5, 0 }, Case { 8, 0 }, Case { 9, 1 } }) {
         SCOPED_TRACE(c.secondsLater);
         const int before = received;
-        chat.Send("ping", std::nullopt);
+        chat.Send("ping", std::nullopt, 1);
         const std::size_t shown = chat.Lines().size();
         StepSeconds(c.secondsLater);
         Push(Pushed("ping", "duel", "me", "Me"));
@@ -187,8 +187,8 @@ TEST_F(ChatServiceTest, TheServersCopyIsDroppedWithinEightSecondsOneForOne)
         EXPECT_EQ(chat.Lines().size(), shown + c.added);
     }
     // Two identical sends are matched by their two copies, newest first.
-    chat.Send("twice", std::nullopt);
-    chat.Send("twice", std::nullopt);
+    chat.Send("twice", std::nullopt, 1);
+    chat.Send("twice", std::nullopt, 1);
     const std::size_t shown = chat.Lines().size();
     const int before = received;
     Push(Pushed("twice", "duel", "me", "Me"));
@@ -303,8 +303,8 @@ TEST_F(ChatServiceTest, AHistoryRebuildFilesLinesConversationsAndUsers)
     EXPECT_EQ(chat.Lines()[3].Channel, 2) << "a public history line takes the channel of its prefix";
     EXPECT_EQ(chat.PublicLines().size(), 2u) << "the public history line and the live line";
     ASSERT_EQ(chat.Conversations().size(), 1u) << "the line between two others is in no conversation";
-    EXPECT_EQ(chat.Conversations()[0].Partner, "ann");
-    EXPECT_EQ(chat.Conversations()[0].PartnerDisplay, "Annie") << "the history's name, not the users table's";
+    EXPECT_EQ(chat.Conversations()[0].Key, "ann");
+    EXPECT_EQ(chat.Conversations()[0].Label, "Annie") << "the history's name, not the users table's";
     EXPECT_EQ(chat.Conversations()[0].LastTime, "10:02");
     EXPECT_EQ(chat.ConversationWith("ann").size(), 2u);
     EXPECT_TRUE(chat.ConversationWith("nobody").empty());

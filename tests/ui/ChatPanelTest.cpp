@@ -11,7 +11,8 @@
 #include "net/TextConstantsNet.h"
 #include "ui/model/ChatEntry.h"
 #include "ui/panels/ChatPanel.h"
-#include "ui/widgets/ChatPartnerRow.h"
+#include "ui/widgets/ContactRow.h"
+#include "FakeChatService.h"
 #include "ui/panels/ChatScreenPanel.h"
 #include "ui/ports/IChatService.h"
 #include "ui/ports/IChatWindow.h"
@@ -32,43 +33,8 @@ namespace {
 
 using engine::Vector2;
 
-struct Sent {
-    std::string text;
-    std::optional<std::string> partner;
-    bool operator==(const Sent&) const = default;
-};
-
-class FakeChat final : public ui::IChatService {
-public:
-    const std::vector<ui::ChatEntry>& Lines() const override { return lines; }
-    const std::vector<ui::ChatPartner>& Partners() const override { return partners; }
-    engine::Event<>& Changed() override { return changed; }
-    engine::Event<>& MessageReceived() override { return received; }
-    void Send(const std::string& text, const std::optional<std::string>& partnerId) override
-    {
-        sent.push_back({text, partnerId});
-    }
-    std::optional<std::string> FindPartnerId(std::string_view displayText) const override
-    {
-        for (const auto& partner : partners) {
-            if (partner.Text == displayText)
-                return partner.Id;
-        }
-        return std::nullopt;
-    }
-    // The client's own tags around what the players typed, escaped.
-    std::string FormatLine(const ui::ChatEntry& line) const override
-    {
-        return "<b>" + ui::RichTextEscape::Escape(line.SenderDisplay)
-            + "</b>: " + ui::RichTextEscape::EscapeKeepingSprites(line.Text);
-    }
-
-    std::vector<ui::ChatEntry> lines;
-    std::vector<ui::ChatPartner> partners;
-    engine::Event<> changed;
-    engine::Event<> received;
-    std::vector<Sent> sent;
-};
+using FakeChat = uitest::FakeChatService;
+using Sent = FakeChat::Sent;
 
 class FakeWindow final : public ui::IChatWindow {
 public:
@@ -79,9 +45,11 @@ public:
     int closes = 0;
 };
 
+// A line whose display string has the client's own tags around what the players typed, escaped.
 ui::ChatEntry Line(std::string sender, std::string text)
 {
     ui::ChatEntry entry;
+    entry.Rich = "<b>" + ui::RichTextEscape::Escape(sender) + "</b>: " + ui::RichTextEscape::EscapeKeepingSprites(text);
     entry.SenderDisplay = std::move(sender);
     entry.Text = std::move(text);
     return entry;
@@ -112,7 +80,7 @@ class ChatPanelTest : public ChatServices, public paneltest::PanelScene {
 protected:
     ChatPanelTest()
     {
-        chat.partners = {{"u1", "Ann", "friend"}, {"u2", "Bob", "guild"}};
+        chat.contacts = {{"u1", "Ann", "friend"}, {"u2", "Bob", "guild"}};
         chat.lines = {Line("Ann", "hi"), Line("Bob", "hello")};
         panel.Construct(chat, window);
         panel.gameObject().SetActive(true);
@@ -143,8 +111,8 @@ TEST_F(ChatPanelTest, RowsShowTheLinesAndThePartners)
 {
     EXPECT_EQ(RowTexts(), (std::vector<std::string> {"<b>Ann</b>: hi", "<b>Bob</b>: hello"}));
     ASSERT_EQ(panel.PartnerRows().size(), 2u);
-    EXPECT_EQ(panel.PartnerRows()[1]->Id(), "u2");
-    EXPECT_EQ(panel.PartnerRows()[1]->Label->text(), "Bob");
+    EXPECT_EQ(panel.PartnerRows()[1]->Key(), "u2");
+    EXPECT_EQ(panel.PartnerRows()[1]->Body->text(), "Bob");
     EXPECT_EQ(panel.MessageRows()[1]->transform().parent(), &panel.MessageContent->transform());
     EXPECT_LT(panel.MessageRows()[1]->transform().position().y, panel.MessageRows()[0]->transform().position().y)
         << "rows are stacked downwards";
@@ -153,13 +121,13 @@ TEST_F(ChatPanelTest, RowsShowTheLinesAndThePartners)
 TEST_F(ChatPanelTest, TypedTagsStayLiteralWhileTheClientsOwnTagsWork)
 {
     chat.lines = {Line("<color=red>Eve", "<b>loud</b> <sprite=3></noparse><i>")};
-    chat.partners = {{"u9", "<b>Eve</b>", ""}};
-    chat.changed.Raise();
+    chat.contacts = {{"u9", "<b>Eve</b>", ""}};
+    chat.linesChanged.Raise();
     Frame();
     const engine::Text& body = *panel.MessageRows()[0]->Body;
     EXPECT_EQ(body.GetParsedText(), "<color=red>Eve: <b>loud</b> \xEF\xBF\xBC</noparse><i>")
         << "the name tag is the client's and vanishes; the sprite shows as one object character";
-    const engine::Text& partnerLabel = *panel.PartnerRows()[0]->Label;
+    const engine::Text& partnerLabel = *panel.PartnerRows()[0]->Body;
     EXPECT_EQ(partnerLabel.GetParsedText(), "<b>Eve</b>") << "names are shown without rich text";
     EXPECT_EQ(panel.PartnerDropdown->captionText()->GetParsedText(), TextConstants::AllPartnersLabel);
     panel.PartnerDropdown->SetValue(1);
@@ -170,13 +138,13 @@ TEST_F(ChatPanelTest, TheSendButtonSendsToEveryoneOrToTheChosenPartner)
 {
     Type("hello all");
     Click(*panel.SendButton);
-    EXPECT_EQ(chat.sent, (std::vector<Sent> {{"hello all", std::nullopt}}));
+    EXPECT_EQ(chat.sent, (std::vector<Sent> {{"hello all", "", ui::ChatPanel::SendChannel}}));
     EXPECT_EQ(panel.Input->text(), "") << "the input is cleared after sending";
 
     panel.PartnerDropdown->SetValue(2);
     Type("psst");
     Click(*panel.SendButton);
-    EXPECT_EQ(chat.sent.back(), (Sent {"psst", "u2"}));
+    EXPECT_EQ(chat.sent.back(), (Sent {"psst", "u2", ui::ChatPanel::SendChannel}));
 }
 
 TEST_F(ChatPanelTest, BlankInputSendsNothingAndStays)
@@ -187,25 +155,28 @@ TEST_F(ChatPanelTest, BlankInputSendsNothingAndStays)
     EXPECT_EQ(panel.Input->text(), "   ");
 }
 
-TEST_F(ChatPanelTest, ClickingAPartnerRowSelectsThePartnerAndSendsTheWaitingText)
+TEST_F(ChatPanelTest, ClickingAContactRowChoosesTheContactForTheNextSend)
 {
     Type("see you");
     Click(*panel.ButtonA);
     ASSERT_TRUE(panel.SidePanelA->activeSelf());
     Frame();
     Click(*panel.PartnerRows()[0]);
-    EXPECT_EQ(chat.sent, (std::vector<Sent> {{"see you", "u1"}}));
+    EXPECT_TRUE(chat.sent.empty()) << "choosing a contact sends nothing";
     EXPECT_EQ(panel.PartnerDropdown->value(), 1);
+    Click(*panel.SendButton);
+    EXPECT_EQ(chat.sent, (std::vector<Sent> {{"see you", "u1", ui::ChatPanel::SendChannel}}));
 
-    panel.SelectPartner("nobody");
-    EXPECT_EQ(panel.PartnerDropdown->value(), 1) << "an unknown id changes nothing";
+    panel.SelectContact("nobody");
+    panel.SelectContact("");
+    EXPECT_EQ(panel.PartnerDropdown->value(), 1) << "an unknown or empty key changes nothing";
 }
 
 TEST_F(ChatPanelTest, APartnerStaysChosenByNameAcrossRebuilds)
 {
     panel.PartnerDropdown->SetValue(2); // Bob
-    chat.partners = {{"u3", "Cid", ""}, {"u1", "Ann", ""}, {"u4", "Dee", ""}, {"u2", "Bob", ""}};
-    chat.changed.Raise();
+    chat.contacts = {{"u3", "Cid", ""}, {"u1", "Ann", ""}, {"u4", "Dee", ""}, {"u2", "Bob", ""}};
+    chat.linesChanged.Raise();
     EXPECT_EQ(OptionTexts(*panel.PartnerDropdown),
         (std::vector<std::string> {std::string(TextConstants::AllPartnersLabel), "Cid", "Ann", "Dee", "Bob"}));
     EXPECT_EQ(panel.PartnerDropdown->value(), 4);
@@ -225,7 +196,7 @@ TEST_F(ChatPanelTest, WhileDisabledChangesAreMissedAndTheNextEnableCatchesUp)
 {
     panel.gameObject().SetActive(false);
     chat.lines.push_back(Line("Cid", "late"));
-    chat.changed.Raise();
+    chat.linesChanged.Raise();
     EXPECT_EQ(panel.MessageRows().size(), 2u);
 
     panel.SidePanelA->SetActive(true);
@@ -282,7 +253,7 @@ TEST_F(ChatPanelTest, KindIconsFollowTheKindWhenTheArrayIsLongEnough)
     EXPECT_EQ(panel.KindIcon(TextConstants::PartnerKindB), nullptr);
 
     panel.KindIcons = {a, b, c};
-    chat.changed.Raise();
+    chat.linesChanged.Raise();
     EXPECT_EQ(panel.PartnerDropdown->options()[1].image, c) << "Ann is a friend";
     EXPECT_EQ(panel.PartnerDropdown->options()[0].image, nullptr) << "everyone has no icon";
 }

@@ -17,6 +17,10 @@
 #include "ui/screens/ExclusivePanelScreen6.h"
 #include "ui/ports/IBattleOptions.h"
 #include "ui/ports/IBoardResetHook.h"
+#include "ui/ports/IBoardView.h"
+#include "ui/ports/IInventoryScreen.h"
+#include "ui/ports/IMatchScreen.h"
+#include "ui/ports/IServerPanel.h"
 #include "ui/screens/InventoryPanelScreen.h"
 #include "ui/screens/LoginPanelScreen.h"
 #include "ui/panels/LoginScreen.h"
@@ -24,6 +28,7 @@
 #include "ui/screens/MapPanelScreen.h"
 #include "ui/screens/MatchPanelScreen.h"
 #include "ui/screens/PairOverlayScreen.h"
+#include "ui/screens/PanelRegistry.h"
 #include "ui/prefabs/PanelPrefabs.h"
 #include "ui/screens/PanelScreenToggle.h"
 #include "ui/screens/ScreenSwitcher.h"
@@ -39,6 +44,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,6 +105,20 @@ public:
     int resets = 0;
 };
 
+// The classes of the panels the screens switch by their objects, registered in the scene's groups.
+const ui::PanelKey hud = ui::PanelKeyOf<ui::WorldHud>();
+const ui::PanelKey parameters = ui::PanelKeyOf<ui::GameParametersPanel>();
+const ui::PanelKey graphics = ui::PanelKeyOf<ui::GraphicsSettingsPanel>();
+const ui::PanelKey replies = ui::PanelKeyOf<ui::ReplyListPanel>();
+const ui::PanelKey messages = ui::PanelKeyOf<ui::MessagePanel>();
+const ui::PanelKey text = ui::PanelKeyOf<ui::TextPanel>();
+const ui::PanelKey detail = ui::PanelKeyOf<ui::RecordDetailPanel>();
+const ui::PanelKey loading = ui::PanelKeyOf<ui::LoadingStatusView>();
+const ui::PanelKey fillBar = ui::PanelKeyOf<ui::TimedFillBar>();
+
+// Which generic panel (1 to 8) stands for which class.
+using StandIns = std::vector<std::pair<ui::PanelKey, int>>;
+
 // One scene object per panel a screen can name; generic panels 1 to 8 are separate objects, and
 // each screen gets them under its own numbering.
 class PanelScreensTest : public paneltest::PanelScene {
@@ -130,6 +150,23 @@ protected:
     support::ScopedPersistentData data;
 
     engine::Component& P(int number) { return *generic[static_cast<size_t>(number - 1)]; }
+
+    // The registry as the scene fills it, with the generic panels standing in for their classes.
+    void Register(ui::PanelRegistry& panels, const StandIns& standIns, ui::ChatScreenPanel* chatPanel = nullptr)
+    {
+        using ui::PanelGroup;
+        panels.Register(chatPanel ? *chatPanel : chat, PanelGroup::Main);
+        panels.Register(map, PanelGroup::Main);
+        panels.Register(login, PanelGroup::Main);
+        panels.Register(static_cast<ui::IInventoryScreen&>(inventory), PanelGroup::Main);
+        panels.Register(static_cast<ui::IMatchScreen&>(match), PanelGroup::Main);
+        panels.Register(static_cast<ui::IBoardView&>(board), PanelGroup::Main);
+        panels.Register(static_cast<ui::IServerPanel&>(server));
+        for (const auto& [key, number] : standIns) {
+            const bool main = key == hud || key == parameters || key == replies || key == messages;
+            panels.Register(key, ui::PanelSwitch::Generic(P(number)), main ? PanelGroup::Main : PanelGroup::Named);
+        }
+    }
 
     void SetAll(bool visible)
     {
@@ -174,117 +211,78 @@ private:
 
 TEST_F(PanelScreensTest, EachScreenSwitchesItsPanelsAndLeavingUndoesOneThing)
 {
+    using Make = std::function<std::unique_ptr<ui::IScreen>(const ui::PanelRegistry&)>;
+    const auto make = []<typename Screen>() -> Make {
+        return [](const ui::PanelRegistry& panels) { return std::make_unique<Screen>(panels); };
+    };
+    const StandIns mainFour {{hud, 1}, {parameters, 2}, {replies, 3}, {messages, 4}};
     struct Case {
         const char* screen;
-        std::function<std::unique_ptr<ui::IScreen>()> make;
+        StandIns standIns;
+        Make make;
         Names shown;
         Names hidden;
         // The panel that leaving hides, when it hides one.
         const char* exitHides;
     };
     const Case cases[] = {
-        {"MatchPanelScreen",
-            [&] {
-                return std::make_unique<ui::MatchPanelScreen>(
-                    chat, map, P(1), login, inventory, P(2), match, board, P(3), P(4), options, &resetHook);
+        {"MatchPanelScreen", mainFour,
+            [&](const ui::PanelRegistry& panels) {
+                return std::make_unique<ui::MatchPanelScreen>(panels, options, &resetHook);
             },
             {"match", "board"}, {"chat", "map", "panel1", "login", "inventory", "panel2", "panel3", "panel4"}, "match"},
-        {"BlankPanelScreen",
-            [&] {
-                return std::make_unique<ui::BlankPanelScreen>(
-                    chat, map, P(1), login, inventory, P(2), match, board, P(3), P(4));
-            },
-            {}, {"chat", "map", "panel1", "login", "inventory", "panel2", "match", "board", "panel3", "panel4"},
-            nullptr},
-        {"PairOverlayScreen", [&] { return std::make_unique<ui::PairOverlayScreen>(P(1), P(2)); }, {"panel1", "panel2"},
+        {"BlankPanelScreen", mainFour, make.operator()<ui::BlankPanelScreen>(), {},
+            {"chat", "map", "panel1", "login", "inventory", "panel2", "match", "board", "panel3", "panel4"}, nullptr},
+        {"PairOverlayScreen", {{fillBar, 1}, {hud, 2}}, make.operator()<ui::PairOverlayScreen>(), {"panel1", "panel2"},
             {}, "panel1"},
-        {"WorldPanelScreen",
-            [&] {
-                return std::make_unique<ui::WorldPanelScreen>(
-                    chat, map, P(1), login, inventory, P(2), match, board, P(3), P(4), P(5), world, world);
-            },
+        {"WorldPanelScreen", {{hud, 1}, {parameters, 2}, {replies, 3}, {messages, 4}, {loading, 5}},
+            [&](const ui::PanelRegistry& panels) { return std::make_unique<ui::WorldPanelScreen>(panels, world, world); },
             {"panel1"}, {"chat", "map", "login", "inventory", "panel2", "match", "board", "panel3", "panel4", "panel5"},
             "panel1"},
         {"ExclusivePanelScreen1",
-            [&] {
-                return std::make_unique<ui::ExclusivePanelScreen1>(
-                    P(1), chat, map, P(2), login, inventory, P(3), match, board, P(4), P(5), P(6), P(7), P(8));
-            },
-            {"panel1"},
+            {{parameters, 1}, {hud, 2}, {replies, 3}, {messages, 4}, {graphics, 5}, {text, 6}, {detail, 7},
+                {loading, 8}},
+            make.operator()<ui::ExclusivePanelScreen1>(), {"panel1"},
             {"chat", "map", "panel2", "login", "inventory", "panel3", "match", "board", "panel4", "panel5", "panel6",
                 "panel7", "panel8"},
             "panel1"},
-        {"LoginPanelScreen", [&] { return std::make_unique<ui::LoginPanelScreen>(login); }, {"login"}, {}, "login"},
-        {"CallbackPanelScreen",
-            [&] {
-                return std::make_unique<ui::CallbackPanelScreen>(
-                    chat, map, P(1), login, inventory, P(2), match, board, P(3), P(4));
-            },
-            {}, {"chat", "map", "panel1", "login", "inventory", "panel2", "match", "board", "panel3", "panel4"},
-            nullptr},
-        {"SwapPanelScreen", [&] { return std::make_unique<ui::SwapPanelScreen>(P(1), P(2)); }, {"panel1"}, {"panel2"},
+        {"LoginPanelScreen", {}, make.operator()<ui::LoginPanelScreen>(), {"login"}, {}, "login"},
+        {"CallbackPanelScreen", mainFour, make.operator()<ui::CallbackPanelScreen>(), {},
+            {"chat", "map", "panel1", "login", "inventory", "panel2", "match", "board", "panel3", "panel4"}, nullptr},
+        {"SwapPanelScreen", {{text, 1}, {hud, 2}}, make.operator()<ui::SwapPanelScreen>(), {"panel1"}, {"panel2"},
             "panel1"},
-        {"ExclusivePanelScreen2",
-            [&] {
-                return std::make_unique<ui::ExclusivePanelScreen2>(chat, map, P(1), login, inventory, P(2), P(3), P(4));
-            },
-            {"panel4"}, {"chat", "map", "panel1", "login", "inventory", "panel2", "panel3"}, "panel4"},
-        {"InventoryPanelScreen",
-            [&] {
-                return std::make_unique<ui::InventoryPanelScreen>(
-                    chat, map, P(1), login, inventory, P(2), match, P(3), P(4));
-            },
-            {"inventory"}, {"chat", "map", "panel1", "login", "panel2", "match", "panel3", "panel4"}, "inventory"},
-        {"ChatPanelScreen",
-            [&] {
-                return std::make_unique<ui::ChatPanelScreen>(
-                    chat, map, P(1), login, inventory, P(2), match, P(3), P(4));
-            },
-            {"chat"}, {"map", "panel1", "login", "inventory", "panel2", "match", "panel3", "panel4"}, "chat"},
-        {"ExclusivePanelScreen3",
-            [&] {
-                return std::make_unique<ui::ExclusivePanelScreen3>(
-                    chat, map, P(1), login, inventory, match, P(2), board, P(3), P(4));
-            },
-            {"panel3"}, {"chat", "map", "panel1", "login", "inventory", "match", "panel2", "board", "panel4"},
-            "panel3"},
-        {"SingleOverlayScreen", [&] { return std::make_unique<ui::SingleOverlayScreen>(P(1)); }, {"panel1"}, {},
-            "panel1"},
-        {"ExclusivePanelScreen4",
-            [&] {
-                return std::make_unique<ui::ExclusivePanelScreen4>(chat, map, P(1), login, inventory, P(2), P(3), P(4));
-            },
-            {"panel2"}, {"chat", "map", "panel1", "login", "inventory", "panel3", "panel4"}, "panel2"},
-        {"MapPanelScreen",
-            [&] {
-                return std::make_unique<ui::MapPanelScreen>(
-                    chat, map, P(1), login, inventory, match, P(2), board, P(3), P(4));
-            },
-            {"map"}, {"chat", "panel1", "login", "inventory", "match", "panel2", "board", "panel3", "panel4"}, "map"},
-        {"ServerPanelScreen",
-            [&] {
-                return std::make_unique<ui::ServerPanelScreen>(
-                    chat, map, P(1), login, inventory, P(2), P(3), P(4), server);
-            },
-            {"server"}, {"chat", "map", "panel1", "login", "inventory", "panel2", "panel3", "panel4"}, "server"},
-        {"ExclusivePanelScreen5",
-            [&] {
-                return std::make_unique<ui::ExclusivePanelScreen5>(
-                    chat, map, P(1), login, inventory, match, P(2), board, P(3), P(4), P(5));
-            },
-            {"panel4"}, {"chat", "map", "panel1", "login", "inventory", "match", "panel2", "board", "panel3", "panel5"},
-            "panel4"},
-        {"ExclusivePanelScreen6",
-            [&] {
-                return std::make_unique<ui::ExclusivePanelScreen6>(
-                    chat, map, P(1), login, inventory, match, P(2), board, P(3), P(4), P(5));
-            },
-            {"panel5"}, {"chat", "map", "panel1", "login", "inventory", "match", "panel2", "board", "panel3", "panel4"},
-            "map"},
+        {"ExclusivePanelScreen2", {{hud, 1}, {parameters, 2}, {replies, 3}, {graphics, 4}},
+            make.operator()<ui::ExclusivePanelScreen2>(), {"panel4"},
+            {"chat", "map", "panel1", "login", "inventory", "panel2", "panel3"}, "panel4"},
+        {"InventoryPanelScreen", mainFour, make.operator()<ui::InventoryPanelScreen>(), {"inventory"},
+            {"chat", "map", "panel1", "login", "panel2", "match", "panel3", "panel4"}, "inventory"},
+        {"ChatPanelScreen", mainFour, make.operator()<ui::ChatPanelScreen>(), {"chat"},
+            {"map", "panel1", "login", "inventory", "panel2", "match", "panel3", "panel4"}, "chat"},
+        {"ExclusivePanelScreen3", {{hud, 1}, {parameters, 2}, {replies, 3}, {messages, 4}},
+            make.operator()<ui::ExclusivePanelScreen3>(), {"panel3"},
+            {"chat", "map", "panel1", "login", "inventory", "match", "panel2", "board", "panel4"}, "panel3"},
+        {"SingleOverlayScreen", {{loading, 1}}, make.operator()<ui::SingleOverlayScreen>(), {"panel1"}, {}, "panel1"},
+        {"ExclusivePanelScreen4", {{hud, 1}, {messages, 2}, {replies, 3}, {parameters, 4}},
+            make.operator()<ui::ExclusivePanelScreen4>(), {"panel2"},
+            {"chat", "map", "panel1", "login", "inventory", "panel3", "panel4"}, "panel2"},
+        {"MapPanelScreen", {{hud, 1}, {parameters, 2}, {replies, 3}, {messages, 4}},
+            make.operator()<ui::MapPanelScreen>(), {"map"},
+            {"chat", "panel1", "login", "inventory", "match", "panel2", "board", "panel3", "panel4"}, "map"},
+        {"ServerPanelScreen", {{hud, 1}, {parameters, 2}, {replies, 3}, {messages, 4}},
+            make.operator()<ui::ServerPanelScreen>(), {"server"},
+            {"chat", "map", "panel1", "login", "inventory", "panel2", "panel3", "panel4"}, "server"},
+        {"ExclusivePanelScreen5", {{hud, 1}, {parameters, 2}, {replies, 3}, {text, 4}, {messages, 5}},
+            make.operator()<ui::ExclusivePanelScreen5>(), {"panel4"},
+            {"chat", "map", "panel1", "login", "inventory", "match", "panel2", "board", "panel3", "panel5"}, "panel4"},
+        {"ExclusivePanelScreen6", {{hud, 1}, {parameters, 2}, {replies, 3}, {messages, 4}, {detail, 5}},
+            make.operator()<ui::ExclusivePanelScreen6>(), {"panel5"},
+            {"chat", "map", "panel1", "login", "inventory", "match", "panel2", "board", "panel3", "panel4"}, "map"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
-        const auto screen = c.make();
+        ui::PanelRegistry panels;
+        Register(panels, c.standIns);
+        const auto screen = c.make(panels);
         Names untouched;
         for (const auto& name : All()) {
             if (!c.shown.contains(name) && !c.hidden.contains(name))
@@ -313,7 +311,9 @@ TEST_F(PanelScreensTest, EachScreenSwitchesItsPanelsAndLeavingUndoesOneThing)
 
 TEST_F(PanelScreensTest, LeavingTheWorldStopsTheWalkThenTheAvatarThenHidesTheWorldPanel)
 {
-    ui::WorldPanelScreen screen(chat, map, P(1), login, inventory, P(2), match, board, P(3), P(4), P(5), world, world);
+    ui::PanelRegistry panels;
+    Register(panels, {{hud, 1}, {parameters, 2}, {replies, 3}, {messages, 4}, {loading, 5}});
+    ui::WorldPanelScreen screen(panels, world, world);
     screen.Enter();
     ASSERT_TRUE(P(1).gameObject().activeSelf());
     screen.Exit();
@@ -323,20 +323,23 @@ TEST_F(PanelScreensTest, LeavingTheWorldStopsTheWalkThenTheAvatarThenHidesTheWor
 
 TEST_F(PanelScreensTest, TheMatchScreenRunsTheResetHookOnlyWhenTheFlagIsSetAndAHookIsGiven)
 {
-    ui::MatchPanelScreen screen(chat, map, P(1), login, inventory, P(2), match, board, P(3), P(4), options, &resetHook);
+    ui::PanelRegistry panels;
+    Register(panels, {{hud, 1}, {parameters, 2}, {replies, 3}, {messages, 4}});
+    ui::MatchPanelScreen screen(panels, options, &resetHook);
     screen.Enter();
     EXPECT_EQ(resetHook.resets, 0);
     options.flag = true;
     screen.Enter();
     EXPECT_EQ(resetHook.resets, 1);
-    ui::MatchPanelScreen hookless(chat, map, P(1), login, inventory, P(2), match, board, P(3), P(4), options, nullptr);
+    ui::MatchPanelScreen hookless(panels, options, nullptr);
     hookless.Enter(); // no hook: nothing to run
     EXPECT_TRUE(match.gameObject().activeSelf());
 }
 
 TEST_F(PanelScreensTest, TheCallbackScreensExitActionRunsOnce)
 {
-    ui::CallbackPanelScreen screen(chat, map, P(1), login, inventory, P(2), match, board, P(3), P(4));
+    ui::PanelRegistry panels;
+    ui::CallbackPanelScreen screen(panels);
     int runs = 0;
     screen.SetExitAction([&] { ++runs; });
     screen.Exit();
@@ -346,11 +349,13 @@ TEST_F(PanelScreensTest, TheCallbackScreensExitActionRunsOnce)
 
 TEST_F(PanelScreensTest, ADestroyedPanelIsALoggedErrorAndTheOthersStillSwitch)
 {
-    ui::SwapPanelScreen screen(P(1), P(2));
+    ui::PanelRegistry panels;
+    Register(panels, {{text, 1}, {hud, 2}});
+    ui::SwapPanelScreen screen(panels);
     engine::GameObject& first = P(1).gameObject();
     first.SetActive(false);
     P(2).gameObject().SetActive(true);
-    ui::LoginPanelScreen loginScreen(login);
+    ui::LoginPanelScreen loginScreen(panels);
     engine::Object::DestroyImmediate(login.gameObject());
     engine::LogCapture log;
     loginScreen.Enter();
@@ -360,12 +365,25 @@ TEST_F(PanelScreensTest, ADestroyedPanelIsALoggedErrorAndTheOthersStillSwitch)
     EXPECT_FALSE(P(2).gameObject().activeSelf());
 }
 
+TEST_F(PanelScreensTest, APanelMissingFromTheRegistryIsALoggedErrorAndTheRestStillSwitch)
+{
+    ui::PanelRegistry panels;
+    panels.Register(static_cast<ui::IMatchScreen&>(match), ui::PanelGroup::Main);
+    ui::MatchPanelScreen screen(panels, options, nullptr); // the board is not registered
+    match.gameObject().SetActive(false);
+    engine::LogCapture log;
+    screen.Enter();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(match.gameObject().activeSelf());
+}
+
 // The chat window toggle over the real chat and world screens, bound in a container as the
 // composition root binds them.
 class ChatWindowToggleTest : public PanelScreensTest {
 protected:
     ChatWindowToggleTest()
     {
+        Register(panels, {{hud, 1}, {parameters, 2}, {replies, 3}, {messages, 4}, {loading, 5}});
         container.BindInstance(chatScreen);
         container.BindInstance(worldScreen);
         toggle.Construct(
@@ -374,10 +392,10 @@ protected:
 
     engine::Container container;
     ui::ScreenSwitcher switcher;
-    ui::ChatPanelScreen chatScreen {chat, map, P(1), login, inventory, P(2), match, P(3), P(4)};
-    ui::WorldPanelScreen worldScreen {
-        chat, map, P(1), login, inventory, P(2), match, board, P(3), P(4), P(5), world, world};
-    ui::MapPanelScreen mapScreen {chat, map, P(1), login, inventory, match, P(2), board, P(3), P(4)};
+    ui::PanelRegistry panels;
+    ui::ChatPanelScreen chatScreen {panels};
+    ui::WorldPanelScreen worldScreen {panels, world, world};
+    ui::MapPanelScreen mapScreen {panels};
     ui::PanelScreenToggle toggle;
 };
 
@@ -410,7 +428,9 @@ TEST_F(ChatWindowToggleTest, TheChatFramesCloseButtonGoesBack)
 {
     ui::ChatScreenPanel& frame = engine::GameObject::Instantiate(
         *ui::PanelPrefabs::BuildChatScreenPanel().GetComponent<ui::ChatScreenPanel>(), &root());
-    ui::ChatPanelScreen screen {frame, map, P(1), login, inventory, P(2), match, P(3), P(4)};
+    ui::PanelRegistry framePanels;
+    Register(framePanels, {{hud, 1}, {parameters, 2}, {replies, 3}, {messages, 4}}, &frame);
+    ui::ChatPanelScreen screen {framePanels};
     engine::Container own;
     own.BindInstance(screen);
     own.BindInstance(worldScreen);

@@ -22,6 +22,8 @@
 #include "tests/ui/SettingsTestSupport.h"
 #include "tests/ui/ShellTestSupport.h"
 
+#include "FakeChatService.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,23 +44,7 @@ float AngleGap(float a, float b)
     return std::min(gap, 360.0f - gap);
 }
 
-class FakeChatService : public ui::IChatService {
-public:
-    const std::vector<ui::ChatEntry>& Lines() const override { return m_lines; }
-    const std::vector<ui::ChatPartner>& Partners() const override { return m_partners; }
-    engine::Event<>& Changed() override { return m_changed; }
-    engine::Event<>& MessageReceived() override { return messageReceived; }
-    void Send(const std::string&, const std::optional<std::string>&) override { }
-    std::optional<std::string> FindPartnerId(std::string_view) const override { return std::nullopt; }
-    std::string FormatLine(const ui::ChatEntry&) const override { return {}; }
-
-    engine::Event<> messageReceived;
-
-private:
-    std::vector<ui::ChatEntry> m_lines;
-    std::vector<ui::ChatPartner> m_partners;
-    engine::Event<> m_changed;
-};
+using FakeChatService = uitest::FakeChatService;
 
 class FakeChatWindow : public ui::IChatWindow {
 public:
@@ -298,10 +284,10 @@ TEST_F(WorldHudTest, ChatActivityFlashesTheChatButtonSixTimesAndEndsWhite)
     const std::vector<Color> flash {
         Color::red(), Color::white(), Color::red(), Color::white(), Color::red(), Color::white()};
 
-    chat.messageReceived.Raise();
+    chat.received.Raise();
     // A second message 0.2 s later neither restarts nor extends the flash.
     std::vector<Color> changes = WatchChatColour(hud, 4);
-    chat.messageReceived.Raise();
+    chat.received.Raise();
     for (const Color& colour : WatchChatColour(hud, 12))
         changes.push_back(colour);
 
@@ -309,7 +295,7 @@ TEST_F(WorldHudTest, ChatActivityFlashesTheChatButtonSixTimesAndEndsWhite)
     EXPECT_FALSE(hud.IsFlashing());
 
     // Once it has ended, new activity flashes again.
-    chat.messageReceived.Raise();
+    chat.received.Raise();
     EXPECT_EQ(WatchChatColour(hud, 16), flash);
 }
 
@@ -318,7 +304,7 @@ TEST_F(WorldHudTest, NoFlashWhileTheChatWindowIsOpen)
     WorldHud& hud = StartHud();
     chatWindow.open = true;
 
-    chat.messageReceived.Raise();
+    chat.received.Raise();
 
     EXPECT_FALSE(hud.IsFlashing());
     EXPECT_TRUE(WatchChatColour(hud, 16).empty());
@@ -328,7 +314,7 @@ TEST_F(WorldHudTest, WithoutAChatWindowTheFlashStillRuns)
 {
     WorldHud& hud = StartHud(false);
 
-    chat.messageReceived.Raise();
+    chat.received.Raise();
 
     EXPECT_EQ(WatchChatColour(hud, 16).size(), 6u);
 }
@@ -338,7 +324,7 @@ TEST_F(WorldHudTest, ChatActivityWhileTheHudIsHiddenIsNotFlashedLater)
     WorldHud& hud = StartHud();
     hud.gameObject().SetActive(false);
 
-    chat.messageReceived.Raise();
+    chat.received.Raise();
     hud.gameObject().SetActive(true);
 
     EXPECT_FALSE(hud.IsFlashing());
@@ -348,7 +334,7 @@ TEST_F(WorldHudTest, ChatActivityWhileTheHudIsHiddenIsNotFlashedLater)
 TEST_F(WorldHudTest, TheFlashStopsWhenTheChatButtonIsDestroyed)
 {
     WorldHud& hud = StartHud();
-    chat.messageReceived.Raise();
+    chat.received.Raise();
     WatchChatColour(hud, 2);
     ASSERT_TRUE(hud.IsFlashing());
 
@@ -356,22 +342,22 @@ TEST_F(WorldHudTest, TheFlashStopsWhenTheChatButtonIsDestroyed)
     Frames(3, 0.05f);
 
     EXPECT_FALSE(hud.IsFlashing());
-    chat.messageReceived.Raise();
+    chat.received.Raise();
     EXPECT_TRUE(hud.IsFlashing());
 }
 
 TEST_F(WorldHudTest, DestroyingTheHudStopsTheFlashAndLeavesTheChat)
 {
     WorldHud& hud = StartHud();
-    const size_t listeners = chat.messageReceived.Count();
-    chat.messageReceived.Raise();
+    const size_t listeners = chat.received.Count();
+    chat.received.Raise();
     ASSERT_TRUE(hud.IsFlashing());
 
     engine::Object::Destroy(hud.gameObject());
     Frame();
 
-    EXPECT_EQ(chat.messageReceived.Count(), listeners - 1);
-    chat.messageReceived.Raise();
+    EXPECT_EQ(chat.received.Count(), listeners - 1);
+    chat.received.Raise();
     // Neither the message nor the stopped flash may touch the destroyed HUD.
     Frames(10, 0.05f);
 }

@@ -11,7 +11,11 @@
 #include "foundation/text/CompositeFormat.h"
 #include "foundation/CoroutineUtil.h"
 #include "net/TextConstantsNet.h"
-#include "ui/widgets/ChatPartnerRow.h"
+#include "engine/ui/ScrollRect.h"
+#include "foundation/text/Utf8Text.h"
+#include "ui/AliveCall.h"
+#include "ui/widgets/ContactRow.h"
+#include "ui/widgets/SpriteGrid.h"
 #include "ui/ports/IChatService.h"
 #include "ui/ports/IChatWindow.h"
 #include "ui/widgets/RowPlacement.h"
@@ -26,12 +30,6 @@ namespace ui {
 
 namespace {
 
-bool IsBlank(std::string_view text)
-{
-    return std::all_of(
-        text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
-}
-
 void Activate(const engine::Ref<engine::GameObject>& object, bool active)
 {
     if (object)
@@ -43,6 +41,7 @@ void Activate(const engine::Ref<engine::GameObject>& object, bool active)
 ChatPanel::ChatPanel(const ChatPanel& other)
     : engine::Behaviour(other)
     , CoroutineHost(other.CoroutineHost)
+    , MessageScroll(other.MessageScroll)
     , MessageContent(other.MessageContent)
     , PartnerContent(other.PartnerContent)
     , SidePanelA(other.SidePanelA)
@@ -80,7 +79,7 @@ void ChatPanel::Start()
     if (ButtonB)
         ButtonB->onClick.AddListener([this] { Activate(SidePanelB, true); });
     if (SendButton)
-        SendButton->onClick.AddListener([this] { Send(std::nullopt); });
+        SendButton->onClick.AddListener([this] { Send(); });
     BuildSpriteGrid();
     Subscribe();
     RebuildPartnerDropdown();
@@ -91,24 +90,10 @@ void ChatPanel::BuildSpriteGrid()
 {
     if (!SpriteGridContent || !SpriteButtonTemplate)
         return;
-    int column = 0;
-    int row = 0;
-    for (size_t i = 0; i < Sprites.size(); ++i) {
-        if (i > 0 && i % SpritesPerRow == 0) {
-            column = 0;
-            ++row;
-        }
-        engine::Button& button = engine::GameObject::Instantiate(*SpriteButtonTemplate, SpriteGridContent.get());
-        if (auto* image = button.GetComponent<engine::Image>())
-            image->SetSprite(Sprites[i]);
-        RowPlacement::SetTop(
-            button, {static_cast<float>(column) * SpriteSpacing, static_cast<float>(row) * -SpriteSpacing});
-        button.onClick.AddListener([panel = engine::Ref<ChatPanel>(this), index = static_cast<int>(i)] {
-            if (panel)
-                panel->AppendSpriteTag(index);
-        });
-        ++column;
-    }
+    SpriteGrid::Build(*SpriteGridContent, *SpriteButtonTemplate, Sprites, [panel = engine::Ref<ChatPanel>(this)](int index) {
+        if (panel)
+            panel->AppendSpriteTag(index);
+    });
 }
 
 void ChatPanel::OnEnable()
@@ -126,7 +111,8 @@ void ChatPanel::Subscribe()
 {
     if (!m_subscriptions.Empty() || !m_chat)
         return;
-    m_subscriptions += m_chat->Changed().Add([this] { OnChatChanged(); });
+    m_subscriptions += m_chat->LinesChanged().Add([this] { OnChatChanged(); });
+    m_subscriptions += m_chat->ConversationsChanged().Add([this] { OnChatChanged(); });
 }
 
 void ChatPanel::Unsubscribe() { m_subscriptions.Clear(); }
@@ -148,8 +134,8 @@ void ChatPanel::RebuildPartnerDropdown()
 
     std::vector<engine::Dropdown::OptionData> options;
     options.emplace_back(std::string(TextConstants::AllPartnersLabel));
-    for (const ChatPartner& partner : m_chat->Partners())
-        options.emplace_back(partner.Text, KindIcon(partner.Kind));
+    for (const ChatContact& contact : m_chat->Contacts())
+        options.emplace_back(contact.Label, KindIcon(contact.Kind));
     PartnerDropdown->SetOptions(std::move(options));
 
     const auto& rebuilt = PartnerDropdown->options();
@@ -172,39 +158,31 @@ std::shared_ptr<engine::Sprite> ChatPanel::KindIcon(std::string_view kind) const
     return KindIcons[0];
 }
 
-void ChatPanel::Send(std::optional<std::string> partnerId)
+void ChatPanel::Send()
 {
-    if (partnerId && partnerId->empty())
-        partnerId.reset();
-    if (!partnerId && PartnerDropdown && PartnerDropdown->value() != 0 && m_chat) {
-        const auto& options = PartnerDropdown->options();
-        const int value = PartnerDropdown->value();
-        if (value > 0 && static_cast<size_t>(value) < options.size())
-            partnerId = m_chat->FindPartnerId(options[static_cast<size_t>(value)].text);
-    }
-    if (!Input || IsBlank(Input->text()) || !m_chat)
+    if (!Input || foundation::Utf8Text::IsNullOrWhiteSpace(Input->text()) || !m_chat)
         return;
-    m_chat->Send(Input->text(), partnerId);
+    // The dropdown lists everyone first, then the service's contacts in order.
+    std::string key;
+    const auto& contacts = m_chat->Contacts();
+    if (PartnerDropdown && PartnerDropdown->value() > 0
+        && static_cast<std::size_t>(PartnerDropdown->value()) <= contacts.size())
+        key = contacts[static_cast<std::size_t>(PartnerDropdown->value()) - 1].Key;
+    m_chat->Send(std::string(foundation::Utf8Text::Trim(Input->text())), key, SendChannel);
     Input->SetText({});
 }
 
-void ChatPanel::SelectPartner(const std::string& partnerId)
+void ChatPanel::SelectContact(const std::string& key)
 {
-    if (!PartnerDropdown || partnerId.empty() || !m_chat)
+    if (!PartnerDropdown || key.empty() || !m_chat)
         return;
-    const auto& partners = m_chat->Partners();
-    const auto found = std::find_if(
-        partners.begin(), partners.end(), [&](const ChatPartner& partner) { return partner.Id == partnerId; });
-    if (found == partners.end())
+    const auto& contacts = m_chat->Contacts();
+    const auto found
+        = std::find_if(contacts.begin(), contacts.end(), [&](const ChatContact& contact) { return contact.Key == key; });
+    if (found == contacts.end())
         return;
-    PartnerDropdown->SetValue(static_cast<int>(found - partners.begin()) + 1);
-    m_selectedPartnerText = found->Text;
-}
-
-void ChatPanel::SendToPartner(const std::string& partnerId)
-{
-    SelectPartner(partnerId);
-    Send(partnerId);
+    PartnerDropdown->SetValue(static_cast<int>(found - contacts.begin()) + 1);
+    m_selectedPartnerText = found->Label;
 }
 
 void ChatPanel::AppendSpriteTag(int index)
@@ -225,73 +203,81 @@ void ChatPanel::RestartRows()
     }
     ++m_rebuildCount;
     foundation::CoroutineUtil::StopIfRunning(*CoroutineHost, m_runningRows);
-    m_runningRows = CoroutineHost->StartCoroutine(BuildRows(engine::Ref<ChatPanel>(this), m_rebuildCount));
+    m_runningRows = CoroutineHost->StartCoroutine(RebuildRoutine(engine::Ref<ChatPanel>(this), m_rebuildCount));
 }
 
 void ChatPanel::ClearRows()
 {
     RowPlacement::DestroyAll(m_messageRows);
     RowPlacement::DestroyAll(m_partnerRows);
+    m_rowSubscriptions.Clear();
 }
 
-engine::Routine ChatPanel::BuildRows(engine::Ref<ChatPanel> panel, int rebuild)
+engine::Routine ChatPanel::RebuildRoutine(engine::Ref<ChatPanel> panel, int rebuild)
 {
+    // A newer build moved the counter on: this one stops before it touches the rows again.
+    const auto overtaken = [&panel, rebuild] { return !panel || panel->m_rebuildCount != rebuild; };
     panel->ClearRows();
     if (!panel->m_chat)
         co_return;
     IChatService& chat = *panel->m_chat;
     if (panel->MessageRowTemplate && panel->MessageContent) {
         for (const ChatEntry& line : chat.Lines()) {
-            if (!panel || panel->m_rebuildCount != rebuild)
+            if (overtaken())
                 co_return;
             TextBlockRow& row
                 = engine::GameObject::Instantiate(*panel->MessageRowTemplate, panel->MessageContent.get());
             if (row.Body)
-                row.Body->SetText(chat.FormatLine(line));
+                row.Body->SetText(chat.DisplayText(line.Rich));
             panel->m_messageRows.emplace_back(&row);
         }
     }
     if (panel->PartnerRowTemplate && panel->PartnerContent) {
-        for (const ChatPartner& partner : chat.Partners()) {
-            if (!panel || panel->m_rebuildCount != rebuild)
+        for (const ChatContact& contact : chat.Contacts()) {
+            if (overtaken())
                 co_return;
-            ChatPartnerRow& row
-                = engine::GameObject::Instantiate(*panel->PartnerRowTemplate, panel->PartnerContent.get());
-            row.Setup(partner.Id, partner.Text, [owner = panel](const std::string& id) {
-                if (owner)
-                    owner->SendToPartner(id);
-            });
+            ContactRow& row = engine::GameObject::Instantiate(*panel->PartnerRowTemplate, panel->PartnerContent.get());
+            row.Setup(contact.Key, contact.Label);
+            panel->m_rowSubscriptions += row.Clicked.Add(AliveCall(panel, &ChatPanel::SelectContact));
             panel->m_partnerRows.emplace_back(&row);
         }
     }
-    // The texts are laid out by the next frame: only then are the rows' heights known.
-    co_await engine::NextFrame();
-    if (panel && panel->m_rebuildCount == rebuild)
-        panel->SizeContents();
+    // The texts are laid out by the end of the frame: only then are the rows' heights known.
+    co_await engine::WaitForEndOfFrame();
+    if (overtaken())
+        co_return;
+    panel->StackRows();
+    co_await engine::WaitForEndOfFrame();
+    if (overtaken())
+        co_return;
+    if (panel->MessageScroll)
+        panel->MessageScroll->SetNormalizedPosition({0.0f, 0.0f});
+    panel->m_runningRows = {};
 }
 
-void ChatPanel::SizeContents()
-{
-    float height = 0.0f;
-    for (auto& row : m_messageRows) {
-        if (!row)
-            continue;
-        row->SetTop(-height);
-        row->FitHeight();
-        height += row->ContentHeight();
-    }
-    if (MessageContent)
-        MessageContent->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
+namespace {
 
-    height = 0.0f;
-    for (auto& row : m_partnerRows) {
+template<typename Row>
+void Stack(std::vector<engine::Ref<Row>>& rows, const engine::Ref<engine::RectTransform>& parent)
+{
+    float y = 0.0f;
+    for (auto& row : rows) {
         if (!row)
             continue;
-        RowPlacement::SetTop(*row, {0.0f, -height});
-        height += ChatPartnerRow::Height;
+        row->SetTop(-y);
+        row->FitHeight();
+        y += row->ContentHeight() + ChatPanel::RowGap;
     }
-    if (PartnerContent)
-        PartnerContent->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
+    if (parent)
+        parent->SetSizeDelta({parent->sizeDelta().x, y});
+}
+
+} // namespace
+
+void ChatPanel::StackRows()
+{
+    Stack(m_messageRows, MessageContent);
+    Stack(m_partnerRows, PartnerContent);
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/loop/Coroutine.h"
+#include "ui/model/ChatChannel.h"
 
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 namespace engine {
 class Button;
+class ScrollRect;
 class Dropdown;
 class GameObject;
 class InputField;
@@ -23,22 +25,23 @@ class Transform;
 
 namespace ui {
 
-class ChatPartnerRow;
+class ContactRow;
 class IChatService;
 class IChatWindow;
 class TextBlockRow;
 
-// The chat window's content: a dropdown of partners (everyone first), the input with a grid of
+// The chat window's content: a dropdown of contacts (everyone first), the input with a grid of
 // sprite buttons that append sprite tags to it, the send and close buttons, two buttons that
-// open side panels, and the message and partner rows, rebuilt by one restartable routine each
-// time the chat service reports a change. The chat service owns the lines, the partners and the
-// sending. Partner names come from other players: the dropdown's caption and the partner rows
-// show them without rich text; message rows show IChatService::FormatLine, which escapes what
-// players typed. Main thread only.
+// open side panels, and the line and contact rows, rebuilt by one restartable routine each time
+// the chat service reports a change. The chat service owns the lines, the contacts and the
+// sending. Contact names come from other players: the dropdown's caption and the contact rows
+// show them without rich text; line rows show IChatService::DisplayText, in which what players
+// typed is escaped. Main thread only.
 class ChatPanel : public engine::Behaviour {
 public:
-    static constexpr int SpritesPerRow = 8;
-    static constexpr float SpriteSpacing = 150.0f;
+    static constexpr float RowGap = 10.0f;
+    // The channel of a line sent to everyone.
+    static constexpr ChatChannel SendChannel = ChatChannel::First;
 
     ChatPanel() = default;
     // A copy takes the wiring and the assets, not the services, the rows or the state.
@@ -48,13 +51,14 @@ public:
 
     // Runs the row routine; it must be active while the panel is.
     engine::Ref<engine::Behaviour> CoroutineHost;
+    engine::Ref<engine::ScrollRect> MessageScroll;
     engine::Ref<engine::RectTransform> MessageContent;
     engine::Ref<engine::RectTransform> PartnerContent;
     engine::Ref<engine::GameObject> SidePanelA;
     engine::Ref<engine::GameObject> SidePanelB;
     // Cloned once per line and per partner; they may be prefabs of their own.
     engine::Ref<TextBlockRow> MessageRowTemplate;
-    engine::Ref<ChatPartnerRow> PartnerRowTemplate;
+    engine::Ref<ContactRow> PartnerRowTemplate;
     engine::Ref<engine::Button> CloseButton;
     engine::Ref<engine::Button> ButtonA;
     engine::Ref<engine::Button> ButtonB;
@@ -74,40 +78,42 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Sends the input's text to the partner; without one, to the partner chosen in the dropdown
-    // (none for the first option). Blank input sends nothing and stays. The input is cleared
-    // after sending.
-    void Send(std::optional<std::string> partnerId);
-    // The click of a partner row: selects the partner and sends what waits in the input to them.
-    void SendToPartner(const std::string& partnerId);
-    // Chooses the partner's dropdown entry; an unknown id changes nothing.
-    void SelectPartner(const std::string& partnerId);
+    // Sends the trimmed input to the contact chosen in the dropdown, or on SendChannel for the
+    // first option. Blank input sends nothing and stays. The input is cleared after sending.
+    void Send();
+    // The click of a contact row: chooses the contact's dropdown entry; an empty or unknown key
+    // changes nothing.
+    void SelectContact(const std::string& key);
     void AppendSpriteTag(int index);
-    // Lists everyone and the service's partners, keeping the entry of the same display text
+    // Lists everyone and the service's contacts, keeping the entry of the same display text
     // chosen when there still is one.
     void RebuildPartnerDropdown();
     // Starts a new row build that supersedes the running one; skipped while the panel's own
-    // object is inactive (the next enable rebuilds).
+    // object is inactive (the next enable rebuilds). The build makes the rows, stacks them at the
+    // end of that frame (each RowGap below the one before) and scrolls to the newest at the end
+    // of the next; a newer build stops it before its next step.
     void RestartRows();
     void ClearRows();
     // The icon of a partner kind, the default icon for any other kind; null without icons.
     std::shared_ptr<engine::Sprite> KindIcon(std::string_view kind) const;
 
     const std::vector<engine::Ref<TextBlockRow>>& MessageRows() const { return m_messageRows; }
-    const std::vector<engine::Ref<ChatPartnerRow>>& PartnerRows() const { return m_partnerRows; }
+    const std::vector<engine::Ref<ContactRow>>& PartnerRows() const { return m_partnerRows; }
+    bool RowsRunning() const { return static_cast<bool>(m_runningRows); }
 
 private:
-    static engine::Routine BuildRows(engine::Ref<ChatPanel> panel, int rebuild);
+    static engine::Routine RebuildRoutine(engine::Ref<ChatPanel> panel, int rebuild);
     void BuildSpriteGrid();
     void Subscribe();
     void Unsubscribe();
     void OnChatChanged();
-    void SizeContents();
+    void StackRows();
 
     IChatService* m_chat = nullptr;
     IChatWindow* m_chatWindow = nullptr;
     std::vector<engine::Ref<TextBlockRow>> m_messageRows;
-    std::vector<engine::Ref<ChatPartnerRow>> m_partnerRows;
+    std::vector<engine::Ref<ContactRow>> m_partnerRows;
+    engine::Subscriptions m_rowSubscriptions;
     std::string m_selectedPartnerText;
     engine::Subscriptions m_subscriptions;
     int m_rebuildCount = 0;

@@ -10,12 +10,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/panels/ChatPanel.h"
-#include "ui/widgets/ChatPartnerRow.h"
 #include "ui/panels/ChatScreenPanel.h"
 #include "ui/widgets/ClickableImage.h"
+#include "ui/widgets/ContactRow.h"
 #include "ui/panels/LoginScreen.h"
 #include "ui/panels/MapPanel.h"
 #include "ui/prefabs/ShellPrefabs.h"
@@ -127,6 +128,7 @@ constexpr Vector2 kChatAreaOffset {10.0f, -64.0f};
 constexpr Vector2 kSpriteButtonSize {140.0f, 140.0f};
 constexpr float kSpriteGridScale = 0.5f;
 constexpr float kChatRowPadding = 8.0f;
+constexpr float kContactRowPadding = 12.0f;
 constexpr Vector2 kLoginSize {520.0f, 580.0f};
 constexpr Vector2 kLoginFieldSize {360.0f, 44.0f};
 constexpr Vector2 kPadCell {70.0f, 50.0f};
@@ -206,6 +208,10 @@ GameObject& PanelPrefabs::BuildChatPanel()
     GameObject& messages = Builder::Box(root, TextConstants::ChatMessagesName, topLeft, kChatAreaSize, kChatAreaOffset);
     GameObject& messageContent = PrefabParts::Child(messages, TextConstants::ChatContentName);
     panel.MessageContent = &PrefabParts::TopStrip(messageContent, 0.0f);
+    auto& messageScroll = messages.AddComponent<engine::ScrollRect>();
+    messageScroll.SetContent(panel.MessageContent.get());
+    messageScroll.SetHorizontal(false);
+    panel.MessageScroll = &messageScroll;
 
     GameObject& sideA
         = Builder::Box(root, TextConstants::ChatSidePanelAName, topRight, kChatSideSize, {-10.0f, -64.0f});
@@ -230,22 +236,22 @@ GameObject& PanelPrefabs::BuildChatPanel()
     auto* messageRow = ShellPrefabs::BuildTextBlockRow().GetComponent<TextBlockRow>();
     messageRow->Padding = kChatRowPadding;
     panel.MessageRowTemplate = messageRow;
-    panel.PartnerRowTemplate = BuildChatPartnerRow().GetComponent<ChatPartnerRow>();
+    panel.PartnerRowTemplate = BuildContactRow().GetComponent<ContactRow>();
     panel.SpriteButtonTemplate = BuildSpriteButton().GetComponent<engine::Button>();
     return root;
 }
 
-GameObject& PanelPrefabs::BuildChatPartnerRow()
+GameObject& PanelPrefabs::BuildContactRow()
 {
     GameObject& root = PrefabParts::BareRoot(TextConstants::ChatPartnerRowName);
-    PrefabParts::TopStrip(root, ChatPartnerRow::Height);
+    PrefabParts::TopStrip(root, ContactRow::PreferredHeight);
     auto& image = root.AddComponent<engine::Image>();
     auto& button = root.AddComponent<engine::Button>();
     button.SetTargetGraphic(&image);
-    auto& row = root.AddComponent<ChatPartnerRow>();
-    row.Button = &button;
-    row.Label = &Builder::Label(root, {});
-    row.Label->SetRichText(false);
+    auto& row = root.AddComponent<ContactRow>();
+    row.Body = &Builder::Label(root, {});
+    row.Body->SetRichText(false);
+    row.Padding = kContactRowPadding;
     return root;
 }
 

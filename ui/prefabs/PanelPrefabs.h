@@ -23,8 +23,8 @@ public:
     // The row and sprite button templates are prefabs of their own; the sprites and the kind
     // icons are content that the composition root sets.
     static engine::GameObject& BuildChatPanel();
-    // ChatPartnerRow on the root: a full-width button with the partner's name.
-    static engine::GameObject& BuildChatPartnerRow();
+    // ContactRow on the root: a full-width button with the contact's name.
+    static engine::GameObject& BuildContactRow();
     // A button with an image, anchored at its parent's top-left corner: a sprite button.
     static engine::GameObject& BuildSpriteButton();
     // ChatScreenPanel on the root with its close button; the message list is set by the

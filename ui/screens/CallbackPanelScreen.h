@@ -4,7 +4,6 @@
 #include "ui/screens/PanelSetScreen.h"
 
 #include <functional>
-#include <optional>
 #include <utility>
 
 namespace ui {
@@ -13,12 +12,8 @@ namespace ui {
 // It stands behind the connection flow's dialogs: the flow's close action is its exit action.
 class CallbackPanelScreen final : public PanelSetScreen, public net::IConnectionScreen {
 public:
-    CallbackPanelScreen(ChatScreenPanel& chat, MapPanel& map, engine::Component& panel1, LoginScreen& login,
-        IInventoryScreen& inventory, engine::Component& panel2, IMatchScreen& match, IBoardView& board,
-        engine::Component& panel3, engine::Component& panel4)
-        : PanelSetScreen({Hide(chat), Hide(map), Hide(panel1), Hide(login), Hide(inventory), Hide(panel2), Hide(match),
-                             Hide(board), Hide(panel3), Hide(panel4)},
-            std::nullopt)
+    explicit CallbackPanelScreen(const PanelRegistry& panels)
+        : PanelSetScreen(panels, Showing<>())
     {
     }
 

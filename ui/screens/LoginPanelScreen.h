@@ -4,11 +4,13 @@
 
 namespace ui {
 
+class LoginScreen;
+
 // The login form over the current panels (nothing is hidden).
 class LoginPanelScreen final : public PanelSetScreen {
 public:
-    LoginPanelScreen(LoginScreen& login)
-        : PanelSetScreen({Show(login)}, ExitHides(login))
+    explicit LoginPanelScreen(const PanelRegistry& panels)
+        : PanelSetScreen(panels, Over<LoginScreen>().ExitHides<LoginScreen>())
     {
     }
 };

@@ -6,16 +6,15 @@
 
 namespace ui {
 
+class IBoardView;
+class IMatchScreen;
+
 // The duel: the match screen and the battle board over nothing else. Entering runs the board reset
 // hook as well when the battle options' flag is set and a hook is given.
 class MatchPanelScreen final : public PanelSetScreen {
 public:
-    MatchPanelScreen(ChatScreenPanel& chat, MapPanel& map, engine::Component& panel1, LoginScreen& login,
-        IInventoryScreen& inventory, engine::Component& panel2, IMatchScreen& match, IBoardView& board,
-        engine::Component& panel3, engine::Component& panel4, IBattleOptions& options, IBoardResetHook* resetHook)
-        : PanelSetScreen({Hide(chat), Hide(map), Hide(panel1), Hide(login), Hide(inventory), Hide(panel2), Show(match),
-                             Show(board), Hide(panel3), Hide(panel4)},
-            ExitHides(match))
+    MatchPanelScreen(const PanelRegistry& panels, IBattleOptions& options, IBoardResetHook* resetHook)
+        : PanelSetScreen(panels, Showing<IMatchScreen, IBoardView>().ExitHides<IMatchScreen>())
         , m_options(options)
         , m_resetHook(resetHook)
     {

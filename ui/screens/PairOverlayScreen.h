@@ -4,11 +4,15 @@
 
 namespace ui {
 
-// Two panels shown over the current ones (nothing is hidden); leaving hides the first.
+class TimedFillBar;
+class WorldHud;
+
+// The world HUD, then the intro fill bar over it, over the current panels (nothing is hidden);
+// leaving hides the fill bar.
 class PairOverlayScreen final : public PanelSetScreen {
 public:
-    PairOverlayScreen(engine::Component& panel1, engine::Component& panel2)
-        : PanelSetScreen({Show(panel2), Show(panel1)}, ExitHides(panel1))
+    explicit PairOverlayScreen(const PanelRegistry& panels)
+        : PanelSetScreen(panels, Over<WorldHud, TimedFillBar>().ExitHides<TimedFillBar>())
     {
     }
 };

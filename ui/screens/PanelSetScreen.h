@@ -1,14 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "ui/panels/ChatScreenPanel.h"
-#include "ui/ports/IBoardView.h"
-#include "ui/ports/IInventoryScreen.h"
-#include "ui/ports/IMatchScreen.h"
 #include "ui/ports/IScreen.h"
-#include "ui/panels/LoginScreen.h"
-#include "ui/panels/MapPanel.h"
-#include "ui/screens/PanelSwitch.h"
+#include "ui/screens/PanelRegistry.h"
 
 #include <optional>
 #include <utility>
@@ -16,46 +9,81 @@
 
 namespace ui {
 
-// The base of the panel screens: entering switches a fixed list of panels on or off in order;
-// leaving hides one panel (or does what the screen overrides Exit with). The panels are the
-// scene's and outlive the screens; generic panels are plain components, the others are the panel
-// kinds included here. Main thread only.
+// The base of the panel screens. A screen names the panels it shows; a full screen also hides
+// every main panel of the registry that it neither shows nor keeps (see PanelGroup), an overlay
+// hides nothing it does not name. Entering hides, then shows; leaving hides one panel (or does
+// what the screen overrides Exit with). The panels are the scene's and outlive the screens; a
+// panel missing from the registry is a logged error and is skipped. Main thread only.
 class PanelSetScreen : public IScreen {
 public:
     void Enter() override;
     void Exit() override;
 
 protected:
-    struct Step {
-        PanelSwitch panel;
-        bool show = false;
+    // What a screen switches, by panel class.
+    class Table {
+    public:
+        // Also hidden on entering (named panels, or a panel an overlay covers).
+        template<typename... Panels>
+        Table Hides() &&
+        {
+            (m_hides.push_back(PanelKeyOf<Panels>()), ...);
+            return std::move(*this);
+        }
+        // Main panels a full screen leaves as they are.
+        template<typename... Panels>
+        Table Keeps() &&
+        {
+            (m_keeps.push_back(PanelKeyOf<Panels>()), ...);
+            return std::move(*this);
+        }
+        template<typename Panel>
+        Table ExitHides() &&
+        {
+            m_exitHides = PanelKeyOf<Panel>();
+            return std::move(*this);
+        }
+
+    private:
+        friend class PanelSetScreen;
+
+        bool m_hidesTheRest = false;
+        std::vector<PanelKey> m_shows;
+        std::vector<PanelKey> m_hides;
+        std::vector<PanelKey> m_keeps;
+        std::optional<PanelKey> m_exitHides;
     };
 
-    template<typename T>
-    static Step Show(T& panel)
+    // A full screen: these panels, in order, over no other main panel.
+    template<typename... Panels>
+    static Table Showing()
     {
-        return {PanelSwitch::Of(panel), true};
+        Table table;
+        table.m_hidesTheRest = true;
+        (table.m_shows.push_back(PanelKeyOf<Panels>()), ...);
+        return table;
     }
-    template<typename T>
-    static Step Hide(T& panel)
+    // An overlay: these panels, in order, over the current ones.
+    template<typename... Panels>
+    static Table Over()
     {
-        return {PanelSwitch::Of(panel), false};
-    }
-    template<typename T>
-    static std::optional<PanelSwitch> ExitHides(T& panel)
-    {
-        return PanelSwitch::Of(panel);
+        Table table;
+        (table.m_shows.push_back(PanelKeyOf<Panels>()), ...);
+        return table;
     }
 
-    PanelSetScreen(std::vector<Step> enter, std::optional<PanelSwitch> exitHides)
-        : m_enter(std::move(enter))
-        , m_exitHides(std::move(exitHides))
+    PanelSetScreen(const PanelRegistry& panels, Table table)
+        : m_panels(panels)
+        , m_table(std::move(table))
     {
     }
+
+    // Switches the registered panel, or logs that it is missing.
+    void Set(PanelKey panel, bool visible) const;
 
 private:
-    std::vector<Step> m_enter;
-    std::optional<PanelSwitch> m_exitHides;
+    const PanelRegistry& m_panels;
+    Table m_table;
 };
 
 } // namespace ui

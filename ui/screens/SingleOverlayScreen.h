@@ -4,11 +4,13 @@
 
 namespace ui {
 
-// One panel over the current ones (nothing is hidden).
+class LoadingStatusView;
+
+// The loading status over the current panels (nothing is hidden).
 class SingleOverlayScreen final : public PanelSetScreen {
 public:
-    SingleOverlayScreen(engine::Component& panel1)
-        : PanelSetScreen({Show(panel1)}, ExitHides(panel1))
+    explicit SingleOverlayScreen(const PanelRegistry& panels)
+        : PanelSetScreen(panels, Over<LoadingStatusView>().ExitHides<LoadingStatusView>())
     {
     }
 };

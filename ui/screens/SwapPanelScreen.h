@@ -4,11 +4,14 @@
 
 namespace ui {
 
-// Panel 1 in place of panel 2.
+class TextPanel;
+class WorldHud;
+
+// The text panel in place of the world HUD.
 class SwapPanelScreen final : public PanelSetScreen {
 public:
-    SwapPanelScreen(engine::Component& panel1, engine::Component& panel2)
-        : PanelSetScreen({Hide(panel2), Show(panel1)}, ExitHides(panel1))
+    explicit SwapPanelScreen(const PanelRegistry& panels)
+        : PanelSetScreen(panels, Over<TextPanel>().Hides<WorldHud>().ExitHides<TextPanel>())
     {
     }
 };

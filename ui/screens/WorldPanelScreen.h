@@ -4,22 +4,17 @@
 #include "ui/ports/IWorldController.h"
 #include "ui/screens/PanelSetScreen.h"
 
-#include <optional>
-
 namespace ui {
 
-// The world: only the world panel is shown. Leaving stops the avatar's automatic walk and the
-// avatar itself, then hides the world panel.
+class LoadingStatusView;
+class WorldHud;
+
+// The world: only the world HUD is shown, and the loading status is hidden as well. Leaving stops
+// the avatar's automatic walk and the avatar itself, then hides the HUD.
 class WorldPanelScreen final : public PanelSetScreen {
 public:
-    WorldPanelScreen(ChatScreenPanel& chat, MapPanel& map, engine::Component& panel1, LoginScreen& login,
-        IInventoryScreen& inventory, engine::Component& panel2, IMatchScreen& match, IBoardView& board,
-        engine::Component& panel3, engine::Component& panel4, engine::Component& panel5, IUnitCommandController& units,
-        IWorldController& world)
-        : PanelSetScreen({Hide(chat), Hide(map), Show(panel1), Hide(login), Hide(inventory), Hide(panel2), Hide(match),
-                             Hide(board), Hide(panel3), Hide(panel4), Hide(panel5)},
-            std::nullopt)
-        , m_worldPanel(PanelSwitch::Of(panel1))
+    WorldPanelScreen(const PanelRegistry& panels, IUnitCommandController& units, IWorldController& world)
+        : PanelSetScreen(panels, Showing<WorldHud>().Hides<LoadingStatusView>())
         , m_units(units)
         , m_world(world)
     {
@@ -29,11 +24,10 @@ public:
     {
         m_world.StopAutoWalk();
         m_units.StopAvatar();
-        m_worldPanel.Set(false);
+        Set(PanelKeyOf<WorldHud>(), false);
     }
 
 private:
-    PanelSwitch m_worldPanel;
     IUnitCommandController& m_units;
     IWorldController& m_world;
 };

@@ -1,15 +1,15 @@
-#include "board/BoneFollower.h"
+#include "world/BoneFollower.h"
 
 #include "engine/core/Transform.h"
 
-namespace board {
+namespace world {
 
-void BoneFollower::Init(engine::Transform* bone, int a, int b, bool value)
+void BoneFollower::Init(engine::Transform* bone, int type, int side, bool second)
 {
     target = bone;
-    first = a;
-    second = b;
-    flag = value;
+    unitType = type;
+    ownSide = side;
+    secondHand = second;
     SnapToTarget();
 }
 
@@ -21,4 +21,4 @@ void BoneFollower::SnapToTarget()
     transform().SetLocalScale(engine::Vector3::one());
 }
 
-} // namespace board
+} // namespace world
