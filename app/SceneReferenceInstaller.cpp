@@ -16,6 +16,7 @@
 #include "net/BattleRequestGate.h"
 #include "net/IDialogService.h"
 #include "net/INoticePopup.h"
+#include "net/PlayerSession.h"
 #include "net/ServerConnection.h"
 #include "ui/panels/ChatPanel.h"
 #include "ui/panels/ChatScreenPanel.h"

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "battle/BattleState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "net/BoardStateMessage.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Transient.h"
 #include "ui/ports/IBoardView.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -24,15 +32,35 @@ class IBoardResetHook;
 
 namespace battle {
 
-// The flat battle board: the battle state drawn as interface elements under Content. It keeps
-// the state the gate delivered last; hiding it clears what it shows and runs the board reset
-// hook. Main thread only.
+class CellView;
+class ObjectTokenView;
+class UnitTokenView;
+
+// The flat battle board: one button per cell, every odd row shifted by half a cell and the rows
+// overlapping by a third of a cell height, unit and object tokens on their cells, and a one-shot
+// action button on an empty cell the player clicked. Every battle state from the gate rebuilds
+// it completely; the selected unit survives a rebuild and is selected in the gate again while it
+// is still on the board. Hiding it clears the board and runs the board reset hook. Main thread
+// only.
 class BoardView2D final : public engine::Behaviour, public ui::IBoardView {
 public:
-    // Parent of every cell and token.
-    engine::Ref<engine::RectTransform> Content;
+    // The sizes of the templates that CreatePrefab makes.
+    static constexpr engine::Vector2 CellSize {64.0f, 56.0f};
+    static constexpr engine::Vector2 TokenSize {36.0f, 36.0f};
 
-    // A full-screen view with its content area.
+    // The templates: a cell (with a Button and a RectTransform), the action button, the units of
+    // side 0 and of the other sides, and a board object.
+    engine::Ref<CellView> CellPrefab;
+    engine::Ref<engine::Button> ActionButtonPrefab;
+    engine::Ref<UnitTokenView> UnitPrefabFirst;
+    engine::Ref<UnitTokenView> UnitPrefabSecond;
+    engine::Ref<ObjectTokenView> ObjectPrefab;
+    // Parent of every cell, token and action button; sized to the laid-out cells.
+    engine::Ref<engine::RectTransform> Content;
+    // Scrolled to the top-left corner after each rebuild.
+    engine::Ref<engine::ScrollRect> ScrollView;
+
+    // A full-screen view with its scroll area, content and templates.
     static engine::GameObject& CreatePrefab();
 
     // The gate and the hook may be absent: the view then shows nothing new or resets nothing.
@@ -41,20 +69,53 @@ public:
 
     // True shows; false hides, clears the board and runs the reset hook.
     void SetVisible(bool visible) override;
-    void Refresh(const net::BoardStateMessage& state);
+    // Rebuilds the cells, the units and the objects from the state, without the action button.
+    void Refresh(const BattleState& state);
+    void BuildCells(int columns, int rows);
+    void PlaceUnits(const std::optional<std::vector<BoardUnitEntry>>& units);
+    void PlaceObjects(const std::optional<std::vector<BoardObjectEntry>>& objects);
+    void OnUnitClicked(const UnitTokenView& view);
+    // Shows the action button on a board cell that nothing stands on.
+    void OnCellClicked(engine::Vector2Int cell);
+    void ClearActionButton();
 
-    const std::optional<net::BoardStateMessage>& State() const { return m_state; }
+    const std::optional<BattleState>& State() const { return m_state.value; }
     const std::string& SelectedUnitId() const { return m_selectedUnitId; }
+    CellView* FindCell(engine::Vector2Int cell) const;
+    engine::Button* ActionButton() const { return m_actionButton.get(); }
+    std::size_t UnitCount() const { return m_unitViews->size(); }
+    std::size_t ObjectCount() const { return m_objectViews->size(); }
 
 private:
+    struct UnitView {
+        engine::Ref<UnitTokenView> token;
+        BoardUnitEntry entry;
+    };
+    struct ObjectView {
+        engine::Ref<ObjectTokenView> token;
+        BoardObjectEntry entry;
+    };
+    struct CellOrder {
+        bool operator()(engine::Vector2Int a, engine::Vector2Int b) const
+        {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
+        }
+    };
+
     void DetachGate();
     void Clear();
+    bool IsOccupied(engine::Vector2Int cell) const;
 
     net::BattleRequestGate* m_gate = nullptr;
     ui::IBoardResetHook* m_resetHook = nullptr;
     engine::Subscriptions m_subscriptions;
-    std::optional<net::BoardStateMessage> m_state;
+    engine::Transient<std::optional<BattleState>> m_state;
     std::string m_selectedUnitId;
+    engine::Ref<engine::Button> m_actionButton;
+    engine::Transient<std::map<engine::Vector2Int, engine::Ref<CellView>, CellOrder>> m_cells;
+    engine::Transient<std::vector<UnitView>> m_unitViews;
+    engine::Transient<std::vector<ObjectView>> m_objectViews;
+    engine::Subscriptions m_tokenSubscriptions;
 };
 
 } // namespace battle

@@ -2,11 +2,28 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/loop/Time.h"
+#include "engine/math/Mathf.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
+namespace {
+
+// Two numbers in 0..1 that stand for one particle, from its emission number.
+std::pair<float, float> Scatter(std::uint32_t number)
+{
+    std::uint32_t h = number * 0x9E3779B9u + 0x7F4A7C15u;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    const float u = static_cast<float>(h & 0xFFFFu) / 65535.0f;
+    const float v = static_cast<float>(h >> 16) / 65535.0f;
+    return {u, v};
+}
+
+} // namespace
 
 ParticleSystem::ParticleSystem() = default;
 
@@ -66,8 +83,10 @@ void ParticleSystem::Emit(int count)
 {
     const int room = std::max(m_main.maxParticles, 0) - particleCount();
     count = std::min(count, room);
-    if (count > 0 && m_main.startLifetime > 0.0f)
-        m_batches.push_back({m_clock + m_main.startLifetime, count});
+    if (count > 0 && m_main.startLifetime > 0.0f) {
+        m_batches.push_back({m_clock + m_main.startLifetime, count, m_emitted});
+        m_emitted += static_cast<std::uint32_t>(count);
+    }
 }
 
 int ParticleSystem::particleCount() const
@@ -76,6 +95,47 @@ int ParticleSystem::particleCount() const
     for (const Batch& batch : m_batches)
         count += batch.count;
     return count;
+}
+
+std::vector<ParticleSystem::Particle> ParticleSystem::GetParticles() const
+{
+    std::vector<Particle> particles;
+    const float lifetime = m_main.startLifetime;
+    for (const Batch& batch : m_batches) {
+        const float remaining = static_cast<float>(batch.diesAt - m_clock);
+        const float age = std::max(lifetime - remaining, 0.0f);
+        for (int i = 0; i < batch.count; ++i) {
+            const auto [u, v] = Scatter(batch.first + static_cast<std::uint32_t>(i));
+            const float turn = 2.0f * Mathf::PI * u;
+            Vector3 start = Vector3::zero();
+            Vector3 direction = Vector3::forward();
+            switch (m_shape.enabled ? m_shape.shapeType : ParticleSystemShapeType::Edge) {
+            case ParticleSystemShapeType::Cone: {
+                const float spread = std::sqrt(v);
+                const float tilt = m_shape.angle * Mathf::Deg2Rad * spread;
+                start = Vector3(std::cos(turn), std::sin(turn), 0.0f) * (m_shape.radius * spread);
+                direction = Vector3(std::cos(turn) * std::sin(tilt), std::sin(turn) * std::sin(tilt), std::cos(tilt));
+                break;
+            }
+            case ParticleSystemShapeType::Sphere:
+            case ParticleSystemShapeType::Hemisphere: {
+                const float z = m_shape.shapeType == ParticleSystemShapeType::Sphere ? 2.0f * v - 1.0f : v;
+                const float ring = std::sqrt(std::max(1.0f - z * z, 0.0f));
+                direction = Vector3(std::cos(turn) * ring, std::sin(turn) * ring, z);
+                start = direction * m_shape.radius;
+                break;
+            }
+            case ParticleSystemShapeType::Circle:
+                direction = Vector3(std::cos(turn), std::sin(turn), 0.0f);
+                start = direction * (m_shape.radius * v);
+                break;
+            default:
+                break;
+            }
+            particles.push_back({start + direction * (m_main.startSpeed * age), m_main.startSize, m_main.startColor, remaining});
+        }
+    }
+    return particles;
 }
 
 bool ParticleSystem::WithinDuration() const { return m_main.loop || m_time < m_main.duration; }

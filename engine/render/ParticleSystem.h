@@ -3,7 +3,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -24,7 +26,7 @@ enum class ParticleSystemShapeType {
     SkinnedMeshRenderer,
 };
 
-// Emits particles. The render state keeps their count, not their positions: while playing, the
+// Emits particles. The render state keeps their count and birth times: while playing, the
 // system emits rateOverTime particles a second (over its duration, or for ever when looping),
 // each living startLifetime seconds, never more than maxParticles at once. Time runs at
 // Time::deltaTime() * simulationSpeed in Update; a paused system stands still.
@@ -61,6 +63,15 @@ public:
         Ref<SkinnedMeshRenderer> skinnedMeshRenderer;
     };
 
+    // One live particle as a renderer draws it.
+    struct Particle {
+        // In the system's own space.
+        Vector3 position;
+        float size;
+        Color color;
+        float remainingLifetime;
+    };
+
     ParticleSystem();
     // Copies the modules; the copy starts stopped with no particles.
     ParticleSystem(const ParticleSystem& other);
@@ -91,6 +102,10 @@ public:
     // or within its duration.
     bool IsAlive(bool withChildren = true) const;
     int particleCount() const;
+    // The live particles. Each leaves the emitter's shape (a cone around +z, a sphere, a
+    // hemisphere over +z, a circle in the x-y plane; other shapes emit along +z from the
+    // centre) in a direction fixed by its emission number, and moves at startSpeed for its age.
+    std::vector<Particle> GetParticles() const;
     // Seconds into the current cycle.
     float time() const { return static_cast<float>(m_time); }
 
@@ -99,6 +114,8 @@ private:
     struct Batch {
         double diesAt;
         int count;
+        // The emission number of the batch's first particle.
+        std::uint32_t first;
     };
 
     void OnEnable() override;
@@ -118,6 +135,7 @@ private:
     double m_clock = 0.0;
     double m_pendingEmission = 0.0;
     std::vector<Batch> m_batches;
+    std::uint32_t m_emitted = 0;
 };
 
 } // namespace engine

@@ -14,20 +14,14 @@ namespace foundation {
 
 // Removes map points near the positions that the world reports while it places objects. It
 // loads two grids of points when it wakes (and becomes ProgressEvents' receiver), empties the
-// entries near each reported position, and writes both grids back when it is destroyed. A grid
-// is an array of columns of rows of cells; a cell holds entries, each an array of texts whose
-// first two are the point's x and z in the client's number culture (NumberText). Cells are 25
-// units wide from -2502.5. A removed entry is written as null. A grid file that is missing or
-// not a grid is logged and left as it is: it is not written back.
+// entries near each reported position (MapPointGrid), and writes both grids back when it is
+// destroyed. A grid file that is missing or not a grid is logged and left as it is: it is not
+// written back.
 class MapPointPruner : public engine::Behaviour, public IPositionReceiver {
 public:
     MapPointPruner() = default;
     // A prefab's copy keeps the file names and loads its own grids.
     MapPointPruner(const MapPointPruner& other);
-
-    static constexpr float CellSize = 25.0f;
-    static constexpr float GridOrigin = 2502.5f;
-    static constexpr float NearDistance = 2.5f;
 
     // Plain names under the data path.
     std::string FileA { TextConstants::PointFileA };
@@ -39,11 +33,6 @@ public:
 
     void Load();
     void RemoveNear(float x, float z) override;
-    // Empties every entry of the cell that is near (x, z); entries that are not points are
-    // logged and kept.
-    static void RemoveNearInCell(nlohmann::json& entries, float x, float z);
-    // Within NearDistance of (x, z) on both axes, the bounds included.
-    static bool IsNear(float ex, float ez, float x, float z);
     // Writes the loaded grids, the first one first; a failure to write the first ends the save.
     void Save();
 

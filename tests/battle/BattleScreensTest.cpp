@@ -28,7 +28,7 @@ protected:
     {
         auto* screen = engine::GameObject::Instantiate(m_prefab).GetComponent<battle::MatchScreen>();
         EXPECT_NE(screen, nullptr);
-        screen->Construct(options, nullptr);
+        screen->Construct(options, nullptr, nullptr, nullptr, nullptr, nullptr);
         screen->SetVisible(false);
         return *screen;
     }
@@ -101,7 +101,7 @@ TEST(BoardView2D, HidingClearsTheBoardAndRunsTheResetHookShowingDoesNot)
     view.Construct(nullptr, &probe);
     ASSERT_TRUE(view.Content);
     engine::GameObject::Create("token", &view.Content->transform());
-    view.Refresh(net::BoardStateMessage {});
+    view.Refresh(battle::BattleState {});
 
     view.SetVisible(true);
     EXPECT_TRUE(view.gameObject().activeSelf());

@@ -1,3 +1,4 @@
+#include "foundation/placement/MapPointGrid.h"
 #include "foundation/placement/MapPointPruner.h"
 #include "foundation/placement/PointRecordCollector.h"
 #include "foundation/placement/PointReporter.h"
@@ -218,12 +219,12 @@ TEST_F(MapPointFilesTest, FileNamesThatAreNotPlainNamesAreRefused)
     EXPECT_FALSE(std::filesystem::exists(DataFile("escape.json")));
 }
 
-TEST(MapPointPruner, NearMeansWithinTwoAndAHalfOnBothAxesBoundsIncluded)
+TEST(MapPointGrid, NearMeansWithinTwoAndAHalfOnBothAxesBoundsIncluded)
 {
-    EXPECT_TRUE(foundation::MapPointPruner::IsNear(12.5f, 7.5f, 10.0f, 10.0f));
-    EXPECT_TRUE(foundation::MapPointPruner::IsNear(7.5f, 12.5f, 10.0f, 10.0f));
-    EXPECT_FALSE(foundation::MapPointPruner::IsNear(12.51f, 10.0f, 10.0f, 10.0f));
-    EXPECT_FALSE(foundation::MapPointPruner::IsNear(10.0f, 7.49f, 10.0f, 10.0f));
+    EXPECT_TRUE(foundation::MapPointGrid::IsNear(12.5f, 7.5f, 10.0f, 10.0f));
+    EXPECT_TRUE(foundation::MapPointGrid::IsNear(7.5f, 12.5f, 10.0f, 10.0f));
+    EXPECT_FALSE(foundation::MapPointGrid::IsNear(12.51f, 10.0f, 10.0f, 10.0f));
+    EXPECT_FALSE(foundation::MapPointGrid::IsNear(10.0f, 7.49f, 10.0f, 10.0f));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Arbitrary bytes through the GIF parser, the LZW decoder and the frame composition.
 
-#include "engine/core/Log.h"
 #include "foundation/gif/GifDecoder.h"
 #include "tests/fuzz/GifFrameComposer.h"
+#include "tests/fuzz/QuietLog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,13 +31,6 @@ bool WithinBudget(const GifData& gif)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // Every bad input logs; a sink keeps standard error quiet and the runs fast.
-    engine::Debug::AddSink([](engine::LogType, std::string_view) {});
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -23,14 +23,25 @@ flags="-std=c++20 -gline-tables-only -O1 -I$source_dir -fsanitize=fuzzer,address
 mkdir -p "$out_dir/objects" "$out_dir/corpus"
 rm -f "$out_dir"/crash-* "$out_dir"/leak-* "$out_dir"/timeout-* "$out_dir"/oom-*
 
+# A few units at a time: CTest runs the fuzzers side by side, and each compile takes a few
+# hundred megabytes. The compiler cache makes a second run cheap.
+jobs=${FUZZ_JOBS:-3}
+cache=$(command -v ccache || true)
 pids=""
 objects=""
 for unit in $units; do
     object="$out_dir/objects/$(echo "$unit" | tr / _).o"
     objects="$objects $object"
     # shellcheck disable=SC2086
-    $cxx $flags -c "$source_dir/$unit" -o "$object" &
+    $cache $cxx $flags -c "$source_dir/$unit" -o "$object" &
     pids="$pids $!"
+    # shellcheck disable=SC2086
+    set -- $pids
+    if [ $# -ge "$jobs" ]; then
+        wait "$1"
+        shift
+        pids="$*"
+    fi
 done
 for pid in $pids; do
     wait "$pid"

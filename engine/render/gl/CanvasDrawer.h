@@ -37,6 +37,8 @@ public:
     CanvasDrawer& operator=(const CanvasDrawer&) = delete;
 
     void Draw(int width, int height, RenderStats& stats);
+    // The font the canvases draw with, for text in the scene too.
+    FontAtlas& font() { return *m_font; }
 
 private:
     struct Vertex {

@@ -11,17 +11,24 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/content/Sprite.h"
 #include "engine/content/Texture2D.h"
 #include "engine/render/gl/CanvasDrawer.h"
+#include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/SceneGeometry.h"
 
 #include <epoxy/gl.h>
 
@@ -76,6 +83,7 @@ uniform sampler2D u_mainTex;
 uniform vec4 u_color;
 uniform int u_lit;
 uniform int u_opaque;
+uniform int u_alphaTexture;
 uniform vec3 u_ambient;
 uniform int u_directionalCount;
 uniform vec3 u_directionalDirection[4];
@@ -90,7 +98,10 @@ uniform vec3 u_cameraPosition;
 out vec4 o_color;
 void main()
 {
-    vec4 albedo = texture(u_mainTex, v_uv) * u_color * v_color;
+    vec4 texel = texture(u_mainTex, v_uv);
+    if (u_alphaTexture == 1)
+        texel = vec4(1.0, 1.0, 1.0, texel.r);
+    vec4 albedo = texel * u_color * v_color;
     vec3 rgb = albedo.rgb;
     if (u_lit == 1) {
         vec3 n = normalize(v_normal);
@@ -172,6 +183,8 @@ struct DrawItem {
     const Texture* texture = nullptr;
     std::optional<Color> tint;
     bool twoSided = false;
+    // A GL texture of its own (the font atlas), whose one channel is the coverage.
+    unsigned coverageTexture = 0;
 };
 
 // A sprite's rectangle in world units around its pivot, facing -z, with the sprite's texture
@@ -222,6 +235,18 @@ bool OutsideView(const Bounds& bounds, const Matrix4x4& viewProjection)
     return false;
 }
 
+// The world box around a box of an object's own space.
+Bounds WorldBox(const Bounds& local, const Matrix4x4& model)
+{
+    const Vector3 low = local.min();
+    const Vector3 high = local.max();
+    Bounds box(model.MultiplyPoint3x4(low), Vector3::zero());
+    for (int i = 1; i < 8; ++i)
+        box.Encapsulate(model.MultiplyPoint3x4(
+            Vector3((i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y, (i & 4) ? high.z : low.z)));
+    return box;
+}
+
 void ForEachSceneRoot(auto&& call)
 {
     Player* player = Player::TryCurrent();
@@ -237,7 +262,13 @@ void ForEachSceneRoot(auto&& call)
 
 struct GlRenderer::Frame {
     std::vector<MeshRenderer*> renderers;
+    std::vector<SkinnedMeshRenderer*> skinned;
     std::vector<SpriteRenderer*> sprites;
+    std::vector<LineRenderer*> lines;
+    std::vector<ParticleSystemRenderer*> particles;
+    std::vector<TextMesh*> texts;
+    // The renderers whose geometry was made this frame.
+    std::unordered_set<int> made;
     std::vector<LODGroup*> lodGroups;
     // The renderers of the levels a camera does not show.
     std::unordered_set<const Renderer*> hidden;
@@ -256,6 +287,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create()
     renderer->m_sky = GlProgram::Create("sky", kSkyVertex, kSkyFragment);
     renderer->m_canvas = CanvasDrawer::Create(renderer->m_resources);
     renderer->m_spriteMaterial = std::make_shared<Material>(Shader::Find("Sprite"));
+    renderer->m_lineMaterial = std::make_shared<Material>(Shader::Find("Line"));
+    renderer->m_particleMaterial = std::make_shared<Material>(Shader::Find("Particle"));
+    renderer->m_textMaterial = std::make_shared<Material>(Shader::Find("Unlit"));
     if (!renderer->m_lit || !renderer->m_sky || !renderer->m_canvas)
         return nullptr;
     return renderer;
@@ -292,8 +326,16 @@ void GlRenderer::Draw(unsigned framebuffer, int width, int height)
     ForEachSceneRoot([&frame](GameObject& root) {
         for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>())
             frame.renderers.push_back(renderer);
+        for (SkinnedMeshRenderer* renderer : root.GetComponentsInChildren<SkinnedMeshRenderer>())
+            frame.skinned.push_back(renderer);
         for (SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>())
             frame.sprites.push_back(renderer);
+        for (LineRenderer* renderer : root.GetComponentsInChildren<LineRenderer>())
+            frame.lines.push_back(renderer);
+        for (ParticleSystemRenderer* renderer : root.GetComponentsInChildren<ParticleSystemRenderer>())
+            frame.particles.push_back(renderer);
+        for (TextMesh* text : root.GetComponentsInChildren<TextMesh>())
+            frame.texts.push_back(text);
         for (LODGroup* group : root.GetComponentsInChildren<LODGroup>())
             if (group->enabled())
                 frame.lodGroups.push_back(group);
@@ -309,6 +351,7 @@ void GlRenderer::Draw(unsigned framebuffer, int width, int height)
     m_canvas->Draw(width, height, m_stats);
     glBindVertexArray(0);
     glUseProgram(0);
+    std::erase_if(m_madeMeshes, [&frame](const auto& entry) { return !frame.made.contains(entry.first); });
     m_resources.EndFrame();
 }
 
@@ -405,18 +448,17 @@ void GlRenderer::DrawCamera(const Camera& camera, Frame& frame)
                     if (renderer)
                         frame.hidden.insert(renderer.get());
     }
-    for (MeshRenderer* renderer : frame.renderers) {
-        if (!renderer->isVisible() || !(mask & (1 << renderer->gameObject().layer())) || frame.hidden.contains(renderer))
-            continue;
-        const auto* filter = renderer->gameObject().GetComponent<MeshFilter>();
-        const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+    const auto seen = [&](const Renderer& renderer) {
+        return renderer.isVisible() && (mask & (1 << renderer.gameObject().layer())) && !frame.hidden.contains(&renderer);
+    };
+    const auto addMesh = [&](const Renderer& renderer, const Mesh* mesh) {
         if (!mesh || mesh->IsDestroyRequested() || mesh->vertexCount() == 0)
-            continue;
-        const Bounds bounds = renderer->bounds();
+            return;
+        const Bounds bounds = renderer.bounds();
         if (OutsideView(bounds, viewProjection))
-            continue;
-        const auto& materials = renderer->sharedMaterials();
-        const Matrix4x4 model = renderer->transform().localToWorldMatrix();
+            return;
+        const auto& materials = renderer.sharedMaterials();
+        const Matrix4x4 model = renderer.transform().localToWorldMatrix();
         for (int s = 0; s < mesh->subMeshCount() && s < static_cast<int>(materials.size()); ++s) {
             if (!materials[static_cast<size_t>(s)])
                 continue;
@@ -427,7 +469,16 @@ void GlRenderer::DrawCamera(const Camera& camera, Frame& frame)
             item.model = model;
             add(item, bounds);
         }
+    };
+    for (MeshRenderer* renderer : frame.renderers) {
+        if (!seen(*renderer))
+            continue;
+        const auto* filter = renderer->gameObject().GetComponent<MeshFilter>();
+        addMesh(*renderer, filter ? filter->sharedMesh().get() : nullptr);
     }
+    for (SkinnedMeshRenderer* renderer : frame.skinned)
+        if (seen(*renderer))
+            addMesh(*renderer, renderer->sharedMesh().get());
     for (SpriteRenderer* renderer : frame.sprites) {
         const auto& sprite = renderer->sprite();
         if (!renderer->isVisible() || !(mask & (1 << renderer->gameObject().layer())) || !sprite || !sprite->texture()
@@ -450,6 +501,58 @@ void GlRenderer::DrawCamera(const Camera& camera, Frame& frame)
         add(item, bounds);
         // Sprites blend like the transparent pass, whatever their material's queue.
         frame.items.back().queue = std::max(frame.items.back().queue, Shader::kTransparentQueue);
+    }
+    // Lines, particles and text: geometry made for this camera, blended, seen from both sides.
+    const Transform& cameraTransform = camera.transform();
+    const ViewBasis basis {eye, cameraTransform.right(), cameraTransform.up(), cameraTransform.forward()};
+    const auto madeMesh = [&](int owner) -> Mesh& {
+        frame.made.insert(owner);
+        auto& mesh = m_madeMeshes[owner];
+        if (!mesh)
+            mesh = std::make_shared<Mesh>("made");
+        return *mesh;
+    };
+    const auto addMade = [&](const Mesh& mesh, const Material* material, const Matrix4x4& model, const Bounds& bounds) {
+        if (mesh.vertexCount() == 0 || OutsideView(bounds, viewProjection))
+            return;
+        DrawItem item;
+        item.mesh = &mesh;
+        item.material = material;
+        item.model = model;
+        item.twoSided = true;
+        add(item, bounds);
+        frame.items.back().queue = std::max(frame.items.back().queue, Shader::kTransparentQueue);
+    };
+    const auto materialOr = [](const Renderer& renderer, const std::shared_ptr<Material>& fallback) {
+        return renderer.sharedMaterial() ? renderer.sharedMaterial().get() : fallback.get();
+    };
+    for (LineRenderer* line : frame.lines) {
+        if (!seen(*line))
+            continue;
+        Mesh& mesh = madeMesh(line->GetInstanceID());
+        BuildLine(*line, basis, mesh);
+        addMade(mesh, materialOr(*line, m_lineMaterial), Matrix4x4::identity(), mesh.bounds());
+    }
+    for (ParticleSystemRenderer* renderer : frame.particles) {
+        const auto* system = renderer->gameObject().GetComponent<ParticleSystem>();
+        if (!system || !seen(*renderer))
+            continue;
+        Mesh& mesh = madeMesh(renderer->GetInstanceID());
+        BuildParticles(*system, *renderer, basis, mesh);
+        addMade(mesh, materialOr(*renderer, m_particleMaterial), Matrix4x4::identity(), mesh.bounds());
+    }
+    for (TextMesh* text : frame.texts) {
+        // A mesh renderer beside the text shows and hides it, and may give it a material.
+        const auto* renderer = text->gameObject().GetComponent<MeshRenderer>();
+        if (!text->gameObject().activeInHierarchy() || (renderer && !seen(*renderer)) || text->text().empty()
+            || !(mask & (1 << text->gameObject().layer())))
+            continue;
+        Mesh& mesh = madeMesh(text->GetInstanceID());
+        BuildTextMesh(*text, m_canvas->font(), mesh);
+        const Matrix4x4 model = text->transform().localToWorldMatrix();
+        addMade(mesh, renderer ? materialOr(*renderer, m_textMaterial) : m_textMaterial.get(), model, WorldBox(mesh.bounds(), model));
+        if (!frame.items.empty() && frame.items.back().mesh == &mesh)
+            frame.items.back().coverageTexture = m_canvas->font().texture();
     }
     for (const InstancedDraw& draw : Graphics::instancedDraws()) {
         if (!(mask & (1 << draw.layer)) || !draw.mesh || !draw.material || draw.matrices.empty())
@@ -570,7 +673,8 @@ void GlRenderer::DrawCamera(const Camera& camera, Frame& frame)
         auto texture = block && block->HasProperty(Material::kMainTextureProperty) ? block->GetTexture(Material::kMainTextureProperty)
                                                                                   : material.mainTexture();
         const Texture* shown = item.texture ? item.texture : texture.get();
-        unsigned textureName = shown ? m_resources.TextureFor(*shown) : 0;
+        unsigned textureName = item.coverageTexture ? item.coverageTexture : shown ? m_resources.TextureFor(*shown) : 0;
+        lit.Set("u_alphaTexture", item.coverageTexture ? 1 : 0);
         if (item.twoSided)
             glDisable(GL_CULL_FACE);
         else

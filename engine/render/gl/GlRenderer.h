@@ -23,7 +23,9 @@ class GlProgram;
 // per-pixel Lambert light from the directional and point lights and the ambient colour, and fog
 // when the render settings ask; renderers sharing a mesh and a material that enables instancing
 // go out as one instanced draw. Sprite renderers draw their sprite as a quad in their x-y plane,
-// blended, from both sides. The overlay canvases are drawn last, over every camera. Needs
+// blended, from both sides; line renderers, particle systems and text meshes draw geometry made
+// for each camera (SceneGeometry.h), blended, from both sides; skinned mesh renderers draw their
+// mesh as it is (the meshes carry no bone weights). The overlay canvases are drawn last, over every camera. Needs
 // its GL context current for every call, its destructor included.
 class GlRenderer {
 public:
@@ -56,6 +58,12 @@ private:
     // The quad of each sprite drawn, and the material of sprite renderers that have none.
     std::unordered_map<int, std::shared_ptr<Mesh>> m_spriteQuads;
     std::shared_ptr<Material> m_spriteMaterial;
+    // The geometry made this frame for each line, particle and text renderer, and the
+    // materials of those that have none.
+    std::unordered_map<int, std::shared_ptr<Mesh>> m_madeMeshes;
+    std::shared_ptr<Material> m_lineMaterial;
+    std::shared_ptr<Material> m_particleMaterial;
+    std::shared_ptr<Material> m_textMaterial;
     unsigned m_instanceBuffer = 0;
     unsigned m_emptyVertexArray = 0;
     RenderStats m_stats;

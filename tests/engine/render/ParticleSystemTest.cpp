@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using engine::GameObject;
@@ -73,6 +75,48 @@ TEST_F(ParticleSystemTest, SystemThatDoesNotLoopEndsAfterDurationAndLifetime)
     player.StepFrames(5, kFrame); // emission ended at 0.5 s, the last particles die by 0.8 s
     EXPECT_TRUE(system.isStopped());
     EXPECT_FALSE(system.IsAlive());
+}
+
+TEST_F(ParticleSystemTest, ParticlesLeaveTheirShapeAtStartSpeedAndAge)
+{
+    auto& system = AddSystem(root);
+    system.emission().enabled = false;
+    system.main().startSpeed = 2.0f;
+    system.main().startLifetime = 4.0f;
+    struct Case {
+        engine::ParticleSystemShapeType shape;
+        // The distance from the centre after 1 s, and the lowest z a particle may have.
+        float lowestDistance;
+        float highestDistance;
+        float lowestZ;
+    } cases[] = {
+        // A cone of 25 degrees from a disc of radius 1: z at least 2 cos 25.
+        {engine::ParticleSystemShapeType::Cone, 1.8f, 3.1f, 1.8f},
+        {engine::ParticleSystemShapeType::Sphere, 2.99f, 3.01f, -3.01f},
+        {engine::ParticleSystemShapeType::Hemisphere, 2.99f, 3.01f, 0.0f},
+        {engine::ParticleSystemShapeType::Circle, 1.99f, 3.01f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shape));
+        system.Clear();
+        system.shape().shapeType = c.shape;
+        system.Emit(50);
+        player.StepFrames(10, kFrame);
+        const auto particles = system.GetParticles();
+        ASSERT_EQ(particles.size(), 50u);
+        float lowestX = 0.0f;
+        float highestX = 0.0f;
+        for (const auto& particle : particles) {
+            EXPECT_GE(particle.position.magnitude(), c.lowestDistance);
+            EXPECT_LE(particle.position.magnitude(), c.highestDistance);
+            EXPECT_GE(particle.position.z, c.lowestZ);
+            EXPECT_NEAR(particle.remainingLifetime, 3.0f, 1e-4f);
+            lowestX = std::min(lowestX, particle.position.x);
+            highestX = std::max(highestX, particle.position.x);
+        }
+        EXPECT_LT(lowestX, -0.2f) << "spread to both sides";
+        EXPECT_GT(highestX, 0.2f);
+    }
 }
 
 } // namespace
