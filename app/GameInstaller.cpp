@@ -101,11 +101,13 @@ void GameInstaller::BindServices(Container& container)
         .AsSingle();
     container.Bind<net::ConnectionFlowController>()
         .FromMethod([](Container& c) {
-            return std::make_unique<net::ConnectionFlowController>(c.Resolve<net::ServerConnection>(),
+            auto flow = std::make_unique<net::ConnectionFlowController>(c.Resolve<net::ServerConnection>(),
                 c.Resolve<net::IScreenNavigator>(), c.Resolve<ui::CallbackPanelScreen>(),
                 c.Resolve<world::UnitCommandController>(), c.Resolve<net::IDialogService>(),
                 c.Resolve<foundation::ArgumentTuple>(), c.Resolve<foundation::TextSubstitutionTable>(),
                 c.Resolve<net::ConnectionSettings>(), engine::Ref<engine::Behaviour>(&c.Resolve<CoroutineHost>()));
+            flow->SetSession(&c.Resolve<net::PlayerSession>());
+            return flow;
         })
         .AsSingle();
     container.BindInterfacesAndSelfTo<chat::ChatService, ui::IChatService>()

@@ -2,6 +2,7 @@
 
 #include "app/ClientScene.h"
 #include "app/TextConstantsRun.h"
+#include "chat/ChatService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -117,6 +118,7 @@ void RunReport::Poll()
         m_connection = nullptr;
         m_fillBar = nullptr;
         m_notice = nullptr;
+        m_chat = nullptr;
         if (active)
             Attach(*active);
     }
@@ -150,6 +152,11 @@ void RunReport::Attach(engine::Container& container)
     // A full bar moves on to the next screen in the frame it completes, which hides it: the
     // completion is only seen as it is raised.
     // The client has one notice and one fill bar; dialogs come and go and are looked for.
+    m_chat = container.TryResolve<chat::ChatService>();
+    if (m_chat) {
+        m_subscriptions += m_chat->LinesChanged().Add([this] { ReportChatLines(); });
+        m_subscriptions += m_chat->ConversationsChanged().Add([this] { ReportConversations(); });
+    }
     m_notice = container.TryResolve<ui::NoticePopup>();
     m_fillBar = container.TryResolve<ui::TimedFillBar>();
     if (m_fillBar) {
@@ -174,9 +181,30 @@ void RunReport::Detach()
         return;
     m_fillBar = nullptr;
     m_notice = nullptr;
+    m_chat = nullptr;
     m_container = nullptr;
     m_switcher = nullptr;
     m_connection = nullptr;
+}
+
+void RunReport::ReportChatLines()
+{
+    std::map<std::string, int> counts;
+    for (const ui::ChatEntry& line : m_chat->Lines()) {
+        const std::string plain = m_chat->PlainLine(line);
+        if (++counts[plain] > m_chatLinesShown[plain]) {
+            m_chatLinesShown[plain] = counts[plain];
+            Line(std::string(TextConstants::ReportChat) + plain);
+        }
+    }
+}
+
+void RunReport::ReportConversations()
+{
+    for (const ui::ChatConversation& conversation : m_chat->Conversations()) {
+        if (m_conversationsShown.insert(conversation.Key).second)
+            Line(std::string(TextConstants::ReportConversation) + conversation.Label);
+    }
 }
 
 void RunReport::PollNotices()

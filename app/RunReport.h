@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <mutex>
 #include <set>
@@ -13,6 +14,10 @@
 namespace engine {
 class Container;
 class SceneManager;
+}
+
+namespace chat {
+class ChatService;
 }
 
 namespace net {
@@ -31,7 +36,9 @@ namespace app {
 // What a player would have noticed in a run without a screen, one line each on `out`: the
 // screens shown (by their class name), the messages sent and received (their type, status and
 // kind; never their members, so no secret is printed), the connection opening and failing, the
-// content status and its completion, and the notices, dialogs and intro fill bars that appeared.
+// content status and its completion, the notices, dialogs and intro fill bars that appeared, and
+// the chat: each line as it comes into the chat's list (a line that shows twice is reported
+// twice) and each conversation as it opens.
 // It also keeps the last error the engine logged, so that a failed run can say why.
 //
 // It follows the client scene's container: Poll, once per frame, attaches to the container of
@@ -73,12 +80,15 @@ private:
     void PollDialogs();
     void PollFillBars();
     void ReportScreen(const ui::IScreen* screen);
+    void ReportChatLines();
+    void ReportConversations();
 
     engine::SceneManager& m_scenes;
     std::ostream& m_out;
     engine::Container* m_container = nullptr;
     ui::ScreenSwitcher* m_switcher = nullptr;
     net::ServerConnection* m_connection = nullptr;
+    chat::ChatService* m_chat = nullptr;
     engine::Ref<ui::NoticePopup> m_notice;
     engine::Ref<ui::TimedFillBar> m_fillBar;
     int m_logSink = 0;
@@ -94,6 +104,10 @@ private:
     std::optional<std::string> m_noticeShown;
     std::optional<std::string> m_fillBarBegun;
     bool m_fillBarDone = false;
+    // How many times each chat line (in its plain form) was reported, and the conversations
+    // reported, by partner.
+    std::map<std::string, int> m_chatLinesShown;
+    std::set<std::string> m_conversationsShown;
 
     mutable std::mutex m_errorMutex;
     std::string m_lastError;

@@ -316,13 +316,22 @@ void ChatService::RebuildFromHistory(const ChatHistoryReply& reply)
         IndexLine(entry, own);
     RebuildConversations(own);
 
-    // The lines shown live since the last rebuild stay at the end, once: the next history holds
-    // them, so they are not added again at the next rebuild.
+    // The lines shown live since the last rebuild stay at the end, each once: a live line that
+    // the history already holds (the same sender and text, each history line standing for one
+    // live line) is not added again.
+    const std::size_t historyLines = m_allLines.size();
+    std::vector<bool> matched(historyLines, false);
     for (const ui::ChatEntry& entry : m_liveLines) {
+        bool inHistory = false;
+        for (std::size_t i = 0; i < historyLines && !inHistory; ++i) {
+            if (!matched[i] && m_allLines[i].Sender == entry.Sender && m_allLines[i].Text == entry.Text)
+                matched[i] = inHistory = true;
+        }
+        if (inHistory)
+            continue;
         m_allLines.push_back(entry);
         m_publicLines.push_back(entry);
     }
-    m_liveLines.clear();
 
     m_users.clear();
     m_contacts.clear();

@@ -114,7 +114,7 @@ public:
     // Every received server text passes here.
     void OnMessage(const net::ServerMessage& message, const std::string& text);
     // Replaces the lines with the history's, files the private ones by partner, and keeps the live
-    // lines shown since the last rebuild at the end.
+    // lines shown since the last rebuild at the end, leaving out those the history holds.
     void RebuildFromHistory(const ChatHistoryReply& reply);
 
 private:
@@ -148,7 +148,7 @@ private:
     engine::Subscriptions m_subscriptions;
     // Every line in display order: history first, then live lines.
     std::vector<ui::ChatEntry> m_allLines;
-    // The lines added since the last history rebuild; they survive the next one.
+    // The lines shown live, the newest MaxLiveLines; they survive a rebuild.
     std::deque<ui::ChatEntry> m_liveLines;
     std::vector<ui::ChatEntry> m_publicLines;
     std::vector<ConversationSummary> m_conversations;

@@ -1,5 +1,7 @@
 #include "net/ConnectionFlowController.h"
 
+#include "net/PlayerSession.h"
+
 #include "net/IConnectionScreen.h"
 #include "net/IPlayerStartState.h"
 #include "net/IScreenNavigator.h"
@@ -76,6 +78,8 @@ void ConnectionFlowController::OnLoginReply(const ServerMessage& reply, std::str
         ShowErrorDialog(ComposeText(std::string(TextConstants::LoginReplyUnreadableText) + loginReply.Error(), reply));
         return;
     }
+    if (m_session && login.UserName)
+        m_session->Name = *login.UserName;
     if (!CheckMinimumVersion(*loginReply))
         m_screens.Show(ScreenRole::Next);
     ApplyProfile(*loginReply);

@@ -37,6 +37,8 @@ struct ServerMessage;
 // the start records, the running battle's state request, the server's version and key, and the
 // acknowledgement, which therefore already goes out under the server's key when one was set.
 // While a dialog of the flow is up, the connection screen is shown behind it. Main thread only.
+struct PlayerSession;
+
 class ConnectionFlowController {
 public:
     // Why the login waits: the queue codes, the retry button, or a connection that is not open
@@ -58,6 +60,8 @@ public:
     void OnLoginReply(const ServerMessage& reply, std::string_view text, const LoginRequest& login);
     // Ends a wait and closes the flow's dialog.
     void HideWaitDialog() { Reset(); }
+    // A good login reply names the signed-in player in the session by the login's user name.
+    void SetSession(PlayerSession* session) { m_session = session; }
     // Opens the wait dialog (closing the flow's other dialog) and starts the countdown unless it
     // runs already.
     void ShowWaitDialog(const LoginRequest& login, WaitReason reason);
@@ -115,6 +119,7 @@ private:
     engine::Coroutine m_countdown;
     int m_waitSeconds = 0;
     std::optional<LoginRequest> m_pendingLogin;
+    PlayerSession* m_session = nullptr;
 };
 
 } // namespace net

@@ -131,17 +131,21 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
     for (const auto& entry : scenario.replies)
         types.push_back(entry.type);
     std::sort(types.begin(), types.end());
-    EXPECT_EQ(types, (std::vector<std::string> {std::string(TextConstants::MessageTypeWorld4),
-                         std::string(TextConstants::LoginType)}));
+    std::vector<std::string> expected {std::string(TextConstants::MessageTypeWorld4),
+        std::string(TextConstants::LoginType), std::string(TextConstants::MessageType),
+        std::string(TextConstants::MessageTypeChat)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send and the chat history";
     EXPECT_EQ(scenario.pushAfter, TextConstants::MessageTypeWorld4) << "pushed once the world is entered";
-    ASSERT_EQ(scenario.pushes.size(), 4u);
+    ASSERT_EQ(scenario.pushes.size(), 5u);
     const auto type = [&](std::size_t i) {
         return nlohmann::json::parse(scenario.pushes[i]).at(std::string(TextConstants::MemberType)).get<std::string>();
     };
     EXPECT_EQ(type(0), TextConstants::MessageTypePlacements);
     EXPECT_EQ(type(1), TextConstants::MessageTypeWorld2);
     EXPECT_EQ(type(2), TextConstants::MessageType);
-    const auto failed = nlohmann::json::parse(scenario.pushes[3]);
+    EXPECT_EQ(type(3), TextConstants::MessageType) << "a private line, which the history brings";
+    const auto failed = nlohmann::json::parse(scenario.pushes[4]);
     EXPECT_EQ(failed.at(std::string(TextConstants::MemberCode)), TextConstants::ErrorCodeNotice);
 }
 
@@ -183,6 +187,36 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     ASSERT_NE(lastScreen, std::string::npos);
     EXPECT_EQ(printed.compare(lastScreen, Line("screen: WorldPanelScreen").size(), Line("screen: WorldPanelScreen")), 0)
         << "the world screen is current at the end";
+
+    // The chat: the pushed channel line, the player's own line shown once (its server copy
+    // dropped), the private line that opened the conversation with Ann, and the history that
+    // rebuilt them on each opening of the chat.
+    EXPECT_TRUE(Contains(printed, Line("sent: ") + std::string(TextConstants::MessageType))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("received: ") + std::string(TextConstants::MessageTypeChat) + " status=ok"))
+        << printed;
+    const auto chatLines = [&](std::string_view text) {
+        std::size_t count = 0;
+        for (std::size_t at = printed.find(Line("chat: ")); at != std::string::npos; at = printed.find(Line("chat: "), at + 1)) {
+            const std::size_t end = printed.find('\n', at);
+            if (std::string_view(printed).substr(at, end - at).ends_with(text))
+                ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(chatLines("] The Guide: Welcome to the demo world!"), 1u) << printed;
+    EXPECT_EQ(chatLines("] You: Hello from the demo!"), 1u) << "the own line shows once\n" << printed;
+    EXPECT_EQ(chatLines("[12:05] Ann: Psst, meet me at the gate."), 1u) << printed;
+    EXPECT_EQ(chatLines("[11:55] You: Hi Ann, are you around?"), 1u) << printed;
+    EXPECT_TRUE(Contains(printed, Line("conversation: Ann"))) << printed;
+    int historyRequests = 0;
+    for (auto message : game.ReceivedRaw()) {
+        support::Scramble(message.data, scenario.serverKey);
+        const auto json = nlohmann::json::parse(message.Text(), nullptr, false);
+        if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeChat)
+            ++historyRequests;
+    }
+    EXPECT_EQ(historyRequests,
+        3) << "the private line asked for the history, and each opening of the chat";
 
     EXPECT_TRUE(Contains(printed, Line("The input script finished."))) << printed;
     // The world has ground: the first map's cells stand around the avatar, and its data and

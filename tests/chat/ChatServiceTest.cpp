@@ -313,15 +313,26 @@ TEST_F(ChatServiceTest, AHistoryRebuildFilesLinesConversationsAndUsers)
     EXPECT_EQ(chat.FindUserName("Ann"), "ann");
     EXPECT_TRUE(log.Contains(engine::LogType::Error, TextConstants::ChatHistoryRowSkippedLog));
 
-    // A second rebuild from the same history shows no line twice.
+    // A second rebuild from the same history shows no line twice; a history that holds the live
+    // line shows it once, as the history has it.
     Push(HistoryReply(users, lines));
     ASSERT_TRUE(Pump([&] { return loaded == 2; }));
-    EXPECT_EQ(chat.Lines().size(), 4u) << "the live line went into the first rebuild only";
+    EXPECT_EQ(chat.Lines().size(), 5u);
+    EXPECT_EQ(chat.Lines().back().Text, "live one") << "a history without the live line keeps it";
+    json withLive = lines;
+    withLive.insert(withLive.begin(), json { "4", "10:04", "live one", "me", "Me", "-", "" });
+    Push(HistoryReply(users, withLive));
+    ASSERT_TRUE(Pump([&] { return loaded == 3; }));
+    texts.clear();
+    for (const auto& line : chat.Lines())
+        texts.push_back(line.Text);
+    EXPECT_EQ(texts, (std::vector<std::string> { "from ann", "between others", "to ann", "[trade] newest", "live one" }));
+    EXPECT_EQ(chat.Lines().back().Id, "4") << "the history's copy, not the live one";
 
     // A reply without a lines table still rebuilds the users and raises both events.
     const int changesBefore = changed;
     Push(HistoryReply(users, nullptr));
-    ASSERT_TRUE(Pump([&] { return loaded == 3; }));
+    ASSERT_TRUE(Pump([&] { return loaded == 4; }));
     EXPECT_TRUE(chat.Conversations().empty());
     EXPECT_EQ(chat.Users().size(), 1u);
     EXPECT_GT(changed, changesBefore);

@@ -1,3 +1,4 @@
+#include "net/PlayerSession.h"
 #include "net/ConnectionFlowController.h"
 #include "engine/core/Subscription.h"
 
@@ -59,6 +60,7 @@ protected:
         flow = std::make_unique<net::ConnectionFlowController>(*connection, screens, connectionScreen, playerState,
             dialogs, foundation::ArgumentTuple {addressChoice}, routing.lookup, settings,
             engine::Ref<engine::Behaviour>(host));
+        flow->SetSession(&session);
     }
 
     // Connects, sends the login and pumps until the server's reply to it has been handled.
@@ -95,6 +97,7 @@ protected:
     nettest::FakePlayerState playerState;
     std::unique_ptr<net::ConnectionFlowController> flow;
     net::LoginRequest login;
+    net::PlayerSession session;
     int received = 0;
     std::vector<std::string> opened;
     engine::Subscriptions subscriptions;
@@ -105,6 +108,7 @@ TEST_F(ConnectionFlowLoopbackTest, UpdateRequiredCodeOffersQuitAndTheChosenDownl
     LogIn(R"({"type":"login","status":"declined","code":"update_required"})");
 
     ExpectOnlyTheFlowsDialog();
+    EXPECT_EQ(session.Name, "") << "a declined login signs nobody in";
     const auto dialog = dialogs.Last();
     EXPECT_EQ(dialog.message, TextConstants::SubstitutionText1);
     EXPECT_EQ(dialog.Labels(), (std::vector<std::string>{"Quit", "Update"}));
@@ -250,6 +254,7 @@ TEST_F(ConnectionFlowLoopbackTest, GoodReplyAppliesTheStartRecordsRequestsTheBat
     EXPECT_EQ(sent[1]["type"], "battleState");
     EXPECT_EQ(sent[1]["value"], "b42");
     EXPECT_EQ(sent[2]["type"], "configAck");
+    EXPECT_EQ(session.Name, "ann") << "the signed-in player is the login's user";
 }
 
 TEST_F(ConnectionFlowLoopbackTest, RunningBattleIsRequestedWithTheValueOfTheTypeTheServerSent)

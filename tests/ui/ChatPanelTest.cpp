@@ -278,12 +278,12 @@ TEST_F(ChatPanelTest, TheChatFrameInjectsItsListOnceAndRefreshesItOnShow)
     frame.SetVisible(false); // before any Start
     EXPECT_EQ(list.injections, 1);
     EXPECT_FALSE(frame.gameObject().activeSelf());
-    EXPECT_TRUE(list.shown.empty());
+    EXPECT_EQ(list.shown, std::vector<bool> {false}) << "the list goes with the frame";
 
     frame.SetVisible(true);
     Frame(); // Start
     EXPECT_EQ(list.injections, 1);
-    EXPECT_EQ(list.shown, std::vector<bool> {true});
+    EXPECT_EQ(list.shown, (std::vector<bool> {false, true}));
     Click(*frame.CloseButton);
     EXPECT_EQ(window.closes, 1);
 }

@@ -79,11 +79,19 @@ TEST(ProtectedStoreBackend, WithoutASessionBusTheOwnerOnlyFileKeepsTheSecrets)
     EXPECT_FALSE(AnyLineContains(log, "file-secret")) << "no value is ever logged";
 }
 
-// Run only inside the session that the keyring test below makes.
-TEST(ProtectedStoreKeyringChild, SecretsGoToTheKeyringAndNotToTheFile)
+// The keyring half of the keyring test below, run inside the session that test makes. It is
+// registered only there, so that other runs do not list it as skipped.
+class KeyringChild : public ::testing::Test {
+public:
+    void TestBody() override;
+};
+
+[[maybe_unused]] const bool kKeyringChildRegistered = std::getenv(kChildVariable)
+    && ::testing::RegisterTest("ProtectedStoreKeyringChild", "SecretsGoToTheKeyringAndNotToTheFile", nullptr,
+        nullptr, __FILE__, __LINE__, []() -> ::testing::Test* { return new KeyringChild; });
+
+void KeyringChild::TestBody()
 {
-    if (!std::getenv(kChildVariable))
-        GTEST_SKIP() << "runs inside ProtectedStoreBackend.WithASessionKeyringTheSecretServiceKeepsTheSecrets";
     support::ScopedPersistentData data;
     ProtectedStore::ResetForTests();
     engine::LogCapture log;

@@ -33,10 +33,9 @@ void ChatScreenPanel::SetVisible(bool visible)
 {
     EnsureInjected();
     gameObject().SetActive(visible);
-    if (visible) {
-        if (IScrollListPanel* list = List())
-            list->SetVisible(true);
-    }
+    // The list is a panel of its own: it goes with the frame.
+    if (IScrollListPanel* list = List())
+        list->SetVisible(visible);
 }
 
 void ChatScreenPanel::Close()

@@ -30,8 +30,8 @@ public:
     engine::Ref<engine::Component> MessageList;
 
     void Start() override;
-    // Injects the list when that is still to do, switches the frame, and on show refreshes the
-    // list.
+    // Injects the list when that is still to do and switches the frame and the list (a show of a
+    // shown list refreshes it).
     void SetVisible(bool visible) override;
     // Closes the chat window.
     void Close();
