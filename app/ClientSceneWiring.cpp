@@ -9,6 +9,7 @@
 #include "foundation/content/IRemoteImageLoader.h"
 #include "items/InventoryScreen.h"
 #include "net/ServerConnection.h"
+#include "ui/panels/ButtonGridMenu.h"
 #include "ui/screens/BlankPanelScreen.h"
 #include "ui/screens/CallbackPanelScreen.h"
 #include "ui/panels/ChatPanel.h"
@@ -40,6 +41,7 @@
 #include "ui/screens/ScreenNavigator.h"
 #include "ui/screens/ScreenSwitcher.h"
 #include "ui/panels/ScrollListPanel.h"
+#include "ui/panels/ServerMenuPanel.h"
 #include "ui/panels/ServerPanel.h"
 #include "ui/screens/ServerPanelScreen.h"
 #include "ui/screens/SingleOverlayScreen.h"
@@ -103,7 +105,8 @@ void ClientSceneWiring::HidePanels()
         &c.Resolve<ui::ChatScreenPanel>(), &c.Resolve<ui::ChatPanel>(), &c.Resolve<ui::WorldHud>(),
         &c.Resolve<ui::GameParametersPanel>(), &c.Resolve<items::InventoryScreen>(), &c.Resolve<battle::MatchScreen>(),
         &c.Resolve<ui::GraphicsSettingsPanel>(), &c.Resolve<ui::ReplyListPanel>(), &c.Resolve<ui::MessagePanel>(),
-        &c.Resolve<ui::ServerPanel>(), &c.Resolve<ui::ScrollListPanel>(), &c.Resolve<ui::WorldActionPanel>(),
+        &c.Resolve<ui::ServerPanel>(), &c.Resolve<ui::ServerMenuPanel>(), &c.Resolve<ui::ButtonGridMenu>(),
+        &c.Resolve<ui::ScrollListPanel>(), &c.Resolve<ui::WorldActionPanel>(),
         &c.Resolve<ui::TextPanel>(), &c.Resolve<ui::RecordDetailPanel>(), &c.Resolve<ui::LoadingStatusView>(),
         &c.Resolve<ui::TimedFillBar>()};
     for (const engine::Component* panel : panels)

@@ -4,6 +4,7 @@
 #include "net/TextConstantsGate.h"
 #include "net/TextConstantsNet.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/HttpTestServer.h"
 #include "tools/TextConstantsDemo.h"
 
 #include <nlohmann/json.hpp>
@@ -56,7 +57,8 @@ bool ReadSteps(const nlohmann::json& list, const std::string& serverKey, std::ve
 
 } // namespace
 
-std::optional<DemoScenario> DemoScenario::Parse(std::string_view text, std::string& error)
+std::optional<DemoScenario> DemoScenario::Parse(
+    std::string_view text, std::string& error, const std::filesystem::path& folder)
 {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
@@ -108,6 +110,27 @@ std::optional<DemoScenario> DemoScenario::Parse(std::string_view text, std::stri
         }
         scenario.pushAfter = *after;
     }
+
+    const auto files = json.find(TextConstants::ScenarioFilesMember);
+    if (files != json.end()) {
+        if (!files->is_object()) {
+            error = std::string(TextConstants::ScenarioFilesNotObject);
+            return std::nullopt;
+        }
+        for (const auto& [path, file] : files->items()) {
+            // Only a relative name below the scenario's folder.
+            const std::filesystem::path relative = file.is_string() ? std::filesystem::path(file.get<std::string>()) : std::filesystem::path();
+            bool below = !relative.empty() && relative.is_relative();
+            for (const auto& part : relative)
+                below = below && part != "..";
+            const auto bytes = below ? foundation::FileHelpers::ReadText(folder / relative) : std::nullopt;
+            if (path.empty() || path.front() != '/' || !bytes) {
+                error = std::string(TextConstants::ScenarioBadFile) + path;
+                return std::nullopt;
+            }
+            scenario.files.emplace_back(path, *bytes);
+        }
+    }
     return scenario;
 }
 
@@ -118,7 +141,7 @@ std::optional<DemoScenario> DemoScenario::Load(const std::filesystem::path& path
         error = std::string(TextConstants::ScenarioUnreadable) + path.string();
         return std::nullopt;
     }
-    auto scenario = Parse(*text, error);
+    auto scenario = Parse(*text, error, path.parent_path());
     if (!scenario)
         error = path.string() + ": " + error;
     return scenario;
@@ -140,6 +163,12 @@ void DemoScenario::Apply(support::FakeGameServer& server) const
     support::FakeGameServer::Script& script = server.On(pushAfter);
     for (const std::string& push : pushes)
         script.Reply(push);
+}
+
+void DemoScenario::Apply(support::HttpTestServer& content) const
+{
+    for (const auto& [path, bytes] : files)
+        content.SetRoute(path, {.body = bytes});
 }
 
 } // namespace tools

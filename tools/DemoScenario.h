@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace support {
 class FakeGameServer;
-}
+class HttpTestServer;
+} // namespace support
 
 namespace tools {
 
@@ -22,7 +24,10 @@ namespace tools {
 //       "configAck": [ {...} ]                     text "switchToServerKey" switches the key
 //     },
 //     "pushAfter": "configAck",       after that type's replies the server pushes...
-//     "pushes": [ {...}, ... ]        ...these messages, in order
+//     "pushes": [ {...}, ... ],       ...these messages, in order
+//     "files": {                      served by the content server beside the bundles: its
+//       "/pictures/a.png": "a.png"    path, and the file's path relative to the scenario
+//     }
 //   }
 //
 // A login reply (type TextConstants::LoginType) that names a key must name serverKey.
@@ -42,13 +47,18 @@ struct DemoScenario {
     std::vector<Replies> replies;
     std::string pushAfter;
     std::vector<std::string> pushes;
+    // The content server's extra files: their paths and their bytes.
+    std::vector<std::pair<std::string, std::string>> files;
 
-    // Null with what is wrong in `error`.
-    static std::optional<DemoScenario> Parse(std::string_view text, std::string& error);
+    // Null with what is wrong in `error`. The files are read from below `folder`.
+    static std::optional<DemoScenario> Parse(
+        std::string_view text, std::string& error, const std::filesystem::path& folder = {});
     static std::optional<DemoScenario> Load(const std::filesystem::path& path, std::string& error);
 
     // Scripts the server; its key must be keyText (made with Options{.keyText = keyText}).
     void Apply(support::FakeGameServer& server) const;
+    // Serves the files.
+    void Apply(support::HttpTestServer& content) const;
 };
 
 } // namespace tools

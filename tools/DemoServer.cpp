@@ -129,6 +129,7 @@ int main(int argc, char** argv)
         Print(std::string(TextConstants::DemoReceived) + TypeOf(text));
     });
     support::HttpTestServer content {{.root = arguments->content}};
+    scenario->Apply(content);
 
     foundation::ClientConfig config;
     config.serverAddress = game.Url();

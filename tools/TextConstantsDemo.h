@@ -11,6 +11,7 @@ inline constexpr std::string_view ScenarioServerKeyMember = "serverKey";
 inline constexpr std::string_view ScenarioRepliesMember = "replies";
 inline constexpr std::string_view ScenarioPushAfterMember = "pushAfter";
 inline constexpr std::string_view ScenarioPushesMember = "pushes";
+inline constexpr std::string_view ScenarioFilesMember = "files";
 inline constexpr std::string_view ScenarioSwitchKeyStep = "switchToServerKey";
 
 // What is wrong with a scenario.
@@ -21,6 +22,9 @@ inline constexpr std::string_view ScenarioRepliesNotObject = "replies must be an
 inline constexpr std::string_view ScenarioStepsNotList = "the steps must be a list";
 inline constexpr std::string_view ScenarioBadStep = "a step must be a message object with a type, or \"switchToServerKey\": ";
 inline constexpr std::string_view ScenarioKeyDisagrees = "the login reply names a key other than serverKey";
+inline constexpr std::string_view ScenarioFilesNotObject = "files must be an object of file names by path";
+inline constexpr std::string_view ScenarioBadFile
+    = "a file needs a path from / and a readable name relative to the scenario: ";
 inline constexpr std::string_view ScenarioPushAfterMissing = "pushes need pushAfter: the message type they follow";
 
 // The demo_server program.

@@ -69,6 +69,7 @@ protected:
         if (loaded)
             scenario = std::move(*loaded);
         scenario.Apply(game);
+        scenario.Apply(content);
     }
 
     // The record for the servers, with the given changes; written to config.json.
@@ -133,9 +134,11 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
     std::sort(types.begin(), types.end());
     std::vector<std::string> expected {std::string(TextConstants::MessageTypeWorld4),
         std::string(TextConstants::LoginType), std::string(TextConstants::MessageType),
-        std::string(TextConstants::MessageTypeChat)};
+        std::string(TextConstants::MessageTypeChat), std::string(TextConstants::MessageTypeMenu),
+        std::string(TextConstants::MessageTypeCommand), std::string(TextConstants::MenuCommandText)};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send and the chat history";
+    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send and the chat history, the server's "
+                                  "menu, its command and the record";
     EXPECT_EQ(scenario.pushAfter, TextConstants::MessageTypeWorld4) << "pushed once the world is entered";
     ASSERT_EQ(scenario.pushes.size(), 5u);
     const auto type = [&](std::size_t i) {
@@ -147,6 +150,33 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
     EXPECT_EQ(type(3), TextConstants::MessageType) << "a private line, which the history brings";
     const auto failed = nlohmann::json::parse(scenario.pushes[4]);
     EXPECT_EQ(failed.at(std::string(TextConstants::MemberCode)), TextConstants::ErrorCodeNotice);
+    ASSERT_EQ(scenario.files.size(), 1u) << "the record's picture";
+    EXPECT_EQ(scenario.files[0].first, "/pictures/record.png");
+}
+
+TEST(DemoScenarioTest, ServesOnlyFilesBelowTheScenariosFolder)
+{
+    struct Case {
+        const char* why;
+        const char* files;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"a picture of the demo", R"({"/p.png": "pictures/record.png"})", true},
+        {"a path that does not start at the root", R"({"p.png": "pictures/record.png"})", false},
+        {"a name that climbs out of the folder", R"({"/p": "../demo/pictures/record.png"})", false},
+        {"an absolute name", R"({"/p": "/etc/hostname"})", false},
+        {"a missing file", R"({"/p": "pictures/none.png"})", false},
+        {"a name that is no text", R"({"/p": 7})", false},
+        {"files that are no object", R"(["pictures/record.png"])", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string error;
+        const auto scenario = tools::DemoScenario::Parse(
+            std::string(R"({"keyText": "a", "serverKey": "b", "files": )") + c.files + "}", error, DemoContent());
+        EXPECT_EQ(scenario.has_value(), c.reads) << error;
+    }
 }
 
 TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
@@ -217,6 +247,25 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     }
     EXPECT_EQ(historyRequests,
         3) << "the private line asked for the history, and each opening of the chat";
+
+    // The server's menu: asked for as its screen came, shown with the usable buttons of the reply,
+    // and a click that sent its command; then the record with its picture from the content server.
+    EXPECT_TRUE(Contains(printed, Line("screen: ServerPanelScreen"))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("sent: ") + std::string(TextConstants::MessageTypeMenu))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("menu: Visit the market | Challenges (2) | Vault (closed)"))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("sent: ") + std::string(TextConstants::MessageTypeCommand))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("received: ") + std::string(TextConstants::MessageTypeCommand) + " status=ok"))
+        << printed;
+    bool commandSent = false;
+    for (auto message : game.ReceivedRaw()) {
+        support::Scramble(message.data, scenario.serverKey);
+        const auto json = nlohmann::json::parse(message.Text(), nullptr, false);
+        if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeCommand)
+            commandSent = json.value(std::string(TextConstants::MemberCommand), "") == "market";
+    }
+    EXPECT_TRUE(commandSent) << "the clicked button's value";
+    EXPECT_TRUE(Contains(printed, Line("record: Demo Adventurer pictures=1"))) << printed;
+    EXPECT_EQ(content.RequestCount("/pictures/record.png"), 1u);
 
     EXPECT_TRUE(Contains(printed, Line("The input script finished."))) << printed;
     // The world has ground: the first map's cells stand around the avatar, and its data and

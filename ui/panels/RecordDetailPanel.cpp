@@ -89,18 +89,19 @@ void RecordDetailPanel::Construct(ScreenSwitcher& screens, net::ServerConnection
     m_downloader.value = &downloader;
     m_imageLoader.value = &imageLoader;
     m_settings.value = &settings;
+    // From injection on, not from the first frame shown: the reply to the request that showing
+    // sends may come before that frame.
+    const engine::Ref<RecordDetailPanel> self(this);
+    m_subscriptions += connection.On(
+        TextConstants::MenuCommandText, [self](const net::ServerMessage& message, const std::string& text) {
+            if (self)
+                self->OnServerMessage(message, text);
+        });
 }
 
 void RecordDetailPanel::Start()
 {
     const engine::Ref<RecordDetailPanel> self(this);
-    if (m_connection.value) {
-        m_subscriptions += m_connection.value->On(
-            TextConstants::MenuCommandText, [self](const net::ServerMessage& message, const std::string& text) {
-                if (self)
-                    self->OnServerMessage(message, text);
-            });
-    }
     if (CloseButton)
         CloseButton->onClick.AddListener(AliveCall(self, &RecordDetailPanel::Close));
 }

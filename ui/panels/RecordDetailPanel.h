@@ -57,11 +57,11 @@ public:
     static engine::GameObject& CreatePrefab();
 
     // The services and the settings outlive the panel. The settings name the record to ask for
-    // and the base address of relative picture addresses.
+    // and the base address of relative picture addresses. Listens to the record replies.
     void Construct(ScreenSwitcher& screens, net::ServerConnection& connection, foundation::IByteDownloader& downloader,
         foundation::IRemoteImageLoader& imageLoader, PanelRequestSettings& settings);
 
-    // Listens to the record replies and wires the close button.
+    // Wires the close button.
     void Start() override;
 
     // Switches the panel's object; showing also asks for the configured record (nothing is sent
