@@ -1,5 +1,6 @@
 #include "app/ClientSceneWiring.h"
 
+#include "app/CoroutineHost.h"
 #include "app/ScreenBindings.h"
 
 #include "battle/MatchScreen.h"
@@ -13,6 +14,7 @@
 #include "ui/screens/BlankPanelScreen.h"
 #include "ui/screens/CallbackPanelScreen.h"
 #include "ui/panels/ChatPanel.h"
+#include "ui/ports/IScrollListPanel.h"
 #include "ui/screens/ChatPanelScreen.h"
 #include "ui/panels/ChatScreenPanel.h"
 #include "ui/screens/ExclusivePanelScreen1.h"
@@ -80,6 +82,11 @@ void ClientSceneWiring::LinkPanels()
     c.Resolve<ui::MessagePanel>().Construct(
         connection, switcher, c.Resolve<ui::ExclusivePanelScreen4>(), downloader, images);
 
+    c.Resolve<battle::MatchScreen>().SetScreens(&switcher,
+        {&world, &c.Resolve<ui::MapPanelScreen>(), &c.Resolve<ui::InventoryPanelScreen>(),
+            &c.Resolve<ui::ChatPanelScreen>()},
+        &c.Resolve<ui::IScrollListPanel>());
+
     auto& hud = c.Resolve<ui::WorldHud>();
     hud.Screens.screen1 = &c.Resolve<ui::ExclusivePanelScreen1>();
     hud.Screens.screen2 = &c.Resolve<ui::InventoryPanelScreen>();
@@ -91,6 +98,7 @@ void ClientSceneWiring::LinkPanels()
     hud.CompassSource = &c.Resolve<world::CameraRig>();
 
     c.Resolve<ui::ChatScreenPanel>().MessageList = &c.Resolve<ui::ScrollListPanel>();
+    c.Resolve<items::InventoryScreen>().CoroutineHost = engine::Ref<engine::Behaviour>(&c.Resolve<CoroutineHost>());
 
     auto& loading = c.Resolve<ui::LoadingStatusView>();
     loading.SetNextScreen(&c.Resolve<ui::LoginPanelScreen>());

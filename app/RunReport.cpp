@@ -2,6 +2,7 @@
 
 #include "app/ClientScene.h"
 #include "app/TextConstantsRun.h"
+#include "battle/MatchScreen.h"
 #include "chat/ChatService.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -173,6 +174,14 @@ void RunReport::Attach(engine::Container& container)
         m_subscriptions += m_fillBar->Completed.Add([this] {
             if (!std::exchange(m_fillBarDone, true))
                 Line(TextConstants::ReportFillBarComplete);
+        });
+    }
+    if (auto* match = container.TryResolve<battle::MatchScreen>()) {
+        m_subscriptions += match->LogShown.Add([this](const std::vector<std::string>& lines) {
+            std::string text;
+            for (const std::string& line : lines)
+                text += (text.empty() ? "" : std::string(TextConstants::ReportLogSeparator)) + line;
+            Line(std::string(TextConstants::ReportDuelLog) + text);
         });
     }
 }

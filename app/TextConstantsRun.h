@@ -49,6 +49,9 @@ inline constexpr std::string_view ReportConnectionError = "connection error: ";
 inline constexpr std::string_view ReportContent = "content: ";
 inline constexpr std::string_view ReportContentLoaded = "content: all loaded";
 inline constexpr std::string_view ReportNotice = "notice: ";
+// The duel's battle log after each state, its lines joined by ReportLogSeparator.
+inline constexpr std::string_view ReportDuelLog = "duel log: ";
+inline constexpr std::string_view ReportLogSeparator = " | ";
 inline constexpr std::string_view ReportDialog = "dialog: ";
 inline constexpr std::string_view ReportDialogButtonsOpen = " [";
 inline constexpr std::string_view ReportDialogButtonSeparator = " | ";

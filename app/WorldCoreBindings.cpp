@@ -32,6 +32,7 @@
 #include "world/MapCellGrid.h"
 #include "world/TextConstantsMap.h"
 #include "world/ModeGauge.h"
+#include "world/TargetMarker.h"
 #include "world/UnitCommandController.h"
 #include "world/ViewRangeController.h"
 #include "world/WeatherController.h"
@@ -88,7 +89,9 @@ void BindUnitCommandController(Container& container)
 {
     container.BindInterfacesAndSelfTo<world::UnitCommandController, ui::IUnitCommandController, net::IPlayerStartState>()
         .FromMethod([](Container& c) {
-            return std::make_unique<world::UnitCommandController>(c.Resolve<net::ServerConnection>());
+            auto controller = std::make_unique<world::UnitCommandController>(c.Resolve<net::ServerConnection>());
+            controller->SetMarker(c.TryResolve<world::TargetMarker>());
+            return controller;
         })
         .AsSingle();
 }
@@ -129,11 +132,7 @@ void BindViewGrid(Container& container)
 
 void BindWorldPath(Container& container)
 {
-    container.BindInterfacesAndSelfTo<world::CellPathFollower, world::IWorldPath>()
-        .FromMethod([](Container& c) {
-            return std::make_unique<world::CellPathFollower>(c.Resolve<world::MapCellGrid>());
-        })
-        .AsSingle();
+    container.BindInterfacesAndSelfTo<world::CellPathFollower, world::IWorldPath>().AsSingle();
 }
 
 void BindWorldController(Container& container)

@@ -35,7 +35,7 @@ void BindWorldClock(engine::Container& container, engine::Ref<engine::Component>
 void BindDayNightCycle(engine::Container& container, engine::Ref<engine::Component> dayNightHost);
 // The world view-range interface (foundation::IViewGrid) to the one MapCellGrid.
 void BindViewGrid(engine::Container& container);
-// The world service: world::IWorldPath to a CellPathFollower over the grid's cells (and itself).
+// The world service: world::IWorldPath to a CellPathFollower over the map cells on the ground (and itself).
 void BindWorldPath(engine::Container& container);
 // WorldController (interfaces and self: ui::IWorldController and the initialise and tick lists),
 // without its screens (WorldController::SetScreens gives them, since the world screen holds the

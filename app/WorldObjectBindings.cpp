@@ -4,6 +4,7 @@
 #include "engine/di/Container.h"
 #include "foundation/placement/IGroundProbe.h"
 #include "net/PlacementMapSet.h"
+#include "net/ServerConnection.h"
 #include "net/ServerMessageHandler.h"
 #include "world/CharacterViewFactory.h"
 #include "world/GroundProbe.h"

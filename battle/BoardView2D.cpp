@@ -74,7 +74,7 @@ GameObject& BoardView2D::CreatePrefab()
     GameObject& root = PrefabParts::OverlayRoot(TextConstants::BoardViewName);
     auto& view = root.AddComponent<BoardView2D>();
     GameObject& scroll = PrefabParts::Element(root, TextConstants::BoardViewScrollName, {0.0f, 0.5f},
-        {560.0f, 360.0f}, {20.0f, -20.0f});
+        {520.0f, 360.0f}, {20.0f, -20.0f});
     scroll.AddComponent<engine::Image>().SetColor(engine::Color(0.08f, 0.1f, 0.12f, 0.8f));
     scroll.AddComponent<engine::RectMask2D>();
     auto& scrollRect = scroll.AddComponent<engine::ScrollRect>();

@@ -310,7 +310,9 @@ GameObject& MatchScreen::CreatePrefab()
     screen.DetailPanel = detail;
     detail.SetActive(false);
 
+    // Over the log, clear of the board at the left.
     GameObject& selectorPanel = ChoiceSelector::CreatePrefab(root);
+    PrefabParts::Place(selectorPanel, bottomRight, PrefabParts::RectOf(selectorPanel).sizeDelta(), {-10.0f, 56.0f});
     screen.Selector = selectorPanel.GetComponent<ChoiceSelector>();
     screen.CloseChoiceButton = &PrefabParts::Button(selectorPanel, TextConstants::MatchCloseChoiceName,
         TextConstants::MatchCloseChoiceLabel, {1.0f, 0.0f}, {80.0f, 30.0f}, {-8.0f, 6.0f});
@@ -1047,15 +1049,17 @@ void MatchScreen::ShowLog(const std::vector<std::vector<std::string>>& rows)
         };
         fill(LogPanelParentA, m_logPanelsA.value);
         fill(LogPanelParentB, m_logPanelsB.value);
-        return;
+    } else {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line;
+            text += TextConstants::ListLabelText;
+        }
+        SetText(LogTextA, text);
+        SetText(LogTextB, text);
     }
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += TextConstants::ListLabelText;
-    }
-    SetText(LogTextA, text);
-    SetText(LogTextB, text);
+    if (!LogShown.Empty())
+        LogShown.Raise(lines);
 }
 
 void MatchScreen::UpdateScrollAreas()

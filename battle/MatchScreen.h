@@ -76,6 +76,9 @@ public:
     static constexpr engine::Color TabShownColour {1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Color TabOtherColour {0.7f, 0.7f, 0.7f, 0.85f};
 
+    // Raised with the log's lines after each battle state filled the log.
+    engine::Event<const std::vector<std::string>&> LogShown;
+
     // One combatant card.
     struct Card {
         engine::Ref<engine::GameObject> Root;

@@ -49,4 +49,7 @@ inline constexpr std::string_view LogViewPanelName = "LogViewPanel";
 inline constexpr std::string_view LogViewCloseName = "Close";
 inline constexpr std::string_view LineRowName = "LineRow";
 
+inline constexpr std::string_view LogViewHostMissingLog
+    = "The log view's coroutine host is missing or inactive: its rows are not rebuilt";
+
 } // namespace TextConstants

@@ -1,32 +1,29 @@
 #pragma once
 
-#include "engine/math/Vector2Int.h"
 #include "world/IWorldPath.h"
 
-#include <optional>
+#include "engine/core/Ref.h"
 
 namespace world {
 
-class MapCellGrid;
+class MapCellObject;
 
-// Walks the avatar along the path cells of the map: of the path cells around the avatar, the
-// one nearest to a point 2.5 ahead of it, never the one chosen last. Main thread only.
+// Walks the avatar along the path cells of the map: of the map cell objects found on the ground
+// around the avatar (a 3 x 3 block of probes one grid cell apart), the path cell nearest to a point
+// 2.5 ahead of it, never the one chosen last. Main thread only.
 class CellPathFollower final : public IWorldPath {
 public:
-    // The kind of the map's path cells.
+    // The cell kind of the map's path cells.
     static constexpr int PathKind = 2;
     static constexpr float LookAhead = 2.5f;
+    // The height the probes start from (the ground probe lifts them further).
+    static constexpr float ProbeHeight = 5.0f;
 
-    explicit CellPathFollower(const MapCellGrid& cells)
-        : m_cells(cells)
-    {
-    }
-
+    // Of two equally near cells the one probed first (lower x step, then lower z step) wins.
     std::optional<engine::Vector3> TryGetNext(engine::Vector3 position, engine::Vector3 forward) override;
 
 private:
-    const MapCellGrid& m_cells;
-    std::optional<engine::Vector2Int> m_lastTarget;
+    engine::Ref<MapCellObject> m_lastTarget;
 };
 
 } // namespace world

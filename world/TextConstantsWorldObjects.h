@@ -70,6 +70,19 @@ inline constexpr std::string_view EquipmentNameSeparator = "_";
 inline constexpr std::string_view GripName = "Grip";
 inline constexpr std::string_view GripNameAlt = "Handle";
 
+// The avatar's commands as the server confirms them.
+// The server's end of a timed activity.
+inline constexpr std::string_view MessageTypeCommandEnd = "activityEnd";
+// The seconds of the activity a good reply to a unit move opens.
+inline constexpr std::string_view MemberDuration = "duration";
+inline constexpr std::string_view CommandReplyOk = "The unit move was accepted: command mode begins";
+inline constexpr std::string_view CommandReplyFailed = "The unit move was refused: the avatar stays where it is";
+inline constexpr std::string_view CommandReplyUnreadable = "The unit move reply cannot be read: ";
+// {id}: the unit whose relayed move was skipped.
+inline constexpr std::string_view RelayedMoveUnreadable = "A relayed move cannot be read, for the unit ";
+inline constexpr std::string_view CommandFlagTrue = "true";
+inline constexpr std::string_view CommandFlagFalse = "false";
+
 // The names of the prefabs built in code.
 inline constexpr std::string_view MessageHandlerNamePrefab = "ServerMessageHandler";
 inline constexpr std::string_view UnitCatalogueNamePrefab = "UnitPrefabCatalog";

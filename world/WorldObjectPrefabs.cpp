@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsPrefabComponents.h"
+#include "engine/render/RenderPrefabComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,7 @@ namespace world {
 void WorldObjectPrefabs::RegisterPrefabComponents()
 {
     engine::PhysicsPrefabComponents::Register();
+    engine::RenderPrefabComponents::Register();
     engine::PrefabComponentRegistry::Register(std::string(TextConstants::MapCellComponentType),
         [](engine::GameObject& object, const nlohmann::json&) { object.AddComponent<MapCellObject>(); });
 }

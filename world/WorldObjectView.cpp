@@ -1,14 +1,128 @@
 #include "world/WorldObjectView.h"
 
+#include "world/GroundProbe.h"
+#include "world/Nameplate.h"
+#include "world/TextConstantsWorldObjects.h"
 #include "world/WorldUtility.h"
 
+#include "foundation/text/VectorText.h"
+#include "net/JsonHelper.h"
+#include "net/ListValue.h"
+#include "net/ServerConnection.h"
+#include "net/ServerMessage.h"
+#include "net/TextConstantsNet.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace world {
 
-void WorldObjectView::Construct(CharacterViewFactory& views)
+namespace {
+
+// A unit's move as the server relays it: where it starts, where it goes and how.
+struct RelayedMove {
+    engine::Vector3 position;
+    engine::Vector3 target;
+    CharacterCommand kind = CharacterCommand::Idle;
+    int area = 0;
+};
+
+// The three texts of a position member; none when the member is not an array of three texts.
+std::optional<std::array<std::string, 3>> ReadTexts(const nlohmann::json& entry, std::string_view name)
+{
+    const auto member = entry.find(name);
+    if (member == entry.end() || !member->is_array() || member->size() != 3)
+        return std::nullopt;
+    std::array<std::string, 3> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!(*member)[i].is_string())
+            return std::nullopt;
+        texts[i] = (*member)[i].get<std::string>();
+    }
+    return texts;
+}
+
+std::optional<int> ReadInteger(const nlohmann::json& entry, std::string_view name)
+{
+    const auto member = entry.find(name);
+    if (member == entry.end() || !member->is_number_integer())
+        return std::nullopt;
+    const auto value = member->get<std::int64_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<engine::Vector3> ReadPosition(const nlohmann::json& entry, std::string_view name)
+{
+    const auto texts = ReadTexts(entry, name);
+    if (!texts)
+        return std::nullopt;
+    auto position = foundation::VectorText::FromStrings(*texts);
+    if (!position)
+        return std::nullopt;
+    return *position;
+}
+
+std::optional<RelayedMove> ReadMove(const nlohmann::json& entry)
+{
+    const auto position = ReadPosition(entry, TextConstants::MemberOwnPosition);
+    const auto target = ReadPosition(entry, TextConstants::MemberTargetPosition);
+    const auto kind = ReadInteger(entry, TextConstants::MemberNumberA);
+    const auto area = ReadInteger(entry, TextConstants::MemberNumberB);
+    if (!position || !target || !kind || !area || *kind < static_cast<int>(CharacterCommand::Idle)
+        || *kind > static_cast<int>(CharacterCommand::HoldSecond))
+        return std::nullopt;
+    return RelayedMove { *position, *target, static_cast<CharacterCommand>(*kind), *area };
+}
+
+// The first entry of the list; a list of one entry may come as the entry itself.
+const nlohmann::json* FirstEntry(const nlohmann::json& list)
+{
+    if (list.is_array())
+        return list.empty() || !list.front().is_object() ? nullptr : &list.front();
+    return list.is_object() ? &list : nullptr;
+}
+
+} // namespace
+
+void WorldObjectView::Construct(net::ServerConnection& connection, CharacterViewFactory& views)
 {
     m_view = &views.Create(m_type, m_variant, m_ownSide);
+    m_subscriptions += connection.On(TextConstants::MessageType,
+        [this](const net::ServerMessage& message, const std::string& text) { OnServerMessage(message, text); });
+}
+
+void WorldObjectView::OnServerMessage(const net::ServerMessage& message, const std::string& text)
+{
+    if (message.TargetId != m_id || !m_view)
+        return;
+    auto list = net::JsonHelper::TryParseList(text);
+    if (!list)
+        return;
+    const nlohmann::json* entry = FirstEntry(list->Value);
+    if (!entry)
+        return;
+    const auto name = entry->find(TextConstants::MemberSubCommand);
+    if (name == entry->end() || !name->is_string() || name->get<std::string>() != TextConstants::MessageTypeUnit2)
+        return;
+    const std::optional<RelayedMove> move = ReadMove(*entry);
+    if (!move) {
+        engine::Debug::LogError(std::string(TextConstants::RelayedMoveUnreadable) + m_id);
+        return;
+    }
+    m_view->SetHiddenUntilMoved(false);
+    m_view->PlaceAt(move->position);
+    m_view->SetCommand(move->target, move->kind, true);
+    m_area = move->area;
 }
 
 void WorldObjectView::SetIdentity(std::string_view displayName, std::string_view id)
@@ -20,8 +134,10 @@ void WorldObjectView::SetIdentity(std::string_view displayName, std::string_view
 
 void WorldObjectView::SetVisible(bool visible)
 {
-    if (m_view)
-        m_view->gameObject().SetActive(visible);
+    if (!m_view)
+        return;
+    m_view->SetNameplateVisible(visible);
+    m_view->gameObject().SetActive(visible);
 }
 
 bool WorldObjectView::IsActive() const
@@ -54,6 +170,7 @@ void WorldObjectView::SetHidden(bool hidden)
 
 void WorldObjectView::Destroy()
 {
+    m_subscriptions.Clear();
     if (m_view)
         WorldUtility::DestroyGameObject(*m_view);
     m_view = nullptr;

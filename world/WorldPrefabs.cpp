@@ -27,6 +27,9 @@ T& CreateWith(std::string_view name)
 engine::GameObject& WorldPrefabs::BuildCameraRig()
 {
     engine::GameObject& rig = engine::GameObject::CreatePrefab(std::string(TextConstants::CameraRigName));
+    // Behind and above the avatar, looking down at it: the rig keeps this offset from its pivot.
+    rig.transform().SetPosition({0.0f, 7.0f, -10.0f});
+    rig.transform().SetRotation(engine::Quaternion::Euler(32.0f, 0.0f, 0.0f));
     rig.AddComponent<engine::Camera>();
     rig.AddComponent<CameraRig>();
     rig.AddComponent<ViewRangeController>();

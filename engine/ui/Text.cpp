@@ -32,10 +32,31 @@ Text::Text(const Text& other)
     , m_overflow(other.m_overflow)
     , m_wordWrapping(other.m_wordWrapping)
     , m_richText(other.m_richText)
+    , m_sprites(other.m_sprites)
 {
 }
 
 Text::~Text() = default;
+
+namespace {
+
+std::shared_ptr<const Text::SpriteList>& DefaultSprites()
+{
+    static std::shared_ptr<const Text::SpriteList> sprites;
+    return sprites;
+}
+
+} // namespace
+
+const Text::SpriteList& Text::spriteAsset() const
+{
+    static const SpriteList none;
+    if (m_sprites)
+        return *m_sprites;
+    return DefaultSprites() ? *DefaultSprites() : none;
+}
+
+void Text::SetDefaultSpriteAsset(std::shared_ptr<const SpriteList> sprites) { DefaultSprites() = std::move(sprites); }
 
 void Text::SetText(std::string text)
 {

@@ -7,12 +7,15 @@
 #include "engine/ui/TextInfo.h"
 #include "engine/ui/TextLayout.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 class Camera;
+class Sprite;
 
 // A text label. The text is kept as given, rich-text tags included; sizes come from
 // TextMetrics (tags take no room), so they are the same on every machine. Layout is computed
@@ -60,6 +63,14 @@ public:
     // Lays the text out now.
     void ForceMeshUpdate(bool ignoreActiveState = false, bool forceTextReparsing = false);
 
+    // The sprites that <sprite=N> tags show, by N: the text's own list when it has one, else the
+    // default list (empty until the game sets one). A tag whose index has no sprite takes its
+    // room and shows nothing.
+    using SpriteList = std::vector<std::shared_ptr<Sprite>>;
+    const SpriteList& spriteAsset() const;
+    void SetSpriteAsset(std::shared_ptr<const SpriteList> sprites) { m_sprites = std::move(sprites); }
+    static void SetDefaultSpriteAsset(std::shared_ptr<const SpriteList> sprites);
+
     // The index in textInfo().linkInfo of the link under the screen point, or -1.
     int FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const;
 
@@ -76,6 +87,7 @@ private:
     TextOverflowModes m_overflow = TextOverflowModes::Overflow;
     bool m_wordWrapping = true;
     bool m_richText = true;
+    std::shared_ptr<const SpriteList> m_sprites;
 
     struct LayoutKey {
         TextLayoutSettings settings;

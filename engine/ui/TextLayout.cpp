@@ -186,10 +186,13 @@ struct LineSpan {
     float width = 0.0f;
 };
 
+// Each character is measured at its own size (a <size> tag's), a line is as high as its largest
+// character's line.
 class LineBreaker {
 public:
-    LineBreaker(const std::u32string& text, float fontSize, float wrapWidth, const ITextMetrics& metrics)
-        : m_text(text)
+    LineBreaker(const ParsedText& text, float fontSize, float wrapWidth, const ITextMetrics& metrics)
+        : m_text(text.characters)
+        , m_styles(text.styles)
         , m_fontSize(fontSize)
         , m_wrapWidth(wrapWidth)
         , m_metrics(metrics)
@@ -215,7 +218,7 @@ public:
                 breakAt = 0;
                 continue;
             }
-            const float w = Width(c);
+            const float w = Width(i);
             if (IsSpace(c)) {
                 if (breakAt != i) // the first space of a run: the line would end here
                     widthBeforeBreak = trimmedWidth;
@@ -234,7 +237,7 @@ public:
                 breakAt = 0;
                 lineWidth = 0.0f;
                 for (size_t k = begin; k < i; ++k)
-                    lineWidth += Width(m_text[k]);
+                    lineWidth += Width(k);
                 trimmedWidth = lineWidth;
             }
             lineWidth += w;
@@ -244,10 +247,33 @@ public:
         return lines;
     }
 
-    float Width(char32_t c) const { return c == U'\n' ? 0.0f : m_metrics.CharacterWidth(c, m_fontSize); }
+    float SizeAt(size_t index) const
+    {
+        if (index >= m_styles.size())
+            return m_fontSize;
+        const TextCharacterStyle& style = m_styles[index];
+        return style.size > 0.0f ? style.size : m_fontSize * style.sizeScale;
+    }
+    float Width(size_t index) const
+    {
+        const char32_t c = m_text[index];
+        return c == U'\n' ? 0.0f : m_metrics.CharacterWidth(c, SizeAt(index));
+    }
+    // A character at the text's own size.
+    float BaseWidth(char32_t c) const { return m_metrics.CharacterWidth(c, m_fontSize); }
+    float Height(const LineSpan& line) const
+    {
+        if (line.begin >= line.end)
+            return m_metrics.LineHeight(m_fontSize);
+        float largest = 0.0f;
+        for (size_t i = line.begin; i < line.end; ++i)
+            largest = std::max(largest, SizeAt(i));
+        return m_metrics.LineHeight(largest);
+    }
 
 private:
     const std::u32string& m_text;
+    const std::vector<TextCharacterStyle>& m_styles;
     float m_fontSize;
     float m_wrapWidth;
     const ITextMetrics& m_metrics;
@@ -285,7 +311,7 @@ float HorizontalFraction(TextAlignmentOptions a)
 // end of the kept characters.
 size_t FitEllipsis(const std::u32string& text, LineSpan& line, float maxWidth, const LineBreaker& breaker)
 {
-    const float ellipsis = breaker.Width(kEllipsis);
+    const float ellipsis = breaker.BaseWidth(kEllipsis);
     size_t end = line.end;
     float width = line.width;
     while (end > line.begin && (width + ellipsis > maxWidth + kFitTolerance || IsSpace(text[end - 1]))) {
@@ -293,14 +319,14 @@ size_t FitEllipsis(const std::u32string& text, LineSpan& line, float maxWidth, c
         if (!IsSpace(text[end])) {
             width = 0.0f;
             for (size_t k = line.begin; k < end; ++k)
-                width += breaker.Width(text[k]);
+                width += breaker.Width(k);
         }
     }
     while (end > line.begin && IsSpace(text[end - 1]))
         --end;
     width = 0.0f;
     for (size_t k = line.begin; k < end; ++k)
-        width += breaker.Width(text[k]);
+        width += breaker.Width(k);
     line.width = width + ellipsis;
     return end;
 }
@@ -333,12 +359,15 @@ ParsedText TextLayout::Parse(std::string_view text, bool richText)
 
 Vector2 TextLayout::Measure(const ParsedText& text, float fontSize, float wrapWidth, const ITextMetrics& metrics)
 {
-    LineBreaker breaker(text.characters, fontSize, wrapWidth, metrics);
+    LineBreaker breaker(text, fontSize, wrapWidth, metrics);
     const auto lines = breaker.Run();
     float width = 0.0f;
-    for (const auto& line : lines)
+    float height = 0.0f;
+    for (const auto& line : lines) {
         width = std::max(width, line.width);
-    return { width, static_cast<float>(lines.size()) * metrics.LineHeight(fontSize) };
+        height += breaker.Height(line);
+    }
+    return { width, height };
 }
 
 TextInfo TextLayout::Layout(const ParsedText& text, const TextLayoutSettings& settings, const ITextMetrics& metrics)
@@ -346,14 +375,19 @@ TextInfo TextLayout::Layout(const ParsedText& text, const TextLayoutSettings& se
     TextInfo info;
     const Rect& rect = settings.rect;
     const std::u32string& chars = text.characters;
-    LineBreaker breaker(chars, settings.fontSize, settings.wordWrapping ? rect.width : 0.0f, metrics);
+    LineBreaker breaker(text, settings.fontSize, settings.wordWrapping ? rect.width : 0.0f, metrics);
     auto lines = breaker.Run();
-    const float lineHeight = metrics.LineHeight(settings.fontSize);
+    std::vector<float> heights;
+    for (const LineSpan& line : lines)
+        heights.push_back(breaker.Height(line));
 
     size_t shownLines = lines.size();
     const bool hides = settings.overflow == TextOverflowModes::Truncate || settings.overflow == TextOverflowModes::Ellipsis;
-    if (hides && lineHeight > 0.0f) {
-        const auto fit = static_cast<size_t>(std::max(0.0f, Mathf::Floor((rect.height + kFitTolerance) / lineHeight)));
+    if (hides) {
+        size_t fit = 0;
+        float used = 0.0f;
+        while (fit < lines.size() && used + heights[fit] <= rect.height + kFitTolerance)
+            used += heights[fit++];
         if (fit < lines.size()) {
             shownLines = fit;
             info.overflowing = true;
@@ -372,7 +406,9 @@ TextInfo TextLayout::Layout(const ParsedText& text, const TextLayoutSettings& se
         info.characterInfo[i].linkIndex = text.links[i];
     }
 
-    const float blockHeight = static_cast<float>(shownLines) * lineHeight;
+    float blockHeight = 0.0f;
+    for (size_t k = 0; k < shownLines; ++k)
+        blockHeight += heights[k];
     float top = rect.yMax();
     if (IsBottom(settings.alignment))
         top = rect.yMin() + blockHeight;
@@ -380,6 +416,7 @@ TextInfo TextLayout::Layout(const ParsedText& text, const TextLayoutSettings& se
         top = rect.center().y + blockHeight * 0.5f;
     const float fraction = HorizontalFraction(settings.alignment);
 
+    float lineTop = top;
     for (size_t k = 0; k < lines.size(); ++k) {
         const LineSpan& line = lines[k];
         const bool shown = k < shownLines;
@@ -393,15 +430,16 @@ TextInfo TextLayout::Layout(const ParsedText& text, const TextLayoutSettings& se
         lineInfo.firstCharacterIndex = static_cast<int>(line.begin);
         lineInfo.characterCount = static_cast<int>(line.end - line.begin);
         lineInfo.width = line.width;
-        lineInfo.ascender = top - static_cast<float>(k) * lineHeight;
-        lineInfo.descender = lineInfo.ascender - lineHeight;
+        lineInfo.ascender = lineTop;
+        lineInfo.descender = lineTop - heights[k];
+        lineTop = lineInfo.descender;
         float x = rect.xMin() + (rect.width - line.width) * fraction;
         const size_t keptEnd = (k + 1 == shownLines && ellipsis) ? lastShownEnd : line.end;
         for (size_t i = line.begin; i < line.end; ++i) {
             TextCharacterInfo& character = info.characterInfo[i];
             if (i >= keptEnd)
                 continue;
-            const float w = breaker.Width(chars[i]);
+            const float w = breaker.Width(i);
             character.bottomLeft = { x, lineInfo.descender };
             character.topRight = { x + w, lineInfo.ascender };
             character.isVisible = !IsSpace(chars[i]);

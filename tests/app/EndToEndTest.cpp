@@ -9,6 +9,7 @@
 #include "net/TextConstantsGate.h"
 #include "net/TextConstantsNet.h"
 #include "net/TextConstantsServerList.h"
+#include "net/requests/TurnRequest.h"
 #include "tests/support/FakeGameServer.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDirectory.h"
@@ -25,6 +26,7 @@
 #include <span>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -134,11 +136,37 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
     std::sort(types.begin(), types.end());
     std::vector<std::string> expected {std::string(TextConstants::MessageTypeWorld4),
         std::string(TextConstants::LoginType), std::string(TextConstants::MessageType),
-        std::string(TextConstants::MessageTypeChat), std::string(TextConstants::MessageTypeMenu),
-        std::string(TextConstants::MessageTypeCommand), std::string(TextConstants::MenuCommandText)};
+        std::string(TextConstants::MessageTypeChat), std::string(TextConstants::MessageTypeLeave),
+        std::string(TextConstants::MessageTypeWorld2), std::string(TextConstants::MessageTypeTurn),
+        std::string(TextConstants::MessageTypeMenu), std::string(TextConstants::MessageTypeCommand),
+        std::string(TextConstants::MenuCommandText)};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send and the chat history, the server's "
-                                  "menu, its command and the record";
+    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send, the chat history, the duel, the "
+                                  "server's menu, its command and the record";
+    // The duel: its start answers the position report; a turn and the leave request are each
+    // answered by a good reply and the states that follow.
+    const auto repliesTo = [&](std::string_view type) {
+        std::vector<std::string> kinds;
+        for (const auto& entry : scenario.replies) {
+            if (entry.type != type)
+                continue;
+            for (const auto& step : entry.steps) {
+                const auto json = nlohmann::json::parse(step.reply);
+                kinds.push_back(json.at(std::string(TextConstants::MemberType)).get<std::string>() + "/"
+                    + json.value(std::string(TextConstants::MemberKind), ""));
+            }
+        }
+        return kinds;
+    };
+    const std::string state(TextConstants::MessageTypeBattleState);
+    EXPECT_EQ(repliesTo(TextConstants::MessageTypeWorld2),
+        (std::vector<std::string> {state + "/" + std::string(TextConstants::StateKindA)}));
+    EXPECT_EQ(repliesTo(TextConstants::MessageTypeTurn),
+        (std::vector<std::string> {std::string(TextConstants::MessageTypeTurn) + "/",
+            state + "/" + std::string(TextConstants::StateKindB), state + "/" + std::string(TextConstants::StateKindB)}));
+    EXPECT_EQ(repliesTo(TextConstants::MessageTypeLeave),
+        (std::vector<std::string> {std::string(TextConstants::MessageTypeLeave) + "/",
+            state + "/" + std::string(TextConstants::StatusText)}));
     EXPECT_EQ(scenario.pushAfter, TextConstants::MessageTypeWorld4) << "pushed once the world is entered";
     ASSERT_EQ(scenario.pushes.size(), 5u);
     const auto type = [&](std::size_t i) {
@@ -247,6 +275,31 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     }
     EXPECT_EQ(historyRequests,
         3) << "the private line asked for the history, and each opening of the chat";
+
+    // One duel round: the duel screen, the turn with the chosen moves against the rival, the
+    // next round's log with its colour names made hex, and the leave request.
+    EXPECT_TRUE(Contains(printed, Line("screen: MatchPanelScreen"))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("sent: turn"))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("duel log: Referee: The duel begins.") + "\n")) << printed;
+    EXPECT_TRUE(Contains(printed, "Demo: <color=#FF0000>strikes</color> the rival")) << printed;
+    for (std::size_t at = printed.find(Line("duel log: ")); at != std::string::npos;
+         at = printed.find(Line("duel log: "), at + 1))
+        EXPECT_EQ(printed.substr(at, printed.find('\n', at) - at).find("<color=red>"), std::string::npos);
+    EXPECT_TRUE(Contains(printed, Line("sent: battleLeave"))) << printed;
+    std::optional<nlohmann::json> turn;
+    for (auto message : game.ReceivedRaw()) {
+        support::Scramble(message.data, scenario.serverKey);
+        auto json = nlohmann::json::parse(message.Text(), nullptr, false);
+        if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeTurn)
+            turn = std::move(json);
+    }
+    ASSERT_TRUE(turn);
+    EXPECT_EQ(turn->value(std::string(TextConstants::MemberTarget), ""), "rival") << turn->dump();
+    EXPECT_EQ(turn->value(std::string(TextConstants::MemberBattleId), ""), "duel-1") << turn->dump();
+    std::size_t slots = 0;
+    for (const std::string_view key : net::TurnRequest::SlotKeys)
+        slots += turn->contains(std::string(key)) ? 1 : 0;
+    EXPECT_EQ(slots, 2u) << "the strike and the guard: " << turn->dump();
 
     // The server's menu: asked for as its screen came, shown with the usable buttons of the reply,
     // and a click that sent its command; then the record with its picture from the content server.
@@ -385,6 +438,29 @@ TEST_F(EndToEndTest, ScreenshotOfTheLoginScreenShowsThePanelAndTheTypedName)
     const engine::Color32 button = probe.At(690, 590);
     EXPECT_TRUE(ScreenshotProbe::Dark(button) || button.b > button.r) << "the button's box";
     EXPECT_GT(probe.Ink(700, 588, 860, 622, button), 30) << "the button's label";
+}
+
+TEST_F(EndToEndTest, ScreenshotOfTheWorldShowsTheGroundBelowTheSky)
+{
+    const fs::path shot = work.path() / "world.png";
+    const int code = RunClient(WriteConfig(),
+        WriteScript("timeout 60\nclick StartPanel/Start\nwait SoundVolume 30\nclick DialogWindow/\"Download\"\nwait LoginScreen\n"
+                    "click LoginScreen/Name\ntype \"demo\"\nclick LoginScreen/Password\ntype \"demo-password\"\n"
+                    "click LoginScreen/Pad/\"4\"\nclick LoginScreen/Pad/\"2\"\nclick LoginScreen/Pad/\"7\"\n"
+                    "click LoginScreen/Submit\nscreen WorldPanelScreen 60\nscreen PairOverlayScreen 60\n"
+                    "screen WorldPanelScreen 60\nwait WorldHud\nquit\n"),
+        "--screenshot '" + shot.string() + "'");
+    ExpectNoSanitizerReport();
+    ASSERT_EQ(code, 0) << printed;
+    ScreenshotProbe probe(shot);
+    ASSERT_TRUE(probe.loaded);
+    // The camera looks down over the map cells' tiles: the sky's colour at the top of the view,
+    // the ground's across its lower part.
+    const engine::Color32 sky = probe.At(640, 20);
+    EXPECT_GT(sky.b, sky.r + 30) << "the sky";
+    const engine::Color32 ground = probe.At(640, 500);
+    EXPECT_GT(std::abs(ground.r - sky.r) + std::abs(ground.g - sky.g) + std::abs(ground.b - sky.b), 60) << "the ground";
+    EXPECT_GT(probe.Ink(0, 300, 1280, 640, sky), 1280 * 300) << "ground, not sky, fills the lower view";
 }
 
 } // namespace

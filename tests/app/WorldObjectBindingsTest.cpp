@@ -9,7 +9,9 @@
 #include "foundation/placement/IViewGrid.h"
 #include "foundation/placement/PositionKey.h"
 #include "foundation/TypeHandlerRegistry.h"
+#include "foundation/logging/ILogSink.h"
 #include "net/JsonHelper.h"
+#include "net/ServerConnection.h"
 #include "net/ServerMessageHandler.h"
 #include "net/TextConstantsNet.h"
 #include "net/TextConstantsServerList.h"
@@ -57,6 +59,7 @@ protected:
         container.Bind<foundation::IPrefabSource>().FromInstance(content);
         container.Bind<foundation::IPrefabInstantiator>().To<foundation::ContainerPrefabInstantiator>();
         container.Bind<foundation::IViewGrid>().FromInstance(view);
+        container.Bind<net::ServerConnection>().FromInstance(connection);
         app::BindMapCellObjectFactory(container);
         app::BindWorldObjectSpawners(container);
         app::BindCharacterViewFactory(container);
@@ -75,6 +78,8 @@ protected:
     engine::Player player;
     support::FakePrefabSource content;
     support::SquareViewGrid view;
+    foundation::SilentLogSink sink;
+    net::ServerConnection connection { sink };
     Container container;
 };
 

@@ -1,3 +1,5 @@
+#include "engine/content/Sprite.h"
+#include "engine/content/Texture2D.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -89,6 +91,86 @@ TEST_F(CanvasRenderTest, ImagesDrawInHierarchyOrderAndFill)
     EXPECT_TRUE(Near(PixelAt(5, 5), kBlack));
     EXPECT_TRUE(Near(PixelAt(100, 20), kWhite)); // the filled half
     EXPECT_TRUE(Near(PixelAt(140, 20), kBlack));
+}
+
+// A 4 x 4 sprite at one pixel a unit: a one-pixel red frame round a blue centre, with a green
+// pixel at the centre's bottom-left so that a repeat of the centre shows where each tile starts.
+std::shared_ptr<engine::Sprite> FramedSprite()
+{
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    texture->SetFilterMode(engine::FilterMode::Point);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            texture->SetPixel(x, y, x == 0 || y == 0 || x == 3 || y == 3 ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1));
+    texture->SetPixel(1, 1, Color(0, 1, 0, 1));
+    texture->Apply();
+    return engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100.0f, engine::Vector4(1, 1, 1, 1));
+}
+
+TEST_F(CanvasRenderTest, SlicedImagesKeepTheirBordersAndTiledOnesRepeatTheCentre)
+{
+    const Color32 green(0, 255, 0, 255);
+    Image& sliced = ImagePanel(canvas->transform(), {10, 10}, {40, 30}, Color(1, 1, 1, 1));
+    sliced.SetSprite(FramedSprite());
+    sliced.SetType(Image::Type::Sliced);
+    Image& tiled = ImagePanel(canvas->transform(), {80, 10}, {40, 30}, Color(1, 1, 1, 1));
+    tiled.SetSprite(FramedSprite());
+    tiled.SetType(Image::Type::Tiled);
+    Render();
+
+    // Sliced: a one-pixel frame; the centre's quarter of green stretched over its bottom-left.
+    EXPECT_TRUE(Near(PixelAt(10, 10), kRed));
+    EXPECT_TRUE(Near(PixelAt(10, 25), kRed));
+    EXPECT_TRUE(Near(PixelAt(49, 39), kRed));
+    EXPECT_TRUE(Near(PixelAt(15, 15), green));
+    EXPECT_TRUE(Near(PixelAt(45, 35), kBlue));
+    EXPECT_TRUE(Near(PixelAt(52, 25), kBlack));
+
+    // Tiled: the same frame, and the 2 x 2 centre repeated from x 81, y 11.
+    EXPECT_TRUE(Near(PixelAt(80, 20), kRed));
+    EXPECT_TRUE(Near(PixelAt(81, 11), green));
+    EXPECT_TRUE(Near(PixelAt(82, 11), kBlue));
+    EXPECT_TRUE(Near(PixelAt(83, 13), green));
+    EXPECT_TRUE(Near(PixelAt(101, 21), green));
+    EXPECT_TRUE(Near(PixelAt(102, 22), kBlue));
+}
+
+TEST_F(CanvasRenderTest, PreserveAspectFitsTheSpriteByThePivot)
+{
+    Image& image = ImagePanel(canvas->transform(), {10, 10}, {60, 20}, Color(1, 1, 1, 1));
+    image.SetSprite(FramedSprite());
+    image.SetPreserveAspect(true);
+    Render();
+    // A square of 20 at the left (the pivot is the bottom-left), then nothing.
+    EXPECT_TRUE(Near(PixelAt(11, 11), kRed));
+    EXPECT_TRUE(Near(PixelAt(20, 20), kBlue));
+    EXPECT_TRUE(Near(PixelAt(35, 20), kBlack));
+}
+
+TEST_F(CanvasRenderTest, SpriteTagsShowTheirSpriteInTheRoomTheyTake)
+{
+    ImagePanel(canvas->transform(), {0, 0}, {160, 120}, Color(1, 1, 1, 1));
+    Text& text = Label(canvas->transform(), {20, 60}, {120, 30}, "a<sprite=1>b<sprite=5>");
+    auto sprites = std::make_shared<Text::SpriteList>();
+    sprites->push_back(nullptr);
+    sprites->push_back(FramedSprite());
+    text.SetSpriteAsset(sprites);
+    Render();
+
+    const auto& characters = text.textInfo().characterInfo;
+    ASSERT_EQ(characters.size(), 4u);
+    const auto boxCount = [&](const engine::TextCharacterInfo& character, Color32 colour) {
+        int count = 0;
+        for (int y = 60 + static_cast<int>(character.bottomLeft.y); y < 60 + static_cast<int>(character.topRight.y); ++y)
+            for (int x = 20 + static_cast<int>(character.bottomLeft.x); x < 20 + static_cast<int>(character.topRight.x); ++x)
+                count += Near(PixelAt(x, y), colour, 8) ? 1 : 0;
+        return count;
+    };
+    // The pivot is the bottom-left, so a character's box is its place from (20, 60).
+    ASSERT_GT(characters[1].topRight.x - characters[1].bottomLeft.x, 4.0f);
+    EXPECT_GT(boxCount(characters[1], kBlue), 0) << "sprite 1's centre";
+    EXPECT_GT(boxCount(characters[1], kRed), 0) << "and its frame";
+    EXPECT_EQ(boxCount(characters[3], kRed) + boxCount(characters[3], kBlue), 0) << "no sprite 5: nothing shown";
 }
 
 TEST_F(CanvasRenderTest, TextInksOnlyInsideItsRectangleInItsTaggedColour)

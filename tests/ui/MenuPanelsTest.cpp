@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CreateUIObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
@@ -104,6 +105,23 @@ TEST_F(TextPanelTest, HeightFollowsTheTextWithAFloor)
     ASSERT_GT(expected, ui::TextPanel::MinHeight);
     EXPECT_FLOAT_EQ(panel->Layout->preferredHeight(), expected);
     EXPECT_FLOAT_EQ(static_cast<engine::RectTransform&>(panel->transform()).sizeDelta().y, expected);
+
+    panel->Text->SetFontSize(6.0f);
+    panel->SetText("one line");
+    ASSERT_LT(panel->Text->preferredHeight() + ui::TextPanel::Margin, ui::TextPanel::MinHeight);
+    EXPECT_FLOAT_EQ(panel->Layout->preferredHeight(), ui::TextPanel::MinHeight) << "a short text keeps the floor";
+}
+
+TEST_F(TextPanelTest, APanelWithoutALayoutElementKeepsItsSizeButShowsTheText)
+{
+    engine::GameObject& object = engine::CreateUIObject("Bare", &canvas());
+    auto& rect = static_cast<engine::RectTransform&>(object.transform());
+    rect.SetSizeDelta({200.0f, 77.0f});
+    auto& panel = object.AddComponent<ui::TextPanel>();
+    panel.Text = &engine::CreateUIObject("Text", &object.transform()).AddComponent<engine::Text>();
+    panel.SetText("one\ntwo\nthree\nfour");
+    EXPECT_EQ(panel.Text->text(), "one\ntwo\nthree\nfour");
+    EXPECT_FLOAT_EQ(rect.sizeDelta().y, 77.0f);
 }
 
 TEST(LabelTextureCatalogTest, FindsTheFirstMatchElseTheDefault)

@@ -3,11 +3,14 @@
 #include "world/CellPathFollower.h"
 #include "world/DayNightCycle.h"
 #include "world/MapCellGrid.h"
+#include "world/MapCellObject.h"
 #include "world/MapCoordinates.h"
 #include "world/ViewRangeController.h"
 #include "world/WorldClock.h"
+#include "world/WorldObjectPrefabs.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/loop/Player.h"
 #include "foundation/logging/ILogSink.h"
 #include "foundation/TypeHandlerRegistry.h"
@@ -127,30 +130,39 @@ TEST(DayNightCycle, ASeasonOverrideReplacesTheCurveUntilCleared)
     EXPECT_FLOAT_EQ(cycle.SeasonFactor(date), 0.8f);
 }
 
+// A map cell object of the kind on the ground layer, one grid cell wide, its top at height 0.
+world::MapCellObject& CellAt(float x, float z, std::uint8_t kind)
+{
+    engine::GameObject& cell = engine::GameObject::Instantiate(world::WorldObjectPrefabs::MapCell(kind));
+    cell.transform().SetPosition({x, 0, z});
+    return *cell.GetComponent<world::MapCellObject>();
+}
+
 TEST(CellPathFollower, PicksTheNearestPathCellAheadAndNeverTheLastOneAgain)
 {
-    foundation::SilentLogSink log;
-    support::FakePrefabSource content;
-    foundation::TypeHandlerRegistry handlers;
-    world::MapCellGrid grid({{{1, "paths"}, {2, "empty"}}}, log);
-    grid.Construct(content, content, handlers);
+    engine::Player player;
     constexpr std::uint8_t path = world::CellPathFollower::PathKind;
-    content.AddText("paths", support::MapDataBuilder().Chunk(0, 0, {{path, 0, 1}, {path, 1, 0}, {path, -1, 0}}).Text());
-    ASSERT_TRUE(grid.LoadMap(0));
-    world::CellPathFollower follower(grid);
+    CellAt(0, 5, path);
+    CellAt(5, 0, path);
+    CellAt(-5, 0, path);
+    CellAt(5, 5, 1);   // the nearest to the point ahead, but no path
+    CellAt(-5, 5, 4);
+    world::CellPathFollower follower;
 
-    const auto first = follower.TryGetNext({0, 0, 0}, Vector3::forward());
+    const auto first = follower.TryGetNext({0, 3, 0}, Vector3::forward());
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, (Vector3 {0, 0, 5}));
-    // From the same place the cell just chosen is left out; the two side cells are equally near,
-    // and the one probed first (x = -1) wins.
+    // From the same place the cell just chosen is left out; the two side cells are equally near
+    // the point ahead, and the one probed first (x = -5) wins.
     const auto second = follower.TryGetNext({0, 0, 0}, Vector3::forward());
     ASSERT_TRUE(second);
     EXPECT_EQ(*second, (Vector3 {-5, 0, 0}));
+    const auto third = follower.TryGetNext({0, 0, 0}, Vector3::forward());
+    ASSERT_TRUE(third);
+    EXPECT_EQ(*third, (Vector3 {0, 0, 5})) << "only the last choice is left out";
 
-    world::MapCellGrid empty({}, log);
-    world::CellPathFollower stuck(empty);
-    EXPECT_FALSE(stuck.TryGetNext({0, 0, 0}, Vector3::forward()));
+    world::CellPathFollower stuck;
+    EXPECT_FALSE(stuck.TryGetNext({40, 0, 40}, Vector3::forward())) << "no ground there";
 }
 
 } // namespace

@@ -255,29 +255,10 @@ engine::Routine ChatPanel::RebuildRoutine(engine::Ref<ChatPanel> panel, int rebu
     panel->m_runningRows = {};
 }
 
-namespace {
-
-template<typename Row>
-void Stack(std::vector<engine::Ref<Row>>& rows, const engine::Ref<engine::RectTransform>& parent)
-{
-    float y = 0.0f;
-    for (auto& row : rows) {
-        if (!row)
-            continue;
-        row->SetTop(-y);
-        row->FitHeight();
-        y += row->ContentHeight() + ChatPanel::RowGap;
-    }
-    if (parent)
-        parent->SetSizeDelta({parent->sizeDelta().x, y});
-}
-
-} // namespace
-
 void ChatPanel::StackRows()
 {
-    Stack(m_messageRows, MessageContent);
-    Stack(m_partnerRows, PartnerContent);
+    RowPlacement::Stack(m_messageRows, MessageContent.get(), RowGap);
+    RowPlacement::Stack(m_partnerRows, PartnerContent.get(), RowGap);
 }
 
 } // namespace ui

@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -20,6 +19,7 @@
 #include "net/TextConstantsNet.h"
 #include "ui/AliveCall.h"
 #include "ui/ports/IChatService.h"
+#include "ui/prefabs/ChatPrefabParts.h"
 #include "ui/prefabs/PrefabParts.h"
 #include "ui/TextConstantsChatPanels.h"
 #include "ui/TextConstantsMenus.h"
@@ -65,11 +65,7 @@ engine::GameObject& ScrollListPanel::CreatePrefab()
     engine::GameObject& tabs = PrefabParts::Child(strip, TextConstants::ChatListContentName);
     engine::RectTransform& tabRect = PrefabParts::Stretch(tabs);
     tabScroll.SetContent(&tabRect);
-    auto& tabRow = tabs.AddComponent<engine::HorizontalLayoutGroup>();
-    tabRow.SetSpacing(4.0f);
-    tabRow.SetChildControlWidth(true);
-    tabRow.SetChildControlHeight(true);
-    tabRow.SetChildForceExpandWidth(false);
+    ChatPrefabParts::TabRow(tabs);
     tabScroll.SetVertical(false);
     panel.TabScroll = &tabScroll;
     panel.TabContainer = &tabRect;
@@ -78,14 +74,9 @@ engine::GameObject& ScrollListPanel::CreatePrefab()
     panel.TabPrefab = ChatTabButton::CreatePrefab().GetComponent<ChatTabButton>();
 
     // The lines, in a vertical scroll view.
-    engine::GameObject& view = PrefabParts::Element(root, TextConstants::ScrollListMessagesName, topLeft, {580.0f, 300.0f}, {10.0f, -56.0f});
-    auto& scroll = view.AddComponent<engine::ScrollRect>();
-    scroll.SetHorizontal(false);
-    engine::GameObject& content = PrefabParts::Child(view, TextConstants::ChatListContentName);
-    scroll.SetContent(&PrefabParts::TopStrip(content, 0.0f));
-    panel.MessageScroll = &scroll;
-    panel.MessageText = &PrefabParts::Label(content, {});
-    PrefabParts::TopStrip(panel.MessageText->gameObject(), 0.0f);
+    engine::ScrollRect* scroll = nullptr;
+    panel.MessageText = &ChatPrefabParts::ScrollingText(root, {580.0f, 300.0f}, {10.0f, -56.0f}, scroll);
+    panel.MessageScroll = scroll;
 
     panel.Input = PrefabParts::Field(root, TextConstants::ScrollListInputName, {0.0f, 0.0f}, {270.0f, 40.0f}, {10.0f, 10.0f});
     engine::Text& placeholder = PrefabParts::Label(panel.Input->gameObject(), {});

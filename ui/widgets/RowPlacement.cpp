@@ -39,4 +39,10 @@ void RowPlacement::DestroyRow(engine::Component* row)
         engine::Object::Destroy(row->gameObject());
 }
 
+void RowPlacement::SetHeight(engine::RectTransform* parent, float height)
+{
+    if (parent)
+        parent->SetSizeDelta({parent->sizeDelta().x, height});
+}
+
 } // namespace ui

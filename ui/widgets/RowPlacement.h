@@ -7,6 +7,7 @@
 
 namespace engine {
 class Component;
+class RectTransform;
 }
 
 namespace ui {
@@ -29,7 +30,26 @@ public:
         rows.clear();
     }
 
+    // Stacks text block rows from the top of their parent: each row's top at minus the running
+    // height, fitted to its text, the running height growing by the row's content height and
+    // `gap`; the parent (when set) keeps its width and takes the total as its height.
+    template<typename Row>
+    static float Stack(const std::vector<engine::Ref<Row>>& rows, engine::RectTransform* parent, float gap)
+    {
+        float y = 0.0f;
+        for (const auto& row : rows) {
+            if (!row)
+                continue;
+            row->SetTop(-y);
+            row->FitHeight();
+            y += row->ContentHeight() + gap;
+        }
+        SetHeight(parent, y);
+        return y;
+    }
+
 private:
+    static void SetHeight(engine::RectTransform* parent, float height);
     // Null is skipped.
     static void DestroyRow(engine::Component* row);
 };

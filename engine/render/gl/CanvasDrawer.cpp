@@ -265,7 +265,7 @@ void CanvasDrawer::DrawImage(const Image& image, Color color, const Clip& clip)
     const RectTransform* rect = image.rectTransform();
     if (!rect)
         return;
-    const auto corners = rect->GetWorldCorners();
+    auto corners = rect->GetWorldCorners();
     unsigned texture = m_resources.whiteTexture();
     Rect uv(0.0f, 0.0f, 1.0f, 1.0f);
     if (const auto& sprite = image.overrideSprite(); sprite && sprite->texture()) {
@@ -277,6 +277,32 @@ void CanvasDrawer::DrawImage(const Image& image, Color color, const Clip& clip)
             const float h = static_cast<float>(source.height());
             uv = Rect(r.x / w, r.y / h, r.width / w, r.height / h);
         }
+    }
+    const auto& sprite = image.overrideSprite();
+    const bool sprited = texture != m_resources.whiteTexture();
+    if (sprited && (image.type() == Image::Type::Sliced || image.type() == Image::Type::Tiled)) {
+        DrawSlices(image, corners, uv, color, texture, clip);
+        return;
+    }
+    const Rect area = rect->rect();
+    if (sprited && image.preserveAspect() && area.width > 0.0f && area.height > 0.0f && sprite->rect().height > 0.0f) {
+        // The sprite's shape, as large as fits, placed by the pivot along the axis it leaves free.
+        const float aspect = sprite->rect().width / sprite->rect().height;
+        const Vector2 pivot = rect->pivot();
+        float s0 = 0.0f, s1 = 1.0f, t0 = 0.0f, t1 = 1.0f;
+        if (area.width / area.height > aspect) {
+            const float share = area.height * aspect / area.width;
+            s0 = (1.0f - share) * pivot.x;
+            s1 = s0 + share;
+        } else {
+            const float share = area.width / aspect / area.height;
+            t0 = (1.0f - share) * pivot.y;
+            t1 = t0 + share;
+        }
+        const auto at = [&corners](float s, float t) {
+            return corners[0] + (corners[3] - corners[0]) * s + (corners[1] - corners[0]) * t;
+        };
+        corners = {at(s0, t0), at(s0, t1), at(s1, t1), at(s1, t0)};
     }
     const float fill = image.fillAmount();
     if (image.type() != Image::Type::Filled || fill >= 1.0f) {
@@ -333,6 +359,60 @@ void CanvasDrawer::DrawImage(const Image& image, Color color, const Clip& clip)
         uvs.push_back(uvAt(p));
     }
     Polygon(points, uvs, Across(corners, radial.centre.x, radial.centre.y), uvAt(radial.centre), color, texture, clip);
+}
+
+void CanvasDrawer::DrawSlices(const Image& image, const std::array<Vector3, 4>& corners, Rect uv, Color color,
+    unsigned texture, const Clip& clip)
+{
+    // Too many tiles of a tiny sprite: the rest of the area is left as the last tiles leave it.
+    constexpr int kMostTiles = 4096;
+    const Sprite& sprite = *image.overrideSprite();
+    const Rect area = image.rectTransform()->rect();
+    if (area.width <= 0.0f || area.height <= 0.0f)
+        return;
+    const float perUnit = std::max(image.pixelsPerUnit(), 1e-4f);
+    const Vector4 border = sprite.border(); // left, bottom, right, top, in sprite pixels
+    const Rect& pixels = sprite.rect();
+    // Borders in interface units, shrunk together when they do not fit.
+    float left = border.x / perUnit, bottom = border.y / perUnit, right = border.z / perUnit, top = border.w / perUnit;
+    const float fitX = left + right > area.width ? area.width / (left + right) : 1.0f;
+    const float fitY = bottom + top > area.height ? area.height / (bottom + top) : 1.0f;
+    left *= fitX, right *= fitX, bottom *= fitY, top *= fitY;
+    const float xs[4] = {0.0f, left, area.width - right, area.width};
+    const float ys[4] = {0.0f, bottom, area.height - top, area.height};
+    const float us[4] = {uv.xMin(), uv.xMin() + uv.width * border.x / pixels.width,
+        uv.xMax() - uv.width * border.z / pixels.width, uv.xMax()};
+    const float vs[4] = {uv.yMin(), uv.yMin() + uv.height * border.y / pixels.height,
+        uv.yMax() - uv.height * border.w / pixels.height, uv.yMax()};
+    const bool tiled = image.type() == Image::Type::Tiled;
+    int tiles = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const float x0 = xs[column], x1 = xs[column + 1], y0 = ys[row], y1 = ys[row + 1];
+            if (x1 - x0 <= 1e-4f || y1 - y0 <= 1e-4f)
+                continue;
+            // A tile is the slice at the sprite's own size; corners, and every slice of a sliced
+            // image, are one stretched tile.
+            const float sliceWidth = (us[column + 1] - us[column]) / uv.width * pixels.width / perUnit;
+            const float sliceHeight = (vs[row + 1] - vs[row]) / uv.height * pixels.height / perUnit;
+            const float stepX = tiled && column == 1 && sliceWidth > 1e-4f ? sliceWidth : x1 - x0;
+            const float stepY = tiled && row == 1 && sliceHeight > 1e-4f ? sliceHeight : y1 - y0;
+            for (float y = y0; y < y1 - 1e-4f && tiles < kMostTiles; y += stepY) {
+                for (float x = x0; x < x1 - 1e-4f && tiles < kMostTiles; x += stepX, ++tiles) {
+                    const float xe = std::min(x + stepX, x1);
+                    const float ye = std::min(y + stepY, y1);
+                    // A tile cut by the slice's end shows only its share of the slice.
+                    const float u0 = us[column];
+                    const float u1 = u0 + (us[column + 1] - us[column]) * (xe - x) / stepX;
+                    const float v0 = vs[row];
+                    const float v1 = v0 + (vs[row + 1] - vs[row]) * (ye - y) / stepY;
+                    const auto at = [&](float px, float py) { return Across(corners, px / area.width, py / area.height); };
+                    const Vector2 quad[4] = {at(x, y), at(x, ye), at(xe, ye), at(xe, y)};
+                    Quad(quad, Rect(u0, v0, u1 - u0, v1 - v0), color, texture, false, clip);
+                }
+            }
+        }
+    }
 }
 
 void CanvasDrawer::DrawRawImage(const RawImage& image, Color color, const Clip& clip)
@@ -407,6 +487,10 @@ void CanvasDrawer::DrawText(const Text& text, Color color, const Clip& outer)
             const char32_t c = character.character;
             if (hidden || c == U'\n' || c == kObjectReplacement) {
                 flush();
+                if (c == kObjectReplacement && at < parsed.styles.size() && !hidden) {
+                    lastShown = i;
+                    DrawTextSprite(text, parsed.styles[at].sprite, character, color, clip);
+                }
                 continue;
             }
             lastShown = i;
@@ -425,6 +509,39 @@ void CanvasDrawer::DrawText(const Text& text, Color color, const Clip& outer)
         const TextCharacterInfo& last = characters[static_cast<size_t>(lastShown)];
         drawRun(std::u32string(1, kEllipsis), TextCharacterStyle(), last.topRight.x, info.lineInfo.back().descender + descent);
     }
+}
+
+void CanvasDrawer::DrawTextSprite(const Text& text, int index, const TextCharacterInfo& character, Color color, const Clip& clip)
+{
+    const auto& sprites = text.spriteAsset();
+    if (index < 0 || static_cast<size_t>(index) >= sprites.size() || !sprites[static_cast<size_t>(index)])
+        return;
+    const Sprite& sprite = *sprites[static_cast<size_t>(index)];
+    if (!sprite.texture() || sprite.rect().width <= 0.0f || sprite.rect().height <= 0.0f)
+        return;
+    const Texture2D& source = *sprite.texture();
+    const unsigned name = m_resources.TextureFor(source);
+    if (name == 0 || source.width() <= 0 || source.height() <= 0)
+        return;
+    // As large as the character's box allows, in the sprite's shape, centred in the box; the
+    // text's tint applies only to its alpha, so the sprite keeps its own colours.
+    const Vector2 low = character.bottomLeft;
+    const Vector2 high = character.topRight;
+    const float aspect = sprite.rect().width / sprite.rect().height;
+    const float height = std::min(high.y - low.y, (high.x - low.x) / aspect);
+    const float width = height * aspect;
+    const float x0 = (low.x + high.x - width) * 0.5f;
+    const float y0 = (low.y + high.y - height) * 0.5f;
+    const Matrix4x4 toWorld = text.rectTransform()->localToWorldMatrix();
+    const auto at = [&toWorld](float x, float y) {
+        const Vector3 p = toWorld.MultiplyPoint3x4(Vector3(x, y, 0.0f));
+        return Vector2(p.x, p.y);
+    };
+    const Vector2 quad[4] = {at(x0, y0), at(x0, y0 + height), at(x0 + width, y0 + height), at(x0 + width, y0)};
+    const Rect& r = sprite.rect();
+    const float w = static_cast<float>(source.width());
+    const float h = static_cast<float>(source.height());
+    Quad(quad, Rect(r.x / w, r.y / h, r.width / w, r.height / h), Color(1, 1, 1, color.a), name, false, clip);
 }
 
 void CanvasDrawer::DrawCaret(const InputField& field, const Clip& clip)

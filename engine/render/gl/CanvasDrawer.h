@@ -3,8 +3,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/RenderBackend.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -15,6 +17,7 @@ class InputField;
 class RawImage;
 class Text;
 class Transform;
+struct TextCharacterInfo;
 } // namespace engine
 
 namespace engine::gl {
@@ -54,8 +57,14 @@ private:
     void DrawNode(const Transform& node, float alpha, Clip clip);
     void DrawGraphic(const Graphic& graphic, float alpha, const Clip& clip);
     void DrawImage(const Image& image, Color color, const Clip& clip);
+    // Nine slices from the sprite's border (corners kept, edges and centre stretched, or for a
+    // tiled image the edges and centre repeated at the sprite's size).
+    void DrawSlices(const Image& image, const std::array<Vector3, 4>& corners, Rect uv, Color color, unsigned texture,
+        const Clip& clip);
     void DrawRawImage(const RawImage& image, Color color, const Clip& clip);
     void DrawText(const Text& text, Color color, const Clip& clip);
+    // The sprite of a <sprite=N> tag in the room its character takes.
+    void DrawTextSprite(const Text& text, int index, const TextCharacterInfo& character, Color color, const Clip& clip);
     void DrawCaret(const InputField& field, const Clip& clip);
     // Queues one quad (corners in screen pixels: bottom-left, top-left, top-right, bottom-right).
     void Quad(const Vector2 corners[4], Rect uv, Color color, unsigned texture, bool alphaOnly, const Clip& clip);

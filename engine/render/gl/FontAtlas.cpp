@@ -32,6 +32,9 @@ public:
     }
     float CharacterWidth(char32_t character, float fontSize) const override
     {
+        // A sprite tag's character: room for a square sprite as high as the font size.
+        if (character == U'\uFFFC')
+            return fontSize;
         const FT_UInt glyph = FT_Get_Char_Index(m_face, character);
         FT_Fixed advance = 0;
         if (FT_Get_Advance(m_face, glyph, FT_LOAD_NO_SCALE, &advance) != 0)

@@ -45,6 +45,9 @@ TEST_F(TextTest, PreferredSizesComeFromTheMetricsWithoutTags)
         { "<unknown>", 45, 12 },                     // so is a tag of no known name
         { "<noparse><b></noparse>", 15, 12 },        // kept literally
         { "<sprite=3>x", 10, 12 },                   // one character for the sprite
+        // Characters at their tag's size, the line as high as its largest one.
+        { "ab<size=200%>cd</size>", 30, 24 },
+        { "ab<size=20>c</size>\n<size=5>a</size>", 20, 30 },
         // Wrapped at 100: 21 characters of "aaaa " words take three lines, the widest 95 wide.
         { "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii", 220, 36 },
         // A word longer than a line breaks between characters.
