@@ -149,6 +149,12 @@ void BoardView2D::BuildCells(int columns, int rows)
         engine::Debug::LogError(std::string(TextConstants::BoardViewNotSetUpLog));
         return;
     }
+    if (columns > 0 && rows > 0 && static_cast<long long>(columns) * rows > MaxCells) {
+        engine::Debug::LogError(foundation::CompositeFormat::Format(
+            TextConstants::BoardTooLargeFormat, {std::to_string(columns), std::to_string(rows)}));
+        columns = 0;
+        rows = 0;
+    }
     // The box starts as the point at the origin, as the layout's own origin is part of it.
     Vector2 low {0.0f, 0.0f};
     Vector2 high {0.0f, 0.0f};
@@ -227,7 +233,9 @@ void BoardView2D::PlaceUnits(const std::optional<std::vector<BoardUnitEntry>>& u
     }
     if (selectedEntry && m_gate) {
         m_selectedUnitId = selectedEntry->Id;
-        m_gate->SelectUnit(selectedEntry);
+        // A copy: a listener of the gate may rebuild the board, and the entry with it.
+        const BoardUnitEntry entry = *selectedEntry;
+        m_gate->SelectUnit(&entry);
     }
 }
 

@@ -47,6 +47,8 @@ public:
     // The sizes of the templates that CreatePrefab makes.
     static constexpr engine::Vector2 CellSize {64.0f, 56.0f};
     static constexpr engine::Vector2 TokenSize {36.0f, 36.0f};
+    // A board with more cells is refused (logged, nothing built): every cell is an object.
+    static constexpr long long MaxCells = 10000;
 
     // The templates: a cell (with a Button and a RectTransform), the action button, the units of
     // side 0 and of the other sides, and a board object.

@@ -483,9 +483,10 @@ void MatchScreen::RefreshCountdown()
 {
     if (!CountdownText)
         return;
-    const float elapsed = std::max(0.0f, engine::Time::unscaledTime() - m_stampTime);
-    const auto left = static_cast<std::int32_t>(static_cast<float>(m_secondsLeft) - std::floor(elapsed));
-    CountdownText->SetText(CountdownTextFor(m_round, left));
+    const double elapsed = std::max(0.0, static_cast<double>(engine::Time::unscaledTime()) - m_stampTime);
+    const double left = std::clamp(static_cast<double>(m_secondsLeft) - std::floor(elapsed), 0.0,
+        static_cast<double>(m_secondsLeft));
+    CountdownText->SetText(CountdownTextFor(m_round, static_cast<std::int32_t>(left)));
 }
 
 // --- The battle state.
@@ -608,6 +609,9 @@ void MatchScreen::UpdateTurnHint(const BattleState& state)
 
 void MatchScreen::FlashTurnNotice()
 {
+    // A hidden screen runs no routine that would hide the notice again: nothing to flash.
+    if (!isActiveAndEnabled())
+        return;
     SetText(TurnNoticeText, std::string(TextConstants::TurnReadyText));
     if (TurnNoticePanel) {
         TurnNoticePanel->SetActive(true);
@@ -620,9 +624,7 @@ void MatchScreen::FlashTurnNotice()
             hint->SetActive(true);
     }
     foundation::CoroutineUtil::StopIfRunning(*this, m_noticeRoutine.value);
-    m_noticeRoutine.value = {};
-    if (isActiveAndEnabled())
-        m_noticeRoutine.value = StartCoroutine(HideTurnNotice());
+    m_noticeRoutine.value = StartCoroutine(HideTurnNotice());
 }
 
 engine::Routine MatchScreen::HideTurnNotice()

@@ -143,6 +143,8 @@ inline constexpr std::string_view BoardActionLabel = "Go";
 inline constexpr std::string_view BoardMarkerName = "Marker";
 inline constexpr std::string_view MissingCellFormat = "A unit stands on {0}, a cell the board does not have.";
 inline constexpr std::string_view MissingObjectCellFormat = "A board object stands on {0}, a cell the board does not have.";
+// {0} columns, {1} rows.
+inline constexpr std::string_view BoardTooLargeFormat = "A board of {0} x {1} cells is too large to show.";
 inline constexpr std::string_view BoardViewNotSetUpLog = "The flat board view misses a template or its content.";
 
 } // namespace TextConstants

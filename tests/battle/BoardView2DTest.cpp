@@ -85,13 +85,16 @@ TEST_F(BoardView2DTest, OddRowsShiftByHalfACellAndRowsOverlapByAThird)
 
 TEST_F(BoardView2DTest, AnEmptyBoardHasNoCellsAndNoSize)
 {
-    for (const auto& [columns, rows] : {std::pair {0, 3}, std::pair {4, 0}, std::pair {-1, -1}}) {
+    engine::LogCapture log;
+    // The last one is beyond what the view builds: refused with a log line.
+    for (const auto& [columns, rows] : {std::pair {0, 3}, std::pair {4, 0}, std::pair {-1, -1}, std::pair {1000, 1000}}) {
         SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
         view->BuildCells(2, 2);
         view->BuildCells(columns, rows);
         EXPECT_EQ(view->FindCell({0, 0}), nullptr);
         EXPECT_EQ(view->Content->sizeDelta(), Vector2(0.0f, 0.0f));
     }
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "1000 x 1000"));
 }
 
 TEST_F(BoardView2DTest, TheActionButtonShowsOnAnEmptyCellAndSendsItOnce)

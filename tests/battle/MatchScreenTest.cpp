@@ -210,6 +210,9 @@ TEST_F(DuelScreenTest, TheCountdownTicksOncePerSecondStopsAtZeroAndHidesInTheEnd
     net.Receive(R"({"type":"battleState","status":"ok","battle":"b1","round":3,"seconds":-5,"phase":12})");
     EXPECT_EQ(screen->CountdownText->text(), "Round 3  0:00");
     EXPECT_FALSE(screen->CountdownText->gameObject().activeSelf());
+
+    net.Receive(R"({"type":"battleState","status":"ok","battle":"b1","round":3,"seconds":2147483647})");
+    EXPECT_EQ(screen->CountdownText->text(), "Round 3  35791394:07");
 }
 
 TEST_F(DuelScreenTest, TheTurnNoticeFlashesOnlyWhenTheTurnComesAfterWaiting)

@@ -11,7 +11,11 @@ namespace support {
 inline std::vector<std::uint8_t> WavBytes(int channels, int frequency, const std::vector<std::int16_t>& samples)
 {
     std::vector<std::uint8_t> bytes;
-    auto tag = [&bytes](std::string_view text) { bytes.insert(bytes.end(), text.begin(), text.end()); };
+    // Byte by byte: GCC 12 at -O3 takes a range insert into the empty vector for an overflow.
+    auto tag = [&bytes](std::string_view text) {
+        for (char c : text)
+            bytes.push_back(static_cast<std::uint8_t>(c));
+    };
     auto le = [&bytes](std::uint32_t value, int width) {
         for (int i = 0; i < width; ++i)
             bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
