@@ -8,7 +8,7 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "ui/ports/IBoardView.h"
 
 #include <map>

@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 
 namespace battle {
 

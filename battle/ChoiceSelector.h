@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "net/TurnChoice.h"
 
 #include <array>

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "net/TurnChoice.h"
 #include "ui/ports/IMatchScreen.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 
 namespace battle {
 

@@ -30,24 +30,6 @@ engine::Vector3 NormalisedOrZero(engine::Vector3 v)
 
 } // namespace
 
-BoardCameraController::BoardCameraController(const BoardCameraController& other)
-    : engine::Behaviour(other)
-    , mousePanSpeed(other.mousePanSpeed)
-    , touchPanSpeed(other.touchPanSpeed)
-    , mouseOrbitSpeed(other.mouseOrbitSpeed)
-    , touchOrbitSpeed(other.touchOrbitSpeed)
-    , minPitch(other.minPitch)
-    , maxPitch(other.maxPitch)
-    , wheelZoomSpeed(other.wheelZoomSpeed)
-    , pinchZoomSpeed(other.pinchZoomSpeed)
-    , minDistance(other.minDistance)
-    , defaultPosition(other.defaultPosition)
-    , defaultAngles(other.defaultAngles)
-    , fixedLocalPosition(other.fixedLocalPosition)
-    , fixedLocalEuler(other.fixedLocalEuler)
-    , panMargin(other.panMargin)
-{
-}
 
 void BoardCameraController::Awake()
 {
@@ -55,7 +37,7 @@ void BoardCameraController::Awake()
     m_companion = GetComponent<engine::AudioListener>();
     RecomputeLimits();
     m_yaw = defaultAngles.y;
-    m_distance = std::max(minDistance, m_maxDistance);
+    m_distance = std::max(minDistance, *m_maxDistance);
     ApplyPreferences();
     SetEnabled(false);
 }
@@ -96,7 +78,7 @@ void BoardCameraController::ApplyPreferences()
         ApplyFixedPose();
     } else if (wasFixed) {
         RecomputeLimits();
-        m_distance = m_maxDistance;
+        m_distance = *m_maxDistance;
         m_yaw = defaultAngles.y;
         ApplyPose();
     }
@@ -142,9 +124,9 @@ void BoardCameraController::FitToBoard(engine::Bounds bounds)
     m_hasBoard = true;
     m_boardCentre = { bounds.center.x, bounds.center.y - bounds.extents.y + 0.5f, bounds.center.z };
     m_panOffset = engine::Vector3::zero();
-    m_focus = m_boardCentre;
+    m_focus = *m_boardCentre;
     RecomputeLimits();
-    m_distance = m_maxDistance;
+    m_distance = *m_maxDistance;
     m_yaw = defaultAngles.y;
     if (m_fixedView || ui::ViewPreferences::CameraFlagB())
         ApplyFixedPose();
@@ -177,7 +159,7 @@ void BoardCameraController::SetView(engine::Vector3 position, engine::Vector3 an
     RecomputeLimits();
     m_yaw = angles.y;
     m_pitch = std::clamp(angles.x, minPitch, maxPitch);
-    m_distance = distance ? std::clamp(*distance, minDistance, m_maxDistance) : m_maxDistance;
+    m_distance = distance ? std::clamp(*distance, minDistance, *m_maxDistance) : m_maxDistance;
     m_panOffset = engine::Vector3::zero();
     ApplyPose();
 }
@@ -220,9 +202,9 @@ void BoardCameraController::HandleTouch()
             Orbit(delta.x / diagonal * touchOrbitSpeed, -delta.y / diagonal * touchOrbitSpeed);
         else
             Pan(-(delta.x / diagonal) * touchPanSpeed, -(delta.y / diagonal) * touchPanSpeed);
-    } else if (touches.size() == 2 && m_previousTouches.size() == 2) {
+    } else if (touches.size() == 2 && m_previousTouches->size() == 2) {
         const float now = (touches[1].position - touches[0].position).magnitude();
-        const float before = (m_previousTouches[1].position - m_previousTouches[0].position).magnitude();
+        const float before = ((*m_previousTouches)[1].position - (*m_previousTouches)[0].position).magnitude();
         m_distance -= (now - before) / diagonal * pinchZoomSpeed;
     }
     m_previousTouches = touches;
@@ -236,15 +218,15 @@ void BoardCameraController::Orbit(float deltaYaw, float deltaPitch)
 
 void BoardCameraController::Pan(float dx, float dy)
 {
-    const float scale = std::max(m_distance, minDistance);
+    const float scale = std::max(*m_distance, minDistance);
     const engine::Quaternion rotation = engine::Quaternion::Euler(m_pitch, m_yaw, 0.0f);
     const engine::Vector3 right = Flat(rotation * engine::Vector3::right());
     const engine::Vector3 forward = Flat(rotation * engine::Vector3::forward());
     if (right.sqrMagnitude() < 0.0001f || forward.sqrMagnitude() < 0.0001f)
         return;
     const engine::Vector3 move = (NormalisedOrZero(forward) * dy + NormalisedOrZero(right) * dx) * scale;
-    m_panOffset.x += move.x;
-    m_panOffset.z += move.z;
+    m_panOffset->x += move.x;
+    m_panOffset->z += move.z;
     ClampPan();
 }
 
@@ -256,23 +238,23 @@ void BoardCameraController::ClampPan()
     }
     const float span = minDistance - m_maxDistance;
     const float zoom = span == 0.0f ? 0.0f : engine::Mathf::Clamp01((m_distance - m_maxDistance) / span);
-    const float limitX = std::max(0.0f, m_boardBounds.extents.x + panMargin) * zoom;
-    const float limitZ = std::max(0.0f, m_boardBounds.extents.z + panMargin) * zoom;
-    m_panOffset.x = std::clamp(m_panOffset.x, -limitX, limitX);
-    m_panOffset.z = std::clamp(m_panOffset.z, -limitZ, limitZ);
-    m_panOffset.y = 0.0f;
+    const float limitX = std::max(0.0f, m_boardBounds->extents.x + panMargin) * zoom;
+    const float limitZ = std::max(0.0f, m_boardBounds->extents.z + panMargin) * zoom;
+    m_panOffset->x = std::clamp(m_panOffset->x, -limitX, limitX);
+    m_panOffset->z = std::clamp(m_panOffset->z, -limitZ, limitZ);
+    m_panOffset->y = 0.0f;
 }
 
 void BoardCameraController::ApplyPose()
 {
-    m_distance = std::clamp(m_distance, minDistance, std::max(minDistance, m_maxDistance));
+    m_distance = std::clamp(*m_distance, minDistance, std::max(minDistance, *m_maxDistance));
     if (m_fixedView || m_orbitMode)
         m_panOffset = engine::Vector3::zero();
     else
         ClampPan();
     m_focus = m_boardCentre + m_panOffset;
     if (m_hasBoard)
-        m_focus.y = m_boardCentre.y;
+        m_focus->y = m_boardCentre->y;
     const engine::Quaternion rotation = engine::Quaternion::Euler(m_pitch, m_yaw, 0.0f);
     const engine::Vector3 position = m_focus + rotation * engine::Vector3 { 0.0f, 0.0f, -m_distance };
     transform().SetPosition(position);

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
@@ -42,8 +43,6 @@ public:
     float panMargin = 2.0f;
 
     BoardCameraController() = default;
-    // A copy shares the tuning, not the running state.
-    BoardCameraController(const BoardCameraController& other);
 
     void Awake() override;
     void OnEnable() override;
@@ -75,7 +74,7 @@ public:
     float MaxDistance() const { return m_maxDistance; }
     engine::Vector3 PanOffset() const { return m_panOffset; }
     engine::Vector3 Focus() const { return m_focus; }
-    engine::Camera* Camera() const { return m_camera.get(); }
+    engine::Camera* Camera() const { return m_camera.value.get(); }
     bool IsFixedView() const { return m_fixedView; }
     bool IsOrbitMode() const { return m_orbitMode; }
 
@@ -84,20 +83,20 @@ private:
     void HandleMouse();
     void HandleTouch();
 
-    engine::Ref<engine::Camera> m_camera;
-    engine::Ref<engine::AudioListener> m_companion;
-    engine::Vector3 m_boardCentre;
-    engine::Vector3 m_focus;
-    engine::Vector3 m_panOffset;
-    float m_yaw = 0.0f;
-    float m_pitch = 0.0f;
-    float m_distance = 0.0f;
-    float m_maxDistance = 0.0f;
-    engine::Bounds m_boardBounds;
-    bool m_hasBoard = false;
-    bool m_orbitMode = false;
-    bool m_fixedView = false;
-    std::vector<engine::Touch> m_previousTouches;
+    engine::Transient<engine::Ref<engine::Camera>> m_camera;
+    engine::Transient<engine::Ref<engine::AudioListener>> m_companion;
+    engine::Transient<engine::Vector3> m_boardCentre;
+    engine::Transient<engine::Vector3> m_focus;
+    engine::Transient<engine::Vector3> m_panOffset;
+    engine::Transient<float> m_yaw;
+    engine::Transient<float> m_pitch;
+    engine::Transient<float> m_distance;
+    engine::Transient<float> m_maxDistance;
+    engine::Transient<engine::Bounds> m_boardBounds;
+    engine::Transient<bool> m_hasBoard;
+    engine::Transient<bool> m_orbitMode;
+    engine::Transient<bool> m_fixedView;
+    engine::Transient<std::vector<engine::Touch>> m_previousTouches;
     engine::Subscriptions m_subscriptions;
 };
 

@@ -17,20 +17,9 @@
 
 namespace board {
 
-BoardCameraSetup::BoardCameraSetup(const BoardCameraSetup& other)
-    : engine::Behaviour(other)
-    , gradingTemperature(other.gradingTemperature)
-    , gradingTint(other.gradingTint)
-    , gradingSaturation(other.gradingSaturation)
-    , gradingContrast(other.gradingContrast)
-    , bloomIntensity(other.bloomIntensity)
-    , bloomThreshold(other.bloomThreshold)
-    , vignetteIntensity(other.vignetteIntensity)
-{
-}
 
-engine::PostProcessLayer* BoardCameraSetup::Layer() const { return m_layer.get(); }
-engine::PostProcessVolume* BoardCameraSetup::Volume() const { return m_volume.get(); }
+engine::PostProcessLayer* BoardCameraSetup::Layer() const { return m_layer.value.get(); }
+engine::PostProcessVolume* BoardCameraSetup::Volume() const { return m_volume.value.get(); }
 
 void BoardCameraSetup::OnEnable()
 {
@@ -46,8 +35,8 @@ void BoardCameraSetup::OnDestroy()
         engine::Object::Destroy(&m_volume->gameObject());
     m_volume = nullptr;
     if (m_profileMadeHere && m_profile)
-        engine::Object::DestroyImmediate(m_profile.get());
-    m_profile.reset();
+        engine::Object::DestroyImmediate(m_profile.value.get());
+    m_profile.value.reset();
 }
 
 void BoardCameraSetup::Configure()

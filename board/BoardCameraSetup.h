@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 
 #include <memory>
 
@@ -26,8 +27,6 @@ public:
     float vignetteIntensity = 0.16f;
 
     BoardCameraSetup() = default;
-    // A copy makes its own layer, volume and profile.
-    BoardCameraSetup(const BoardCameraSetup& other);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -42,10 +41,10 @@ public:
 private:
     void ConfigureProfile(engine::PostProcessProfile& profile) const;
 
-    engine::Ref<engine::PostProcessLayer> m_layer;
-    engine::Ref<engine::PostProcessVolume> m_volume;
-    std::shared_ptr<engine::PostProcessProfile> m_profile;
-    bool m_profileMadeHere = false;
+    engine::Transient<engine::Ref<engine::PostProcessLayer>> m_layer;
+    engine::Transient<engine::Ref<engine::PostProcessVolume>> m_volume;
+    engine::Transient<std::shared_ptr<engine::PostProcessProfile>> m_profile;
+    engine::Transient<bool> m_profileMadeHere;
 };
 
 } // namespace board

@@ -9,7 +9,7 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/MaterialPropertyBlock.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 
 #include <map>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "items/CellHostLink.h"
 #include "items/IInventoryItemCell.h"
 

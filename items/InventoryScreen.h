@@ -6,7 +6,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/ui/RaycastResult.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "items/IInventoryCellHost.h"
 #include "items/ItemIconFetch.h"
 #include "items/SlotAssignment.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "items/ItemIconFetch.h"
 #include "ui/ports/IPanelView.h"
 

@@ -1,5 +1,6 @@
 #include "items/ItemRowView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "items/TextConstantsItems.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventSystemHandlers.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "items/CellHostLink.h"
 #include "items/IInventoryItemCell.h"
 

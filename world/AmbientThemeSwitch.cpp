@@ -29,22 +29,6 @@ AmbientThemeSwitch::AmbientThemeSwitch()
 }
 
 // A copy dresses with the same settings but listens to no gate until it is constructed.
-AmbientThemeSwitch::AmbientThemeSwitch(const AmbientThemeSwitch& other)
-    : engine::Behaviour(other)
-    , tileRoot(other.tileRoot)
-    , rendererRoot(other.rendererRoot)
-    , firstThemeObject(other.firstThemeObject)
-    , secondThemeObject(other.secondThemeObject)
-    , hiddenObject(other.hiddenObject)
-    , firstTileMaterial(other.firstTileMaterial)
-    , secondTileMaterial(other.secondTileMaterial)
-    , firstRendererMaterial(other.firstRendererMaterial)
-    , secondRendererMaterial(other.secondRendererMaterial)
-    , firstAmbient(other.firstAmbient)
-    , secondAmbient(other.secondAmbient)
-    , m_themeKey(other.m_themeKey)
-{
-}
 
 AmbientThemeSwitch::~AmbientThemeSwitch() { Unsubscribe(); }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Color.h"
 
 #include <memory>
@@ -40,7 +41,6 @@ public:
     engine::Color secondAmbient { 0.38f, 0.40f, 0.45f, 1.0f };
 
     AmbientThemeSwitch();
-    AmbientThemeSwitch(const AmbientThemeSwitch& other);
     ~AmbientThemeSwitch() override;
 
     void Construct(net::BattleRequestGate& gate);
@@ -57,7 +57,7 @@ private:
     void Unsubscribe();
 
     std::string m_themeKey;
-    net::BattleRequestGate* m_gate = nullptr;
+    engine::Transient<net::BattleRequestGate*> m_gate;
     engine::Subscriptions m_subscriptions;
 };
 

@@ -12,23 +12,18 @@
 
 namespace world {
 
-BuildingFootprint::BuildingFootprint(const BuildingFootprint& other)
-    : engine::Behaviour(other)
-    , checkEnabled(other.checkEnabled)
-{
-}
 
 void BuildingFootprint::Fit(engine::Vector3 position)
 {
     m_bounds = engine::Bounds(engine::Vector3::zero(), engine::Vector3::zero());
     for (MapCellObject* cell : gameObject().GetComponentsInChildren<MapCellObject>(true)) {
         if (auto* renderer = cell->gameObject().GetComponentInChildren<engine::Renderer>(true))
-            m_bounds.Encapsulate(renderer->bounds());
+            m_bounds->Encapsulate(renderer->bounds());
     }
-    transform().SetPosition({ position.x, m_bounds.size().y + engine::Random::Range(0.01f, 0.06f), position.z });
+    transform().SetPosition({ position.x, m_bounds->size().y + engine::Random::Range(0.01f, 0.06f), position.z });
     if (auto* box = GetComponent<engine::BoxCollider>()) {
-        box->SetCenter(m_bounds.center - engine::Vector3 { 0.0f, SinkDepth, 0.0f });
-        box->SetSize(m_bounds.size());
+        box->SetCenter(m_bounds->center - engine::Vector3 { 0.0f, SinkDepth, 0.0f });
+        box->SetSize(m_bounds->size());
         box->SetIsTrigger(true);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
@@ -20,7 +21,6 @@ public:
     bool checkEnabled = true;
 
     BuildingFootprint() = default;
-    BuildingFootprint(const BuildingFootprint& other);
 
     // With the object at the origin: the box of its cell objects' renderers (always holding the
     // origin), the object moved to the position's x and z at the box's height plus a little, and
@@ -34,8 +34,8 @@ public:
     void HideOverlappedCells();
 
 private:
-    engine::Bounds m_bounds;
-    float m_lastCheck = 0.0f;
+    engine::Transient<engine::Bounds> m_bounds;
+    engine::Transient<float> m_lastCheck;
 };
 
 } // namespace world

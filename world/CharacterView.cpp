@@ -346,7 +346,7 @@ void CharacterView::SetNameplateVisible(bool visible)
         m_nameplate.value->gameObject().SetActive(visible);
 }
 
-Nameplate* CharacterView::GetNameplate() const { return m_nameplate->get(); }
+Nameplate* CharacterView::GetNameplate() const { return m_nameplate.value.get(); }
 
 bool CharacterView::HasHandBones() const
 {

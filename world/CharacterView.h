@@ -10,7 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/RuntimeAnimatorController.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 
 #include <optional>
 #include <string>

@@ -9,14 +9,6 @@
 
 namespace world {
 
-FlickerLight::FlickerLight(const FlickerLight& other)
-    : engine::Behaviour(other)
-    , flashDuration(other.flashDuration)
-    , shortestPause(other.shortestPause)
-    , longestPause(other.longestPause)
-    , intensityCurve(other.intensityCurve)
-{
-}
 
 void FlickerLight::Awake()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/render/AnimationCurve.h"
 
 namespace engine {
@@ -21,8 +22,6 @@ public:
     engine::AnimationCurve intensityCurve = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
 
     FlickerLight() = default;
-    // A copy finds its own light and sound.
-    FlickerLight(const FlickerLight& other);
 
     void Awake() override;
     void Update() override;
@@ -40,13 +39,13 @@ private:
     void TryStartFlash();
     void AnimateFlash();
 
-    engine::Ref<engine::AudioSource> m_audio;
-    engine::Ref<engine::Light> m_light;
-    float m_baseIntensity = 0.0f;
-    float m_nextFlash = 0.0f;
-    float m_progress = 0.0f;
-    bool m_running = false;
-    bool m_flashing = false;
+    engine::Transient<engine::Ref<engine::AudioSource>> m_audio;
+    engine::Transient<engine::Ref<engine::Light>> m_light;
+    engine::Transient<float> m_baseIntensity;
+    engine::Transient<float> m_nextFlash;
+    engine::Transient<float> m_progress;
+    engine::Transient<bool> m_running;
+    engine::Transient<bool> m_flashing;
 };
 
 } // namespace world

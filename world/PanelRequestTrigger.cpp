@@ -7,11 +7,6 @@
 
 namespace world {
 
-PanelRequestTrigger::PanelRequestTrigger(const PanelRequestTrigger& other)
-    : engine::Behaviour(other)
-    , source(other.source)
-{
-}
 
 PanelRequestTrigger::~PanelRequestTrigger() { Unsubscribe(); }
 
@@ -30,8 +25,8 @@ void PanelRequestTrigger::OnDestroy() { Unsubscribe(); }
 void PanelRequestTrigger::Unsubscribe()
 {
     if (m_subscribed && m_clickToken)
-        m_subscribed->onClick.RemoveListener(*m_clickToken);
-    m_clickToken.reset();
+        m_subscribed->onClick.RemoveListener(*m_clickToken.value);
+    m_clickToken.value.reset();
     m_subscribed = nullptr;
 }
 

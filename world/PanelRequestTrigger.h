@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 
 #include <optional>
 
@@ -23,8 +24,6 @@ public:
     engine::Ref<engine::Button> source;
 
     PanelRequestTrigger() = default;
-    // A copy listens to nothing until it is constructed.
-    PanelRequestTrigger(const PanelRequestTrigger& other);
     ~PanelRequestTrigger() override;
 
     void Construct(net::ServerConnection& connection);
@@ -34,9 +33,9 @@ public:
 private:
     void Unsubscribe();
 
-    net::ServerConnection* m_connection = nullptr;
-    engine::Ref<engine::Button> m_subscribed;
-    std::optional<engine::EventToken> m_clickToken;
+    engine::Transient<net::ServerConnection*> m_connection;
+    engine::Transient<engine::Ref<engine::Button>> m_subscribed;
+    engine::Transient<std::optional<engine::EventToken>> m_clickToken;
 };
 
 } // namespace world

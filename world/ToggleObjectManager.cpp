@@ -14,11 +14,6 @@
 
 namespace world {
 
-ToggleObjectManager::ToggleObjectManager(const ToggleObjectManager& other)
-    : engine::Behaviour(other)
-    , settings(other.settings)
-{
-}
 
 ToggleObject& ToggleObjectManager::Spawn(int id, engine::Vector3 position, float angle)
 {
@@ -27,13 +22,13 @@ ToggleObject& ToggleObjectManager::Spawn(int id, engine::Vector3 position, float
     ToggleObject& object = engine::GameObject::Instantiate(*settings.prefab, &transform());
     object.Init(id, position, angle);
     m_subscriptions += object.Toggled.Add([this](ToggleObject& toggled, bool on) { OnToggled(toggled, on); });
-    m_spawned.emplace_back(object);
+    m_spawned->emplace_back(object);
     return object;
 }
 
 void ToggleObjectManager::UpdateVisibility(engine::Vector3 point)
 {
-    for (const auto& object : m_spawned) {
+    for (const auto& object : *m_spawned) {
         if (object) {
             const float distance = engine::Vector3::Distance(object->transform().position(), point);
             object->gameObject().SetActive(settings.visibilityRange >= distance);
@@ -43,7 +38,7 @@ void ToggleObjectManager::UpdateVisibility(engine::Vector3 point)
 
 void ToggleObjectManager::SetAllActive(bool active)
 {
-    for (const auto& object : m_spawned) {
+    for (const auto& object : *m_spawned) {
         if (object)
             object->gameObject().SetActive(active);
     }
@@ -69,7 +64,7 @@ void ToggleObjectManager::OnToggled(ToggleObject& object, bool on)
 
 ToggleObject* ToggleObjectManager::Find(int id) const
 {
-    for (const auto& object : m_spawned) {
+    for (const auto& object : *m_spawned) {
         if (object && object->Id() == id)
             return object.get();
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Vector3.h"
 
 #include <vector>
@@ -30,8 +31,6 @@ public:
     ToggleObjectSettings settings;
 
     ToggleObjectManager() = default;
-    // A copy keeps the settings, not the spawned objects.
-    ToggleObjectManager(const ToggleObjectManager& other);
 
     void Construct(net::ServerConnection& connection) { m_connection = &connection; }
 
@@ -43,11 +42,11 @@ public:
 
     // The spawned object of the id, or null.
     ToggleObject* Find(int id) const;
-    std::size_t Count() const { return m_spawned.size(); }
+    std::size_t Count() const { return m_spawned->size(); }
 
 private:
-    net::ServerConnection* m_connection = nullptr;
-    std::vector<engine::Ref<ToggleObject>> m_spawned;
+    engine::Transient<net::ServerConnection*> m_connection;
+    engine::Transient<std::vector<engine::Ref<ToggleObject>>> m_spawned;
     engine::Subscriptions m_subscriptions;
 };
 

@@ -17,6 +17,7 @@ CharacterView* UnitModelFactory::TryCreate(int type, int variant, bool ownSide)
         engine::Debug::LogError(TextConstants::FactoryNotConstructed);
         return nullptr;
     }
+    m_catalogue->FillFromContent();
     const UnitPrefabEntry* entry = m_catalogue->FindEntry(type);
     engine::GameObject* prefab = entry ? entry->PrefabFor(ownSide, variant) : nullptr;
     if (!prefab) {

@@ -1,5 +1,7 @@
 #include "world/UnitPrefabCatalog.h"
 
+#include "foundation/content/IPrefabSource.h"
+
 #include <cstddef>
 
 namespace world {
@@ -27,6 +29,17 @@ const UnitPrefabEntry* UnitPrefabCatalog::FindEntry(int type) const
             return &entry;
     }
     return &entries.front();
+}
+
+void UnitPrefabCatalog::FillFromContent()
+{
+    if (!m_content.value || !entries.empty())
+        return;
+    for (int type = 0; type <= MaxContentType; ++type) {
+        if (engine::GameObject* prefab
+            = m_content.value->FindPrefabAt(foundation::BundleKey::Characters, static_cast<std::size_t>(type)))
+            entries.push_back({ type, { prefab }, { prefab } });
+    }
 }
 
 } // namespace world

@@ -3,8 +3,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Transient.h"
 
 #include <vector>
+
+namespace foundation {
+class IPrefabSource;
+}
 
 namespace world {
 
@@ -20,14 +25,29 @@ struct UnitPrefabEntry {
     static engine::GameObject* PickVariant(const std::vector<engine::Ref<engine::GameObject>>& prefabs, int variant);
 };
 
-// The character prefabs of every unit type: a component set up on its prefab.
+// The character prefabs of every unit type: a component set up on its prefab, or filled from the
+// downloaded content.
 class UnitPrefabCatalog : public engine::Behaviour {
 public:
+    // The highest unit type the content may give.
+    static constexpr int MaxContentType = 255;
+
+    // The content the catalogue fills itself from; optional.
+    void Construct(foundation::IPrefabSource* content) { m_content.value = content; }
+
     // The first entry of the type; a type that no entry has gives the first entry. Null when the
     // catalogue is empty.
     const UnitPrefabEntry* FindEntry(int type) const;
 
+    // A catalogue without entries takes the character prefabs of the content, once they are
+    // there: a unit type is its prefab's place in the character bundle's name list, with that
+    // one prefab for both sides. Nothing without content or with entries of its own.
+    void FillFromContent();
+
     std::vector<UnitPrefabEntry> entries;
+
+private:
+    engine::Transient<foundation::IPrefabSource*> m_content;
 };
 
 } // namespace world

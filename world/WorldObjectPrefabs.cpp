@@ -3,6 +3,7 @@
 #include "world/CharacterView.h"
 #include "world/MapCellObject.h"
 #include "world/MapCoordinates.h"
+#include "world/Nameplate.h"
 #include "world/TextConstantsWorldObjects.h"
 #include "world/TimedEffect.h"
 #include "world/WorldLayerUtility.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsPrefabComponents.h"
 #include "engine/render/RenderPrefabComponents.h"
+#include "engine/render/TextMesh.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,31 @@ void WorldObjectPrefabs::RegisterPrefabComponents()
     engine::RenderPrefabComponents::Register();
     engine::PrefabComponentRegistry::Register(std::string(TextConstants::MapCellComponentType),
         [](engine::GameObject& object, const nlohmann::json&) { object.AddComponent<MapCellObject>(); });
+    // {"type": "CharacterView", "walkSpeed": 2, "runSpeed": 3.5, "turnSpeed": 15, "stopDistance": 0.5,
+    // "actDistance": 0.5}; the hand bones are found by their names.
+    engine::PrefabComponentRegistry::Register(std::string(TextConstants::CharacterViewComponentType),
+        [](engine::GameObject& object, const nlohmann::json& fields) {
+            CharacterView defaults;
+            const float walk = fields.value("walkSpeed", defaults.walkSpeed);
+            const float run = fields.value("runSpeed", defaults.runSpeed);
+            const float turn = fields.value("turnSpeed", defaults.turnSpeed);
+            const float stop = fields.value("stopDistance", defaults.stopDistance);
+            const float act = fields.value("actDistance", defaults.actDistance);
+            auto& view = object.AddComponent<CharacterView>();
+            view.walkSpeed = walk;
+            view.runSpeed = run;
+            view.turnSpeed = turn;
+            view.stopDistance = stop;
+            view.actDistance = act;
+        });
+    // {"type": "Nameplate"}: the text mesh of the object (one is added when it has none) shows the name.
+    engine::PrefabComponentRegistry::Register(std::string(TextConstants::NameplateComponentType),
+        [](engine::GameObject& object, const nlohmann::json&) {
+            auto* text = object.GetComponent<engine::TextMesh>();
+            if (!text)
+                text = &object.AddComponent<engine::TextMesh>();
+            object.AddComponent<Nameplate>().text = text;
+        });
 }
 
 engine::GameObject& WorldObjectPrefabs::MapCell(std::uint8_t kind)

@@ -115,19 +115,21 @@ std::shared_ptr<void> Resources::LoadKind(Kind kind, std::string_view path)
 
 GameObject* Resources::LoadPrefab(std::string_view path)
 {
+    // By file, so that another data path gives its own prefabs.
     static std::unordered_map<std::string, Ref<GameObject>> loaded;
-    const std::string key(path);
+    const auto base = ResolveChecked(path, false);
+    if (!base)
+        return nullptr;
+    const fs::path file = fs::path(*base) += ".json";
+    const std::string key = file.string();
     if (auto found = loaded.find(key); found != loaded.end() && found->second)
         return found->second.get();
-    const auto file = ResolveChecked(path, false);
-    if (!file)
-        return nullptr;
-    auto text = ReadTextFile(fs::path(*file) += ".json");
+    auto text = ReadTextFile(file);
     if (!text) {
-        Debug::LogWarning("Resources: no prefab named " + key);
+        Debug::LogWarning("Resources: no prefab named " + std::string(path));
         return nullptr;
     }
-    GameObject* prefab = PrefabLoader::FromJson(*text, fs::path(key).filename().string());
+    GameObject* prefab = PrefabLoader::FromJson(*text, base->filename().string());
     if (prefab)
         loaded[key] = prefab;
     return prefab;

@@ -3,6 +3,7 @@
 #include "engine/content/PrefabComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,18 @@ bool ReadVector(const nlohmann::json& fields, const char* name, Vector3& out)
     return true;
 }
 
+// The member as a positive finite number, or nothing when it is absent.
+bool ReadLength(const nlohmann::json& fields, const char* name, float& out)
+{
+    const auto member = fields.find(name);
+    if (member == fields.end())
+        return false;
+    if (!member->is_number() || !std::isfinite(member->get<double>()) || member->get<double>() < 0.0)
+        throw std::invalid_argument(std::string(name) + " must be a number not below 0");
+    out = member->get<float>();
+    return true;
+}
+
 } // namespace
 
 void PhysicsPrefabComponents::Register()
@@ -53,6 +66,21 @@ void PhysicsPrefabComponents::Register()
             collider.SetSize(size);
         if (trigger != fields.end())
             collider.SetIsTrigger(trigger->get<bool>());
+    });
+    PrefabComponentRegistry::Register("CapsuleCollider", [](GameObject& object, const nlohmann::json& fields) {
+        Vector3 center;
+        float radius = 0.0f;
+        float height = 0.0f;
+        const bool hasCenter = ReadVector(fields, "center", center);
+        const bool hasRadius = ReadLength(fields, "radius", radius);
+        const bool hasHeight = ReadLength(fields, "height", height);
+        auto& collider = object.AddComponent<CapsuleCollider>();
+        if (hasCenter)
+            collider.SetCenter(center);
+        if (hasRadius)
+            collider.SetRadius(radius);
+        if (hasHeight)
+            collider.SetHeight(height);
     });
 }
 

@@ -7,12 +7,6 @@ namespace engine {
 
 Rigidbody::Rigidbody() = default;
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other)
-    , m_isKinematic(other.m_isKinematic)
-    , m_useGravity(other.m_useGravity)
-{
-}
 
 Rigidbody::~Rigidbody()
 {

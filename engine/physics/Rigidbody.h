@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -13,7 +14,6 @@ namespace engine {
 class Rigidbody : public Component {
 public:
     Rigidbody();
-    Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
 
     bool isKinematic() const { return m_isKinematic; }
@@ -37,7 +37,7 @@ protected:
 private:
     bool m_isKinematic = false;
     bool m_useGravity = true;
-    bool m_registered = false;
+    engine::Transient<bool> m_registered;
 };
 
 } // namespace engine

@@ -12,16 +12,6 @@ Material::Material(std::shared_ptr<Shader> shader)
 {
 }
 
-Material::Material(const Material& source)
-    : Object(source)
-    , ShaderProperties(source)
-    , m_shader(source.m_shader)
-    , m_keywords(source.m_keywords)
-    , m_renderQueue(source.m_renderQueue)
-    , m_enableInstancing(source.m_enableInstancing)
-    , m_hideFlags(source.m_hideFlags)
-{
-}
 
 Material::~Material() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 #include "engine/render/ShaderProperties.h"
 
 #include <memory>
@@ -22,7 +23,6 @@ class Material : public Object, public ShaderProperties {
 public:
     // A null shader is accepted (a failed Shader::Find); the material then declares nothing.
     explicit Material(std::shared_ptr<Shader> shader);
-    Material(const Material& source);
     ~Material() override;
 
     const std::shared_ptr<Shader>& shader() const { return m_shader; }

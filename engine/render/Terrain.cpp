@@ -123,11 +123,6 @@ void TerrainData::Touch()
 
 Terrain::Terrain() = default;
 
-Terrain::Terrain(const Terrain& other)
-    : Behaviour(other)
-    , m_data(other.m_data)
-{
-}
 
 Terrain::~Terrain() { std::erase(Enabled(), this); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
@@ -64,7 +65,6 @@ private:
 class Terrain : public Behaviour {
 public:
     Terrain();
-    Terrain(const Terrain& other);
     ~Terrain() override;
 
     const std::shared_ptr<TerrainData>& terrainData() const { return m_data; }

@@ -47,14 +47,6 @@ void UnhookFrame()
 
 Canvas::Canvas() = default;
 
-Canvas::Canvas(const Canvas& other)
-    : Behaviour(other)
-    , m_renderMode(other.m_renderMode)
-    , m_sortingOrder(other.m_sortingOrder)
-    , m_overrideSorting(other.m_overrideSorting)
-    , m_scaleFactor(other.m_scaleFactor)
-{
-}
 
 Canvas::~Canvas()
 {

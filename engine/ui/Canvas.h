@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Vector2.h"
 
 #include <vector>
@@ -20,7 +21,6 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Behaviour {
 public:
     Canvas();
-    Canvas(const Canvas& other);
     ~Canvas() override;
 
     RenderMode renderMode() const { return m_renderMode; }
@@ -59,7 +59,7 @@ private:
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;
     float m_scaleFactor = 1.0f;
-    bool m_registered = false;
+    engine::Transient<bool> m_registered;
 };
 
 } // namespace engine

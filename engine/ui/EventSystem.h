@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerInputModule.h"
 #include "engine/ui/RaycastResult.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/RaycastResult.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 
 #include <vector>
 

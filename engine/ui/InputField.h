@@ -4,7 +4,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/UIEvent.h"
 
 #include <string>

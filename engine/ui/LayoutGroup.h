@@ -5,7 +5,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/TextAnchor.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 
 #include <vector>
 

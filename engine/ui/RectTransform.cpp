@@ -30,18 +30,6 @@ private:
 
 RectTransform::RectTransform() = default;
 
-RectTransform::RectTransform(const RectTransform& other)
-    : Transform(other)
-    , m_anchorMin(other.m_anchorMin)
-    , m_anchorMax(other.m_anchorMax)
-    , m_pivot(other.m_pivot)
-    , m_anchoredPosition(other.m_anchoredPosition)
-    , m_sizeDelta(other.m_sizeDelta)
-    , m_parentRect(other.m_parentRect)
-    , m_placedLocalPosition(other.m_placedLocalPosition)
-    , m_lastRect(other.m_lastRect)
-{
-}
 
 RectTransform::~RectTransform() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Transform.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -25,7 +26,6 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform();
-    RectTransform(const RectTransform& other);
     ~RectTransform() override;
 
     Vector2 anchorMin() const { return m_anchorMin; }
@@ -87,7 +87,7 @@ private:
     Rect m_parentRect;
     Vector3 m_placedLocalPosition;
     Rect m_lastRect { -50.0f, -50.0f, 100.0f, 100.0f };
-    bool m_refreshing = false;
+    engine::Transient<bool> m_refreshing;
 };
 
 } // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

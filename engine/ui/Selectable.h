@@ -5,7 +5,7 @@
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 
 #include <memory>
 

@@ -5,20 +5,11 @@
 
 namespace foundation {
 
-CurveBobber::CurveBobber(const CurveBobber& other)
-    : engine::Behaviour(other)
-    , Curve(other.Curve)
-    , CycleSpeed(other.CycleSpeed)
-    , SpinSpeed(other.SpinSpeed)
-    , Run(other.Run)
-    , SpinAxis(other.SpinAxis)
-{
-}
 
 void CurveBobber::Start()
 {
     m_basePosition = transform().localPosition();
-    m_baseHeight = m_basePosition.y;
+    m_baseHeight = m_basePosition->y;
     m_phase = 0.0f;
     if (Run)
         m_routine = StartCoroutine(Bob());
@@ -33,7 +24,7 @@ engine::Routine CurveBobber::Bob()
         else
             m_phase = 0.0f;
         transform().SetLocalPosition(
-            engine::Vector3(m_basePosition.x, Curve.Evaluate(m_phase) + m_baseHeight, m_basePosition.z));
+            engine::Vector3(m_basePosition->x, Curve.Evaluate(m_phase) + m_baseHeight, m_basePosition->z));
         if (SpinSpeed != 0.0f)
             transform().Rotate(SpinAxis, dt * SpinSpeed);
         co_await engine::WaitForEndOfFrame {};

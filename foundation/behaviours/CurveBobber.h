@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/AnimationCurve.h"
 
@@ -11,8 +12,6 @@ namespace foundation {
 class CurveBobber : public engine::Behaviour {
 public:
     CurveBobber() = default;
-    // A prefab's copy takes the settings; it measures its own base when it starts.
-    CurveBobber(const CurveBobber& other);
 
     // Height offset over the phase, sampled from 0 until the phase has passed 1.
     engine::AnimationCurve Curve;
@@ -32,10 +31,10 @@ public:
 private:
     engine::Routine Bob();
 
-    engine::Vector3 m_basePosition;
-    float m_baseHeight = 0.0f;
-    float m_phase = 0.0f;
-    engine::Coroutine m_routine;
+    engine::Transient<engine::Vector3> m_basePosition;
+    engine::Transient<float> m_baseHeight;
+    engine::Transient<float> m_phase;
+    engine::Transient<engine::Coroutine> m_routine;
 };
 
 } // namespace foundation

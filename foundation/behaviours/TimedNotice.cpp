@@ -18,11 +18,6 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part)
 
 } // namespace
 
-TimedNotice::TimedNotice(const TimedNotice& other)
-    : engine::Behaviour(other)
-    , TextField(other.TextField)
-{
-}
 
 void TimedNotice::Show(std::string_view text, float seconds)
 {
@@ -79,13 +74,13 @@ void TimedNotice::ShowText(std::string text)
 void TimedNotice::StopHideRoutine()
 {
     CoroutineUtil::StopIfRunning(*this, m_hideRoutine);
-    m_hideRoutine = {};
+    m_hideRoutine = engine::Coroutine {};
 }
 
 engine::Routine TimedNotice::HideAfter(float seconds)
 {
     co_await engine::WaitForSecondsRealtime(seconds);
-    m_hideRoutine = {};
+    m_hideRoutine = engine::Coroutine {};
     gameObject().SetActive(false);
 }
 

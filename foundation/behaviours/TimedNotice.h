@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -14,8 +15,6 @@ namespace foundation {
 class TimedNotice : public engine::Behaviour {
 public:
     TimedNotice() = default;
-    // A prefab's copy keeps the text field (pointed at the copy's own) and runs no routine.
-    TimedNotice(const TimedNotice& other);
 
     // May be missing: the notice then only shows and hides its object.
     engine::Ref<engine::Text> TextField;
@@ -26,7 +25,7 @@ public:
     void ShowJoinedFor(std::string_view text, std::string_view extra, float seconds);
     void Hide();
 
-    bool IsHidePending() const { return m_hideRoutine.IsRunning(); }
+    bool IsHidePending() const { return m_hideRoutine->IsRunning(); }
 
     // The text with the extra text joined on in its marked form. A text that is empty or only
     // white space (Utf8Text::IsWhiteSpace) counts as empty; an empty or blank extra gives the text,
@@ -39,7 +38,7 @@ private:
     void StopHideRoutine();
     engine::Routine HideAfter(float seconds);
 
-    engine::Coroutine m_hideRoutine;
+    engine::Transient<engine::Coroutine> m_hideRoutine;
 };
 
 } // namespace foundation

@@ -48,13 +48,6 @@ void LogOutsideGrid(float x, float z)
 
 } // namespace
 
-MapPointPruner::MapPointPruner(const MapPointPruner& other)
-    : engine::Behaviour(other)
-    , FileA(other.FileA)
-    , FileB(other.FileB)
-    , Folder(other.Folder)
-{
-}
 
 void MapPointPruner::Load()
 {
@@ -65,7 +58,7 @@ void MapPointPruner::Load()
 
 void MapPointPruner::RemoveNear(float x, float z)
 {
-    for (auto* grid : { &m_gridA, &m_gridB }) {
+    for (auto* grid : { &m_gridA.value, &m_gridB.value }) {
         if (*grid && !MapPointGrid::RemoveNear(**grid, x, z))
             LogOutsideGrid(x, z);
     }

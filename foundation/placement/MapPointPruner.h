@@ -4,6 +4,7 @@
 #include "foundation/placement/TextConstantsPlacement.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transient.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +21,6 @@ namespace foundation {
 class MapPointPruner : public engine::Behaviour, public IPositionReceiver {
 public:
     MapPointPruner() = default;
-    // A prefab's copy keeps the file names and loads its own grids.
-    MapPointPruner(const MapPointPruner& other);
 
     // Plain names under the data path.
     std::string FileA { TextConstants::PointFileA };
@@ -37,12 +36,12 @@ public:
     void Save();
 
     // Null while the grid is not loaded.
-    const nlohmann::json* GridA() const { return m_gridA ? &*m_gridA : nullptr; }
-    const nlohmann::json* GridB() const { return m_gridB ? &*m_gridB : nullptr; }
+    const nlohmann::json* GridA() const { return m_gridA.value ? &*m_gridA.value : nullptr; }
+    const nlohmann::json* GridB() const { return m_gridB.value ? &*m_gridB.value : nullptr; }
 
 private:
-    std::optional<nlohmann::json> m_gridA;
-    std::optional<nlohmann::json> m_gridB;
+    engine::Transient<std::optional<nlohmann::json>> m_gridA;
+    engine::Transient<std::optional<nlohmann::json>> m_gridB;
 };
 
 } // namespace foundation

@@ -42,11 +42,6 @@ nlohmann::ordered_json RecordJson(const PointRecord& record)
 
 } // namespace
 
-PointRecordCollector::PointRecordCollector(const PointRecordCollector& other)
-    : engine::Behaviour(other)
-    , FileName(other.FileName)
-{
-}
 
 void PointRecordCollector::OnDestroy()
 {
@@ -64,13 +59,13 @@ void PointRecordCollector::Subscribe()
 void PointRecordCollector::Add(const PointRecord& record)
 {
     if (!m_records)
-        m_records.emplace();
-    m_records->push_back(record);
+        m_records.value.emplace();
+    m_records.value->push_back(record);
 }
 
 void PointRecordCollector::WriteAll()
 {
-    const std::string text = ToJson(m_records.value_or(std::vector<PointRecord>()));
+    const std::string text = ToJson(m_records.value.value_or(std::vector<PointRecord>()));
     engine::Debug::Log(text);
     if (const auto path = MapPointFiles::PathOf({}, FileName))
         (void)MapPointFiles::Write(*path, text);

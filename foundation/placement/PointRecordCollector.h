@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Transient.h"
 
 #include <optional>
 #include <string>
@@ -18,8 +19,6 @@ namespace foundation {
 class PointRecordCollector : public engine::Behaviour {
 public:
     PointRecordCollector() = default;
-    // A prefab's copy keeps the file name and starts without records or subscriptions.
-    PointRecordCollector(const PointRecordCollector& other);
 
     // A plain file name directly under the data path.
     std::string FileName { TextConstants::CollectorFileName };
@@ -38,7 +37,7 @@ public:
     static std::string ToJson(const std::vector<PointRecord>& records);
 
 private:
-    std::optional<std::vector<PointRecord>> m_records;
+    engine::Transient<std::optional<std::vector<PointRecord>>> m_records;
     engine::Subscriptions m_subscriptions;
 };
 

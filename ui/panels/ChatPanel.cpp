@@ -38,28 +38,6 @@ void Activate(const engine::Ref<engine::GameObject>& object, bool active)
 
 } // namespace
 
-ChatPanel::ChatPanel(const ChatPanel& other)
-    : engine::Behaviour(other)
-    , CoroutineHost(other.CoroutineHost)
-    , MessageScroll(other.MessageScroll)
-    , MessageContent(other.MessageContent)
-    , PartnerContent(other.PartnerContent)
-    , SidePanelA(other.SidePanelA)
-    , SidePanelB(other.SidePanelB)
-    , MessageRowTemplate(other.MessageRowTemplate)
-    , PartnerRowTemplate(other.PartnerRowTemplate)
-    , CloseButton(other.CloseButton)
-    , ButtonA(other.ButtonA)
-    , ButtonB(other.ButtonB)
-    , SendButton(other.SendButton)
-    , PartnerDropdown(other.PartnerDropdown)
-    , SpriteGridContent(other.SpriteGridContent)
-    , Sprites(other.Sprites)
-    , SpriteButtonTemplate(other.SpriteButtonTemplate)
-    , Input(other.Input)
-    , KindIcons(other.KindIcons)
-{
-}
 
 void ChatPanel::Construct(IChatService& chat, IChatWindow& chatWindow)
 {
@@ -140,7 +118,7 @@ void ChatPanel::RebuildPartnerDropdown()
 
     const auto& rebuilt = PartnerDropdown->options();
     const auto kept = std::find_if(rebuilt.begin(), rebuilt.end(),
-        [this](const engine::Dropdown::OptionData& option) { return option.text == m_selectedPartnerText; });
+        [this](const engine::Dropdown::OptionData& option) { return option.text == *m_selectedPartnerText; });
     if (kept != rebuilt.end())
         PartnerDropdown->SetValue(static_cast<int>(kept - rebuilt.begin()));
 }
@@ -208,8 +186,8 @@ void ChatPanel::RestartRows()
 
 void ChatPanel::ClearRows()
 {
-    RowPlacement::DestroyAll(m_messageRows);
-    RowPlacement::DestroyAll(m_partnerRows);
+    RowPlacement::DestroyAll(*m_messageRows);
+    RowPlacement::DestroyAll(*m_partnerRows);
     m_rowSubscriptions.Clear();
 }
 
@@ -229,7 +207,7 @@ engine::Routine ChatPanel::RebuildRoutine(engine::Ref<ChatPanel> panel, int rebu
                 = engine::GameObject::Instantiate(*panel->MessageRowTemplate, panel->MessageContent.get());
             if (row.Body)
                 row.Body->SetText(chat.DisplayText(line.Rich));
-            panel->m_messageRows.emplace_back(&row);
+            panel->m_messageRows->emplace_back(&row);
         }
     }
     if (panel->PartnerRowTemplate && panel->PartnerContent) {
@@ -239,7 +217,7 @@ engine::Routine ChatPanel::RebuildRoutine(engine::Ref<ChatPanel> panel, int rebu
             ContactRow& row = engine::GameObject::Instantiate(*panel->PartnerRowTemplate, panel->PartnerContent.get());
             row.Setup(contact.Key, contact.Label);
             panel->m_rowSubscriptions += row.Clicked.Add(AliveCall(panel, &ChatPanel::SelectContact));
-            panel->m_partnerRows.emplace_back(&row);
+            panel->m_partnerRows->emplace_back(&row);
         }
     }
     // The texts are laid out by the end of the frame: only then are the rows' heights known.
@@ -252,13 +230,13 @@ engine::Routine ChatPanel::RebuildRoutine(engine::Ref<ChatPanel> panel, int rebu
         co_return;
     if (panel->MessageScroll)
         panel->MessageScroll->SetNormalizedPosition({0.0f, 0.0f});
-    panel->m_runningRows = {};
+    panel->m_runningRows = engine::Coroutine {};
 }
 
 void ChatPanel::StackRows()
 {
-    RowPlacement::Stack(m_messageRows, MessageContent.get(), RowGap);
-    RowPlacement::Stack(m_partnerRows, PartnerContent.get(), RowGap);
+    RowPlacement::Stack(*m_messageRows, MessageContent.get(), RowGap);
+    RowPlacement::Stack(*m_partnerRows, PartnerContent.get(), RowGap);
 }
 
 } // namespace ui

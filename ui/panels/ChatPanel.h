@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/loop/Coroutine.h"
 #include "ui/model/ChatChannel.h"
 
@@ -44,8 +45,6 @@ public:
     static constexpr ChatChannel SendChannel = ChatChannel::First;
 
     ChatPanel() = default;
-    // A copy takes the wiring and the assets, not the services, the rows or the state.
-    ChatPanel(const ChatPanel& other);
 
     void Construct(IChatService& chat, IChatWindow& chatWindow);
 
@@ -109,15 +108,15 @@ private:
     void OnChatChanged();
     void StackRows();
 
-    IChatService* m_chat = nullptr;
-    IChatWindow* m_chatWindow = nullptr;
-    std::vector<engine::Ref<TextBlockRow>> m_messageRows;
-    std::vector<engine::Ref<ContactRow>> m_partnerRows;
+    engine::Transient<IChatService*> m_chat;
+    engine::Transient<IChatWindow*> m_chatWindow;
+    engine::Transient<std::vector<engine::Ref<TextBlockRow>>> m_messageRows;
+    engine::Transient<std::vector<engine::Ref<ContactRow>>> m_partnerRows;
     engine::Subscriptions m_rowSubscriptions;
-    std::string m_selectedPartnerText;
+    engine::Transient<std::string> m_selectedPartnerText;
     engine::Subscriptions m_subscriptions;
-    int m_rebuildCount = 0;
-    engine::Coroutine m_runningRows;
+    engine::Transient<int> m_rebuildCount;
+    engine::Transient<engine::Coroutine> m_runningRows;
 };
 
 } // namespace ui

@@ -9,12 +9,6 @@
 
 namespace ui {
 
-ChatScreenPanel::ChatScreenPanel(const ChatScreenPanel& other)
-    : engine::Behaviour(other)
-    , CloseButton(other.CloseButton)
-    , MessageList(other.MessageList)
-{
-}
 
 void ChatScreenPanel::Construct(IChatWindow& chatWindow, engine::Container& container)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "ui/ports/IPanelView.h"
 
 namespace engine {
@@ -20,8 +21,6 @@ class IScrollListPanel;
 class ChatScreenPanel : public engine::Behaviour, public IPanelView {
 public:
     ChatScreenPanel() = default;
-    // A copy takes the wiring, not the services or the injection state.
-    ChatScreenPanel(const ChatScreenPanel& other);
 
     void Construct(IChatWindow& chatWindow, engine::Container& container);
 
@@ -42,9 +41,9 @@ private:
     IScrollListPanel* List() const;
     void EnsureInjected();
 
-    IChatWindow* m_chatWindow = nullptr;
-    engine::Container* m_container = nullptr;
-    bool m_injected = false;
+    engine::Transient<IChatWindow*> m_chatWindow;
+    engine::Transient<engine::Container*> m_container;
+    engine::Transient<bool> m_injected;
 };
 
 } // namespace ui

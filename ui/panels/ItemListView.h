@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/loop/Coroutine.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "ui/model/ChatChannel.h"
 
 #include <string>

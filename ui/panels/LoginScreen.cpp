@@ -12,19 +12,6 @@
 
 namespace ui {
 
-LoginScreen::LoginScreen(const LoginScreen& other)
-    : engine::Behaviour(other)
-    , DigitButtons(other.DigitButtons)
-    , ClearButton(other.ClearButton)
-    , NameField(other.NameField)
-    , PasswordField(other.PasswordField)
-    , SubmitButton(other.SubmitButton)
-    , RevealButton(other.RevealButton)
-    , CodeDisplay(other.CodeDisplay)
-    , RememberLoginToggle(other.RememberLoginToggle)
-    , RememberCodeToggle(other.RememberCodeToggle)
-{
-}
 
 void LoginScreen::Start()
 {
@@ -86,16 +73,16 @@ void LoginScreen::SetVisible(bool visible)
 
 void LoginScreen::AppendDigit(int digit)
 {
-    if (m_enteredCode.size() >= MaxCodeDigits)
+    if (m_enteredCode->size() >= MaxCodeDigits)
         return;
-    m_enteredCode += std::to_string(digit);
+    *m_enteredCode += std::to_string(digit);
     if (CodeDisplay)
         CodeDisplay->SetText(m_enteredCode);
 }
 
 void LoginScreen::ClearCode()
 {
-    m_enteredCode.clear();
+    m_enteredCode->clear();
     if (CodeDisplay)
         CodeDisplay->SetText({});
 }
@@ -121,7 +108,7 @@ void LoginScreen::ShuffleDigitButtons()
 
 std::string LoginScreen::StoredCode() const
 {
-    if (!m_enteredCode.empty())
+    if (!m_enteredCode->empty())
         return m_enteredCode;
     return ProtectedStore::Get(TextConstants::LoginCodeKey).value_or(std::string());
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "ui/ports/IPanelView.h"
 
 #include <string>
@@ -29,8 +30,6 @@ public:
     static constexpr size_t MaxCodeDigits = 8;
 
     LoginScreen() = default;
-    // A copy takes the wiring, not the listeners or the entered code.
-    LoginScreen(const LoginScreen& other);
 
     // (user name, password, code).
     engine::Event<const std::string&, const std::string&, const std::string&> Submitted;
@@ -71,7 +70,7 @@ private:
     void ForgetLogin();
     void ForgetCode();
 
-    std::string m_enteredCode;
+    engine::Transient<std::string> m_enteredCode;
 };
 
 } // namespace ui

@@ -48,21 +48,6 @@ bool Truncatable(float value) { return std::isfinite(value) && std::fabs(value) 
 
 } // namespace
 
-MapPanel::MapPanel(const MapPanel& other)
-    : engine::Behaviour(other)
-    , PlayerMarker(other.PlayerMarker)
-    , Cursor(other.Cursor)
-    , CloseButton(other.CloseButton)
-    , ChooseButton(other.ChooseButton)
-    , MapImage(other.MapImage)
-    , Overlay(other.Overlay)
-    , XField(other.XField)
-    , YField(other.YField)
-    , GoButton(other.GoButton)
-    , MapNames(other.MapNames)
-    , ClickSelectEnabled(other.ClickSelectEnabled)
-{
-}
 
 void MapPanel::Construct(IMapPictureSource& pictures, IUnitCommandController& units, IWorldMapData& mapData,
     ScreenSwitcher& switcher, IScreen& closeScreen)
@@ -141,7 +126,7 @@ void MapPanel::SelectAt(engine::Vector2 screenPoint)
     Cursor->SetAnchoredPosition({static_cast<float>(a), static_cast<float>(b)});
     m_selectedCell = {a / CellUnits, b / CellUnits};
     const bool closed = m_mapData
-        && m_mapData->CellKindIs10To16({CellTableScale * m_selectedCell.x, CellTableScale * m_selectedCell.y});
+        && m_mapData->CellKindIs10To16({CellTableScale * m_selectedCell->x, CellTableScale * m_selectedCell->y});
     SetActive(ChooseButton.get(), !closed);
 }
 

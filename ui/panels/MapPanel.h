@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "ui/ports/IPanelView.h"
@@ -47,8 +48,6 @@ public:
     static constexpr int TerrainMapIndex = 4;
 
     MapPanel() = default;
-    // A copy takes the wiring and the settings, not the collaborators, the events or the state.
-    MapPanel(const MapPanel& other);
 
     void Construct(IMapPictureSource& pictures, IUnitCommandController& units, IWorldMapData& mapData,
         ScreenSwitcher& switcher, IScreen& closeScreen);
@@ -93,15 +92,15 @@ private:
     void PlaceMarker();
     void SubmitTypedPoint();
 
-    IMapPictureSource* m_pictures = nullptr;
-    IUnitCommandController* m_units = nullptr;
-    IWorldMapData* m_mapData = nullptr;
-    ScreenSwitcher* m_switcher = nullptr;
-    IScreen* m_closeScreen = nullptr;
-    bool m_terrainMode = false;
+    engine::Transient<IMapPictureSource*> m_pictures;
+    engine::Transient<IUnitCommandController*> m_units;
+    engine::Transient<IWorldMapData*> m_mapData;
+    engine::Transient<ScreenSwitcher*> m_switcher;
+    engine::Transient<IScreen*> m_closeScreen;
+    engine::Transient<bool> m_terrainMode;
     // No click yet: a first click is never the second of a double click.
     float m_lastClickTime = -std::numeric_limits<float>::infinity();
-    engine::Vector2Int m_selectedCell;
+    engine::Transient<engine::Vector2Int> m_selectedCell;
     engine::Subscriptions m_subscriptions;
 };
 

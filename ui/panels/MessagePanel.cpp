@@ -79,14 +79,6 @@ std::string ElementText(const foundation::JsonValue& element)
 
 } // namespace
 
-MessagePanel::MessagePanel(const MessagePanel& other)
-    : engine::Behaviour(other)
-    , OptionRowTemplate(other.OptionRowTemplate)
-    , Content(other.Content)
-    , Picture(other.Picture)
-    , PageText(other.PageText)
-{
-}
 
 void MessagePanel::Construct(net::ServerConnection& connection, ScreenSwitcher& switcher, IScreen& ownScreen,
     foundation::IByteDownloader& downloader, foundation::IRemoteImageLoader& imageLoader)
@@ -130,7 +122,7 @@ void MessagePanel::OnServerMessage(const net::ServerMessage& message, const std:
 void MessagePanel::Fill(const MessagePage& page)
 {
     ++m_fillCount;
-    RowPlacement::DestroyAll(m_rows);
+    RowPlacement::DestroyAll(*m_rows);
     if (Picture)
         Picture->gameObject().SetActive(false);
     const std::string text = TakePicture(page.Text);
@@ -199,7 +191,7 @@ engine::Ref<MessageOptionRow> MessagePanel::AddRow(std::string label, std::strin
             panel->Send(request);
     });
     row->SetTop({0.0f, -y});
-    m_rows.push_back(row);
+    m_rows->push_back(row);
     return row;
 }
 

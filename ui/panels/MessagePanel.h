@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
+#include "engine/core/Transient.h"
 
 #include <string>
 #include <vector>
@@ -43,8 +44,6 @@ public:
     static constexpr float BottomMargin = 50.0f;
 
     MessagePanel() = default;
-    // A copy takes the wiring, not the services, the rows or the state.
-    MessagePanel(const MessagePanel& other);
 
     // Cloned under Content once per option and once for the leave row.
     engine::Ref<MessageOptionRow> OptionRowTemplate;
@@ -74,13 +73,13 @@ private:
     engine::Ref<MessageOptionRow> AddRow(std::string label, std::string request, float y);
     void Send(const std::string& request);
 
-    net::ServerConnection* m_connection = nullptr;
-    ScreenSwitcher* m_switcher = nullptr;
-    IScreen* m_ownScreen = nullptr;
-    std::vector<engine::Ref<MessageOptionRow>> m_rows;
-    foundation::IByteDownloader* m_downloader = nullptr;
-    foundation::IRemoteImageLoader* m_imageLoader = nullptr;
-    int m_fillCount = 0;
+    engine::Transient<net::ServerConnection*> m_connection;
+    engine::Transient<ScreenSwitcher*> m_switcher;
+    engine::Transient<IScreen*> m_ownScreen;
+    engine::Transient<std::vector<engine::Ref<MessageOptionRow>>> m_rows;
+    engine::Transient<foundation::IByteDownloader*> m_downloader;
+    engine::Transient<foundation::IRemoteImageLoader*> m_imageLoader;
+    engine::Transient<int> m_fillCount;
     engine::Subscriptions m_subscriptions;
 };
 

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "ui/ports/IPanelView.h"
 
 #include <array>

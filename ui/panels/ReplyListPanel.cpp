@@ -23,13 +23,6 @@
 
 namespace ui {
 
-ReplyListPanel::ReplyListPanel(const ReplyListPanel& other)
-    : engine::Behaviour(other)
-    , RowTemplate(other.RowTemplate)
-    , Content(other.Content)
-    , BackButton(other.BackButton)
-{
-}
 
 void ReplyListPanel::Construct(ScreenSwitcher& switcher, net::ServerConnection& connection, IScreen& ownScreen,
     foundation::IByteDownloader& downloader, foundation::IRemoteImageLoader& imageLoader)
@@ -63,7 +56,7 @@ void ReplyListPanel::OnServerMessage(const net::ServerMessage& message, const st
         return;
 
     ++m_rebuildCount;
-    RowPlacement::DestroyAll(m_rows);
+    RowPlacement::DestroyAll(*m_rows);
     // Showing the screen that is already current would make it its own previous screen, and the
     // back button would lead nowhere.
     if (m_switcher && !m_switcher->IsShown(m_ownScreen))
@@ -86,7 +79,7 @@ void ReplyListPanel::OnServerMessage(const net::ServerMessage& message, const st
             LoadIcon(row, entry.IconUrl);
         }
         row->SetTop({0.0f, -y});
-        m_rows.push_back(row);
+        m_rows->push_back(row);
         y += row->GetSize().y + RowSpacing;
     }
     Content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, y + RowSpacing);

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
+#include "engine/core/Transient.h"
 
 #include <string>
 #include <vector>
@@ -38,8 +39,6 @@ public:
     static constexpr float RowSpacing = 50.0f;
 
     ReplyListPanel() = default;
-    // A copy takes the wiring, not the services, the rows or the state.
-    ReplyListPanel(const ReplyListPanel& other);
 
     // Cloned under Content once per entry.
     engine::Ref<ReplyRow> RowTemplate;
@@ -60,12 +59,12 @@ private:
     // Starts the icon download of a row of the current rebuild; a later rebuild drops the result.
     void LoadIcon(const engine::Ref<ReplyRow>& row, const std::string& url);
 
-    ScreenSwitcher* m_switcher = nullptr;
-    IScreen* m_ownScreen = nullptr;
-    foundation::IByteDownloader* m_downloader = nullptr;
-    foundation::IRemoteImageLoader* m_imageLoader = nullptr;
-    std::vector<engine::Ref<ReplyRow>> m_rows;
-    int m_rebuildCount = 0;
+    engine::Transient<ScreenSwitcher*> m_switcher;
+    engine::Transient<IScreen*> m_ownScreen;
+    engine::Transient<foundation::IByteDownloader*> m_downloader;
+    engine::Transient<foundation::IRemoteImageLoader*> m_imageLoader;
+    engine::Transient<std::vector<engine::Ref<ReplyRow>>> m_rows;
+    engine::Transient<int> m_rebuildCount;
     engine::Subscriptions m_subscriptions;
 };
 

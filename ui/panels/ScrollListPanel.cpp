@@ -78,7 +78,7 @@ engine::GameObject& ScrollListPanel::CreatePrefab()
     panel.MessageText = &ChatPrefabParts::ScrollingText(root, {580.0f, 300.0f}, {10.0f, -56.0f}, scroll);
     panel.MessageScroll = scroll;
 
-    panel.Input = PrefabParts::Field(root, TextConstants::ScrollListInputName, {0.0f, 0.0f}, {270.0f, 40.0f}, {10.0f, 10.0f});
+    panel.Input = PrefabParts::Field(root, TextConstants::ScrollListInputName, {0.0f, 0.0f}, {260.0f, 40.0f}, {10.0f, 10.0f});
     engine::Text& placeholder = PrefabParts::Label(panel.Input->gameObject(), {});
     placeholder.gameObject().SetName(std::string(TextConstants::ChatPlaceholderName));
     placeholder.SetAlignment(engine::TextAlignmentOptions::Left);

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
 #include "engine/math/Color.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "net/CommandMenuEvents.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "ui/panels/ServerMenuBase.h"
 
 #include <optional>

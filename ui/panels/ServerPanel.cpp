@@ -10,11 +10,6 @@
 
 namespace ui {
 
-ServerPanel::ServerPanel(const ServerPanel& other)
-    : engine::Behaviour(other)
-    , Title(other.Title)
-{
-}
 
 engine::GameObject& ServerPanel::CreatePrefab()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "ui/ports/IServerPanel.h"
 
 namespace engine {
@@ -22,8 +23,6 @@ struct PanelRequestSettings;
 class ServerPanel : public engine::Behaviour, public IServerPanel {
 public:
     ServerPanel() = default;
-    // A copy takes the wiring, not the services.
-    ServerPanel(const ServerPanel& other);
 
     engine::Ref<engine::Text> Title;
 
@@ -38,8 +37,8 @@ public:
     void SetVisible(bool visible) override;
 
 private:
-    net::ServerConnection* m_connection = nullptr;
-    const PanelRequestSettings* m_settings = nullptr;
+    engine::Transient<net::ServerConnection*> m_connection;
+    engine::Transient<const PanelRequestSettings*> m_settings;
 };
 
 } // namespace ui

@@ -22,16 +22,6 @@ void SetShown(const engine::Ref<engine::GameObject>& section, bool shown)
 
 } // namespace
 
-WorldActionPanel::WorldActionPanel(const WorldActionPanel& other)
-    : engine::Behaviour(other)
-    , PanelRect(other.PanelRect)
-    , FirstSection(other.FirstSection)
-    , SecondSection(other.SecondSection)
-    , DetailsButton(other.DetailsButton)
-    , ActionButton(other.ActionButton)
-    , Caption(other.Caption)
-{
-}
 
 engine::GameObject& WorldActionPanel::CreatePrefab()
 {

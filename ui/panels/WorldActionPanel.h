@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "ui/model/WorldActionTarget.h"
 
 #include <optional>
@@ -26,8 +27,6 @@ class ScreenSwitcher;
 class WorldActionPanel : public engine::Behaviour {
 public:
     WorldActionPanel() = default;
-    // A copy takes the wiring, not the switcher or the subscription.
-    WorldActionPanel(const WorldActionPanel& other);
 
     // Raised with the target's key when the action button is pressed.
     engine::Event<const std::string&> Confirmed;
@@ -59,7 +58,7 @@ public:
     void OnDestroy() override;
 
 private:
-    ScreenSwitcher* m_switcher = nullptr;
+    engine::Transient<ScreenSwitcher*> m_switcher;
     engine::Subscriptions m_subscriptions;
 };
 

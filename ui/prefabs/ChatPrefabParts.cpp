@@ -29,6 +29,8 @@ engine::Text& ChatPrefabParts::ScrollingText(
     engine::GameObject& content = PrefabParts::Child(view, TextConstants::ChatListContentName);
     scroll->SetContent(&PrefabParts::TopStrip(content, 0.0f));
     engine::Text& text = PrefabParts::Label(content, {});
+    text.SetAlignment(engine::TextAlignmentOptions::TopLeft);
+    text.SetEnableWordWrapping(true);
     PrefabParts::TopStrip(text.gameObject(), 0.0f);
     return text;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 #include "ui/widgets/TextBlockRow.h"
 
 #include <string>

@@ -11,13 +11,6 @@
 
 namespace ui {
 
-HudToggleButton::HudToggleButton(const HudToggleButton& other)
-    : engine::Behaviour(other)
-    , Image(other.Image)
-    , OnSprite(other.OnSprite)
-    , OffSprite(other.OffSprite)
-{
-}
 
 HudToggleButton& HudToggleButton::Create(engine::Transform& parent)
 {

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Color.h"
 
 #include <memory>
@@ -22,8 +23,6 @@ namespace ui {
 class HudToggleButton : public engine::Behaviour {
 public:
     HudToggleButton() = default;
-    // A copy takes the settings; it starts off, with its own colour taken at its Start.
-    HudToggleButton(const HudToggleButton& other);
 
     // A new object under the parent with an Image, a Button and a HudToggleButton wired to them.
     static HudToggleButton& Create(engine::Transform& parent);
@@ -50,8 +49,8 @@ public:
 private:
     void KeepNormalColour();
 
-    bool m_isOn = false;
-    bool m_colourKept = false;
+    engine::Transient<bool> m_isOn;
+    engine::Transient<bool> m_colourKept;
     engine::Color m_normalColour = engine::Color::white();
 };
 

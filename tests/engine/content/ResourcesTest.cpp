@@ -3,8 +3,10 @@
 #include "engine/content/Sprite.h"
 #include "engine/content/TextAsset.h"
 #include "engine/content/Texture2D.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
+#include "engine/loop/Player.h"
 #include "tests/engine/content/ContentTestSupport.h"
 #include "tests/support/TempDirectory.h"
 
@@ -36,6 +38,30 @@ TEST_F(ResourcesTest, LoadsTextByPathWithoutExtension)
     EXPECT_EQ(config->text(), "{\"a\": 1}");
     EXPECT_EQ(config->dataSize(), 11u);
     ASSERT_TRUE(Resources::Load<engine::TextAsset>("Names/list"));
+}
+
+TEST_F(ResourcesTest, APrefabIsMadeOnceFromItsDescriptionAndMadeAgainForANewPlayer)
+{
+    WriteFile(Resource("Prefabs/Door.json"), std::string(R"({"children": [{"name": "Hinge"}]})"));
+    WriteFile(Resource("Prefabs/Broken.json"), std::string("{"));
+    {
+        engine::Player player;
+        engine::GameObject* door = Resources::LoadPrefab("Prefabs/Door");
+        ASSERT_NE(door, nullptr);
+        EXPECT_TRUE(door->isPrefab());
+        EXPECT_EQ(door->name(), "Door");
+        EXPECT_EQ(door->transform().childCount(), 1u);
+        EXPECT_EQ(Resources::LoadPrefab("Prefabs/Door"), door) << "the same prefab while it lives";
+        engine::LogCapture log;
+        EXPECT_EQ(Resources::LoadPrefab("Prefabs/Missing"), nullptr);
+        EXPECT_EQ(Resources::LoadPrefab("Prefabs/Broken"), nullptr);
+        EXPECT_EQ(Resources::LoadPrefab("../Prefabs/Door"), nullptr);
+        EXPECT_EQ(log.Messages(LogType::Warning).size() + log.Messages(LogType::Error).size(), 3u);
+    }
+    engine::Player next;
+    engine::GameObject* again = Resources::LoadPrefab("Prefabs/Door");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->transform().childCount(), 1u) << "the first player's prefab went with it";
 }
 
 TEST_F(ResourcesTest, LoadsTexturesAndSprites)
