@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace tools {
 
 namespace {
@@ -82,10 +84,23 @@ std::optional<DemoScenario> DemoScenario::Parse(
             return std::nullopt;
         }
         for (const auto& [type, list] : replies->items()) {
-            Replies entry {type, {}};
-            if (!ReadSteps(list, scenario.serverKey, entry.steps, error)) {
-                error = type + ": " + error;
-                return std::nullopt;
+            Replies entry {type, {}, {}};
+            std::vector<nlohmann::json> turns {list};
+            if (list.is_object()) {
+                const auto found = list.find(TextConstants::ScenarioTurnsMember);
+                if (found == list.end() || !found->is_array() || found->empty()) {
+                    error = type + ": " + std::string(TextConstants::ScenarioTurnsNotList);
+                    return std::nullopt;
+                }
+                turns = found->get<std::vector<nlohmann::json>>();
+            }
+            for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+                if (turn > 0)
+                    entry.turnStarts.push_back(entry.steps.size());
+                if (!ReadSteps(turns[turn], scenario.serverKey, entry.steps, error)) {
+                    error = type + ": " + error;
+                    return std::nullopt;
+                }
             }
             scenario.replies.push_back(std::move(entry));
         }
@@ -117,15 +132,11 @@ std::optional<DemoScenario> DemoScenario::Parse(
             error = std::string(TextConstants::ScenarioFilesNotObject);
             return std::nullopt;
         }
-        for (const auto& [path, file] : files->items()) {
-            // Only a relative name below the scenario's folder.
-            const std::filesystem::path relative = file.is_string() ? std::filesystem::path(file.get<std::string>()) : std::filesystem::path();
-            bool below = !relative.empty() && relative.is_relative();
-            for (const auto& part : relative)
-                below = below && part != "..";
-            const auto bytes = below ? foundation::FileHelpers::ReadText(folder / relative) : std::nullopt;
-            if (path.empty() || path.front() != '/' || !bytes) {
-                error = std::string(TextConstants::ScenarioBadFile) + path;
+        for (const auto& [path, name] : files->items()) {
+            const auto bytes = name.is_string() ? foundation::FileHelpers::ReadText(folder / name.get<std::string>())
+                                                : std::nullopt;
+            if (!bytes) {
+                error = std::string(TextConstants::ScenarioFileUnreadable) + name.dump();
                 return std::nullopt;
             }
             scenario.files.emplace_back(path, *bytes);
@@ -147,15 +158,26 @@ std::optional<DemoScenario> DemoScenario::Load(const std::filesystem::path& path
     return scenario;
 }
 
-void DemoScenario::Apply(support::FakeGameServer& server) const
+void DemoScenario::Apply(support::FakeGameServer& server, std::string_view contentBase) const
 {
+    const auto withContent = [contentBase](std::string text) {
+        if (contentBase.empty())
+            return text;
+        for (std::size_t at = text.find(TextConstants::ScenarioContentToken); at != std::string::npos;
+             at = text.find(TextConstants::ScenarioContentToken, at + contentBase.size()))
+            text.replace(at, TextConstants::ScenarioContentToken.size(), contentBase);
+        return text;
+    };
     for (const Replies& entry : replies) {
         support::FakeGameServer::Script& script = server.On(entry.type);
-        for (const Step& step : entry.steps) {
+        for (std::size_t i = 0; i < entry.steps.size(); ++i) {
+            if (std::find(entry.turnStarts.begin(), entry.turnStarts.end(), i) != entry.turnStarts.end())
+                script.NextTurn();
+            const Step& step = entry.steps[i];
             if (step.switchKey)
                 script.SwitchKey(serverKey);
             else
-                script.Reply(step.reply);
+                script.Reply(withContent(step.reply));
         }
     }
     if (pushes.empty())
@@ -165,10 +187,13 @@ void DemoScenario::Apply(support::FakeGameServer& server) const
         script.Reply(push);
 }
 
-void DemoScenario::Apply(support::HttpTestServer& content) const
+void DemoScenario::Serve(support::HttpTestServer& content) const
 {
-    for (const auto& [path, bytes] : files)
-        content.SetRoute(path, {.body = bytes});
+    for (const auto& [path, bytes] : files) {
+        support::HttpTestRoute route;
+        route.body = bytes;
+        content.SetRoute(path, std::move(route));
+    }
 }
 
 } // namespace tools
