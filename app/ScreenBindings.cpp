@@ -41,6 +41,8 @@
 #include "ui/screens/ServerPanelScreen.h"
 #include "ui/screens/SingleOverlayScreen.h"
 #include "ui/screens/SwapPanelScreen.h"
+#include "ui/panels/ItemListView.h"
+#include "ui/panels/LogViewPanel.h"
 #include "ui/panels/TextPanel.h"
 #include "ui/panels/TimedFillBar.h"
 #include "ui/panels/WorldHud.h"
@@ -118,6 +120,8 @@ void RegisterScreenPanels(Container& c)
     panels.Register(c.Resolve<ui::ServerMenuPanel>(), PanelGroup::Main);
     panels.Register(c.Resolve<ui::GraphicsSettingsPanel>());
     panels.Register(c.Resolve<ui::TextPanel>());
+    panels.Register(c.Resolve<ui::ItemListView>());
+    panels.Register(c.Resolve<ui::LogViewPanel>());
     // Showing the record detail asks the server for its record.
     panels.Register(c.Resolve<ui::RecordDetailPanel>());
     panels.Register(c.Resolve<ui::LoadingStatusView>());
