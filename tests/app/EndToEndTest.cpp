@@ -242,8 +242,8 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
         if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeChat)
             ++historyRequests;
     }
-    EXPECT_EQ(historyRequests,
-        3) << "the private line asked for the history, and each opening of the chat";
+    EXPECT_EQ(historyRequests, 4)
+        << "entering the world asked for the history, then the private line and each opening of the chat";
 
     // One duel round: the duel screen, the turn with the chosen moves against the rival, the
     // next round's log with its colour names made hex, and the leave request.
