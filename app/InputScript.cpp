@@ -170,6 +170,8 @@ std::string InputScript::Step::Describe() const
         return std::string(ScriptWait) + " " + argument;
     case Kind::Click:
         return std::string(ScriptClick) + " " + argument;
+    case Kind::Drag:
+        return std::string(TextConstants::ScriptDrag) + " " + argument + " " + target;
     case Kind::Screen:
         return std::string(TextConstants::ScriptScreen) + " " + argument;
     case Kind::Type:
@@ -250,8 +252,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             return fail(TextConstants::ScriptNeedsArgument, name);
         const bool takesTimeout = name == TextConstants::ScriptWait || name == TextConstants::ScriptClick
             || name == TextConstants::ScriptScreen;
-        if (words->size() > (bare ? 1u : takesTimeout ? 3u : 2u))
+        const bool drag = name == TextConstants::ScriptDrag;
+        if (words->size() > (bare ? 1u : takesTimeout ? 3u : drag ? 4u : 2u))
             return fail(TextConstants::ScriptTooManyArguments, {});
+        if (drag && words->size() < 3)
+            return fail(TextConstants::ScriptNeedsArgument, name);
 
         Step step;
         step.line = lineNumber;
@@ -264,7 +269,26 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             timeout = *seconds;
             continue;
         }
-        if (takesTimeout) {
+        if (drag) {
+            step.kind = Step::Kind::Drag;
+            step.argument = (*words)[1];
+            step.target = (*words)[2];
+            const auto from = ParsePath(step.argument);
+            if (!from)
+                return fail(TextConstants::ScriptBadPath, step.argument);
+            const auto to = ParsePath(step.target);
+            if (!to)
+                return fail(TextConstants::ScriptBadPath, step.target);
+            step.path = *from;
+            step.targetPath = *to;
+            step.seconds = timeout;
+            if (words->size() == 4) {
+                const auto seconds = Seconds((*words)[3]);
+                if (!seconds)
+                    return fail(TextConstants::ScriptBadSeconds, (*words)[3]);
+                step.seconds = *seconds;
+            }
+        } else if (takesTimeout) {
             step.kind = name == TextConstants::ScriptWait ? Step::Kind::Wait
                 : name == TextConstants::ScriptClick      ? Step::Kind::Click
                                                           : Step::Kind::Screen;
@@ -345,8 +369,8 @@ InputScript::Status InputScript::Advance(engine::SceneManager& scenes, engine::M
         if (!Play(step, scenes, input, now))
             break;
         // Input steps take their frame; the steps after them wait for the next one.
-        const bool tookFrame = step.kind == Step::Kind::Click || step.kind == Step::Kind::Key
-            || step.kind == Step::Kind::Type;
+        const bool tookFrame = step.kind == Step::Kind::Click || step.kind == Step::Kind::Drag
+            || step.kind == Step::Kind::Key || step.kind == Step::Kind::Type;
         Next();
         if (tookFrame)
             break;
@@ -388,6 +412,8 @@ bool InputScript::Play(Step& step, engine::SceneManager& scenes, engine::ManualI
         m_phase = 2;
         return false;
     }
+    case Step::Kind::Drag:
+        return PlayDrag(step, scenes, input, now);
     case Step::Kind::Type:
         input.Type(step.argument);
         return true;
@@ -405,6 +431,55 @@ bool InputScript::Play(Step& step, engine::SceneManager& scenes, engine::ManualI
         m_status = Status::Finished;
         return false;
     }
+    return false;
+}
+
+// One phase a frame: both ends found (pressed a frame later, once the layout has placed them),
+// pressed on the first, half way, over the second, released there. The moves are far apart
+// enough to pass the event system's drag threshold.
+bool InputScript::PlayDrag(Step& step, engine::SceneManager& scenes, engine::ManualInput& input, double now)
+{
+    engine::GameObject* from = Find(scenes, step.path);
+    engine::GameObject* to = Find(scenes, step.targetPath);
+    if (m_phase >= 2 && to) {
+        if (const auto target = CentreOf(*to)) {
+            if (m_phase == 4) {
+                input.ReleaseButton(0);
+                return true;
+            }
+            if (m_phase == 3)
+                input.MoveMouse(*target);
+            else if (from)
+                if (const auto start = CentreOf(*from))
+                    input.MoveMouse((*start + *target) * 0.5f);
+            ++m_phase;
+            return false;
+        }
+    }
+    if (m_phase >= 2) {
+        // The target went away under the pointer: let go where it is.
+        input.ReleaseButton(0);
+        return true;
+    }
+    if (!from || !to) {
+        m_phase = 0;
+        (void)Waited(step, now);
+        return false;
+    }
+    if (m_phase == 0) {
+        m_phase = 1;
+        return false;
+    }
+    const auto start = CentreOf(*from);
+    if (!start || !CentreOf(*to)) {
+        m_status = Status::Failed;
+        m_failure = std::string(TextConstants::ScriptStepLabel) + std::to_string(m_current + 1)
+            + std::string(TextConstants::ScriptNotClickable) + (start ? step.target : step.argument);
+        return false;
+    }
+    input.MoveMouse(*start);
+    input.PressButton(0);
+    m_phase = 2;
     return false;
 }
 

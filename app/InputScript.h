@@ -28,6 +28,7 @@ namespace app {
 //   type "alice"                # text for the focused field
 //   key Return                  # press and release: a key name or one character
 //   click LoginScreen/Pad/"7"   # a quoted segment matches the object that shows that label
+//   drag Bag/Cell Slots/Hand    # press on the first, move over three frames, release on the second
 //   screen WorldPanelScreen 60  # until the current screen is of that class (see SetScreenProbe)
 //   sleep 2.5
 //   quit
@@ -46,7 +47,7 @@ public:
     };
 
     struct Step {
-        enum class Kind { Wait, Click, Screen, Type, Key, Sleep, Quit };
+        enum class Kind { Wait, Click, Drag, Screen, Type, Key, Sleep, Quit };
 
         Kind kind = Kind::Quit;
         // The line of the script it came from (from 1).
@@ -55,6 +56,9 @@ public:
         // step.
         std::string argument;
         std::vector<Segment> path;
+        // Where a drag ends, as written and as a path.
+        std::string target;
+        std::vector<Segment> targetPath;
         engine::KeyCode key = engine::KeyCode::None;
         // A sleep's length, or the time-out of a wait, a click or a screen step.
         double seconds = 0.0;
@@ -100,7 +104,10 @@ private:
     std::function<std::string()> m_screenProbe;
     std::size_t m_current = 0;
     std::optional<double> m_stepStartedAt;
-    // Where a click or a key press stands: 0 looking, 1 found (or pressed), 2 pressed.
+    bool PlayDrag(Step& step, engine::SceneManager& scenes, engine::ManualInput& input, double now);
+
+    // Where a click or a key press stands: 0 looking, 1 found (or pressed), 2 pressed; a drag
+    // counts on: 2 pressed, 3 half way, 4 over its target.
     int m_phase = 0;
     Status m_status = Status::Running;
     std::string m_failure;

@@ -17,6 +17,7 @@
 #include "ui/ports/IScreen.h"
 #include "ui/panels/NoticePopup.h"
 #include "ui/screens/ScreenSwitcher.h"
+#include "ui/panels/ScrollListPanel.h"
 #include "ui/panels/TimedFillBar.h"
 
 #include <nlohmann/json.hpp>
@@ -120,12 +121,14 @@ void RunReport::Poll()
         m_fillBar = nullptr;
         m_notice = nullptr;
         m_chat = nullptr;
+        m_chatPanel = nullptr;
         if (active)
             Attach(*active);
     }
     PollNotices();
     PollDialogs();
     PollFillBars();
+    PollChatPanel();
 }
 
 void RunReport::Attach(engine::Container& container)
@@ -158,6 +161,7 @@ void RunReport::Attach(engine::Container& container)
         m_subscriptions += m_chat->LinesChanged().Add([this] { ReportChatLines(); });
         m_subscriptions += m_chat->ConversationsChanged().Add([this] { ReportConversations(); });
     }
+    m_chatPanel = container.TryResolve<ui::ScrollListPanel>();
     m_notice = container.TryResolve<ui::NoticePopup>();
     m_fillBar = container.TryResolve<ui::TimedFillBar>();
     if (m_fillBar) {
@@ -191,6 +195,7 @@ void RunReport::Detach()
     m_fillBar = nullptr;
     m_notice = nullptr;
     m_chat = nullptr;
+    m_chatPanel = nullptr;
     m_container = nullptr;
     m_switcher = nullptr;
     m_connection = nullptr;
@@ -205,6 +210,30 @@ void RunReport::ReportChatLines()
             m_chatLinesShown[plain] = counts[plain];
             Line(std::string(TextConstants::ReportChat) + plain);
         }
+    }
+}
+
+void RunReport::PollChatPanel()
+{
+    if (!m_chatPanel || !m_chatPanel->MessageText || !m_chatPanel->gameObject().activeInHierarchy())
+        return;
+    // What a player reads: the text without its markup, line by line.
+    const std::string text = m_chatPanel->MessageText->GetParsedText();
+    if (text == m_panelText)
+        return;
+    m_panelText = text;
+    std::map<std::string, int> counts;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || ++counts[line] <= m_panelLinesShown[line])
+            continue;
+        m_panelLinesShown[line] = counts[line];
+        Line(std::string(TextConstants::ReportChatPanel) + line);
     }
 }
 

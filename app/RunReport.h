@@ -28,6 +28,7 @@ namespace ui {
 class IScreen;
 class NoticePopup;
 class ScreenSwitcher;
+class ScrollListPanel;
 class TimedFillBar;
 }
 
@@ -37,8 +38,8 @@ namespace app {
 // screens shown (by their class name), the messages sent and received (their type, status and
 // kind; never their members, so no secret is printed), the connection opening and failing, the
 // content status and its completion, the notices, dialogs and intro fill bars that appeared, and
-// the chat: each line as it comes into the chat's list (a line that shows twice is reported
-// twice) and each conversation as it opens.
+// the chat: each line as it comes into the chat's list and as the chat panel shows it (a line that
+// shows twice is reported twice), and each conversation as it opens.
 // It also keeps the last error the engine logged, so that a failed run can say why.
 //
 // It follows the client scene's container: Poll, once per frame, attaches to the container of
@@ -81,6 +82,7 @@ private:
     void PollFillBars();
     void ReportScreen(const ui::IScreen* screen);
     void ReportChatLines();
+    void PollChatPanel();
     void ReportConversations();
 
     engine::SceneManager& m_scenes;
@@ -91,6 +93,7 @@ private:
     chat::ChatService* m_chat = nullptr;
     engine::Ref<ui::NoticePopup> m_notice;
     engine::Ref<ui::TimedFillBar> m_fillBar;
+    engine::Ref<ui::ScrollListPanel> m_chatPanel;
     int m_logSink = 0;
     // The attached scene's events, and the static content hubs for the report's whole life.
     engine::Subscriptions m_subscriptions;
@@ -108,6 +111,8 @@ private:
     // reported, by partner.
     std::map<std::string, int> m_chatLinesShown;
     std::set<std::string> m_conversationsShown;
+    std::map<std::string, int> m_panelLinesShown;
+    std::string m_panelText;
 
     mutable std::mutex m_errorMutex;
     std::string m_lastError;

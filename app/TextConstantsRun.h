@@ -8,6 +8,7 @@ namespace TextConstants {
 // Input script steps: the first word of a line.
 inline constexpr std::string_view ScriptWait = "wait";
 inline constexpr std::string_view ScriptClick = "click";
+inline constexpr std::string_view ScriptDrag = "drag";
 inline constexpr std::string_view ScriptType = "type";
 inline constexpr std::string_view ScriptKey = "key";
 inline constexpr std::string_view ScriptSleep = "sleep";
@@ -59,6 +60,7 @@ inline constexpr std::string_view ReportDialogButtonsClose = "]";
 inline constexpr std::string_view ReportFillBar = "fill bar: ";
 inline constexpr std::string_view ReportChat = "chat: ";
 inline constexpr std::string_view ReportConversation = "conversation: ";
+inline constexpr std::string_view ReportChatPanel = "chat panel: ";
 inline constexpr std::string_view ReportFillBarComplete = "fill bar: complete";
 inline constexpr std::string_view ReportScriptStep = "script: ";
 inline constexpr std::string_view ReportLastError = "last error: ";

@@ -4,9 +4,12 @@
 #include "net/TextConstantsGate.h"
 #include "net/TextConstantsNet.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/HttpTestServer.h"
 #include "tools/TextConstantsDemo.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace tools {
 
@@ -56,7 +59,8 @@ bool ReadSteps(const nlohmann::json& list, const std::string& serverKey, std::ve
 
 } // namespace
 
-std::optional<DemoScenario> DemoScenario::Parse(std::string_view text, std::string& error)
+std::optional<DemoScenario> DemoScenario::Parse(
+    std::string_view text, std::string& error, const std::filesystem::path& folder)
 {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
@@ -80,10 +84,23 @@ std::optional<DemoScenario> DemoScenario::Parse(std::string_view text, std::stri
             return std::nullopt;
         }
         for (const auto& [type, list] : replies->items()) {
-            Replies entry {type, {}};
-            if (!ReadSteps(list, scenario.serverKey, entry.steps, error)) {
-                error = type + ": " + error;
-                return std::nullopt;
+            Replies entry {type, {}, {}};
+            std::vector<nlohmann::json> turns {list};
+            if (list.is_object()) {
+                const auto found = list.find(TextConstants::ScenarioTurnsMember);
+                if (found == list.end() || !found->is_array() || found->empty()) {
+                    error = type + ": " + std::string(TextConstants::ScenarioTurnsNotList);
+                    return std::nullopt;
+                }
+                turns = found->get<std::vector<nlohmann::json>>();
+            }
+            for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+                if (turn > 0)
+                    entry.turnStarts.push_back(entry.steps.size());
+                if (!ReadSteps(turns[turn], scenario.serverKey, entry.steps, error)) {
+                    error = type + ": " + error;
+                    return std::nullopt;
+                }
             }
             scenario.replies.push_back(std::move(entry));
         }
@@ -108,6 +125,23 @@ std::optional<DemoScenario> DemoScenario::Parse(std::string_view text, std::stri
         }
         scenario.pushAfter = *after;
     }
+
+    const auto files = json.find(TextConstants::ScenarioFilesMember);
+    if (files != json.end()) {
+        if (!files->is_object()) {
+            error = std::string(TextConstants::ScenarioFilesNotObject);
+            return std::nullopt;
+        }
+        for (const auto& [path, name] : files->items()) {
+            const auto bytes = name.is_string() ? foundation::FileHelpers::ReadText(folder / name.get<std::string>())
+                                                : std::nullopt;
+            if (!bytes) {
+                error = std::string(TextConstants::ScenarioFileUnreadable) + name.dump();
+                return std::nullopt;
+            }
+            scenario.files.emplace_back(path, *bytes);
+        }
+    }
     return scenario;
 }
 
@@ -118,21 +152,32 @@ std::optional<DemoScenario> DemoScenario::Load(const std::filesystem::path& path
         error = std::string(TextConstants::ScenarioUnreadable) + path.string();
         return std::nullopt;
     }
-    auto scenario = Parse(*text, error);
+    auto scenario = Parse(*text, error, path.parent_path());
     if (!scenario)
         error = path.string() + ": " + error;
     return scenario;
 }
 
-void DemoScenario::Apply(support::FakeGameServer& server) const
+void DemoScenario::Apply(support::FakeGameServer& server, std::string_view contentBase) const
 {
+    const auto withContent = [contentBase](std::string text) {
+        if (contentBase.empty())
+            return text;
+        for (std::size_t at = text.find(TextConstants::ScenarioContentToken); at != std::string::npos;
+             at = text.find(TextConstants::ScenarioContentToken, at + contentBase.size()))
+            text.replace(at, TextConstants::ScenarioContentToken.size(), contentBase);
+        return text;
+    };
     for (const Replies& entry : replies) {
         support::FakeGameServer::Script& script = server.On(entry.type);
-        for (const Step& step : entry.steps) {
+        for (std::size_t i = 0; i < entry.steps.size(); ++i) {
+            if (std::find(entry.turnStarts.begin(), entry.turnStarts.end(), i) != entry.turnStarts.end())
+                script.NextTurn();
+            const Step& step = entry.steps[i];
             if (step.switchKey)
                 script.SwitchKey(serverKey);
             else
-                script.Reply(step.reply);
+                script.Reply(withContent(step.reply));
         }
     }
     if (pushes.empty())
@@ -140,6 +185,15 @@ void DemoScenario::Apply(support::FakeGameServer& server) const
     support::FakeGameServer::Script& script = server.On(pushAfter);
     for (const std::string& push : pushes)
         script.Reply(push);
+}
+
+void DemoScenario::Serve(support::HttpTestServer& content) const
+{
+    for (const auto& [path, bytes] : files) {
+        support::HttpTestRoute route;
+        route.body = bytes;
+        content.SetRoute(path, std::move(route));
+    }
 }
 
 } // namespace tools

@@ -123,12 +123,13 @@ int main(int argc, char** argv)
         return kFailed;
     }
 
+    support::HttpTestServer content {{.root = arguments->content}};
+    scenario->Serve(content);
     support::FakeGameServer game {support::FakeGameServer::Options {.keyText = scenario->keyText}};
-    scenario->Apply(game);
+    scenario->Apply(game, content.Url(TextConstants::DemoContentRoot));
     game.OnMessage([](support::FakeGameServer::Peer&, const std::string& text) {
         Print(std::string(TextConstants::DemoReceived) + TypeOf(text));
     });
-    support::HttpTestServer content {{.root = arguments->content}};
 
     foundation::ClientConfig config;
     config.serverAddress = game.Url();

@@ -12,6 +12,10 @@ inline constexpr std::string_view ScenarioRepliesMember = "replies";
 inline constexpr std::string_view ScenarioPushAfterMember = "pushAfter";
 inline constexpr std::string_view ScenarioPushesMember = "pushes";
 inline constexpr std::string_view ScenarioSwitchKeyStep = "switchToServerKey";
+inline constexpr std::string_view ScenarioTurnsMember = "turns";
+inline constexpr std::string_view ScenarioFilesMember = "files";
+// Stands in a reply for the content server's address, which is known only once it runs.
+inline constexpr std::string_view ScenarioContentToken = "{content}/";
 
 // What is wrong with a scenario.
 inline constexpr std::string_view ScenarioUnreadable = "cannot read the scenario ";
@@ -22,6 +26,9 @@ inline constexpr std::string_view ScenarioStepsNotList = "the steps must be a li
 inline constexpr std::string_view ScenarioBadStep = "a step must be a message object with a type, or \"switchToServerKey\": ";
 inline constexpr std::string_view ScenarioKeyDisagrees = "the login reply names a key other than serverKey";
 inline constexpr std::string_view ScenarioPushAfterMissing = "pushes need pushAfter: the message type they follow";
+inline constexpr std::string_view ScenarioTurnsNotList = "turns must be a list of step lists";
+inline constexpr std::string_view ScenarioFilesNotObject = "files must be an object of file names by server path";
+inline constexpr std::string_view ScenarioFileUnreadable = "cannot read the served file ";
 
 // The demo_server program.
 inline constexpr std::string_view DemoUsage

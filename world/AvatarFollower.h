@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transient.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -19,11 +20,6 @@ namespace world {
 class AvatarFollower : public engine::Behaviour {
 public:
     AvatarFollower() = default;
-    // A copy follows nobody until it is constructed.
-    AvatarFollower(const AvatarFollower& other)
-        : engine::Behaviour(other)
-    {
-    }
 
     void Construct(ui::IUnitCommandController* avatar) { m_avatar = avatar; }
     void Awake() override;
@@ -32,8 +28,8 @@ public:
     const std::shared_ptr<engine::Material>& Material() const { return m_material; }
 
 private:
-    ui::IUnitCommandController* m_avatar = nullptr;
-    std::shared_ptr<engine::Material> m_material;
+    engine::Transient<ui::IUnitCommandController*> m_avatar;
+    engine::Transient<std::shared_ptr<engine::Material>> m_material;
 };
 
 } // namespace world

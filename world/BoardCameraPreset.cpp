@@ -8,14 +8,6 @@
 
 namespace world {
 
-BoardCameraPreset::BoardCameraPreset(const BoardCameraPreset& other)
-    : engine::Behaviour(other)
-    , focus(other.focus)
-    , angles(other.angles)
-    , distance(other.distance)
-    , applyOnStart(other.applyOnStart)
-{
-}
 
 void BoardCameraPreset::Start()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Vector3.h"
 
 namespace world {
@@ -12,7 +13,7 @@ class IBoardCameraView;
 class BoardCameraPreset : public engine::Behaviour {
 public:
     // Found on the object, its children or its parents when unset.
-    IBoardCameraView* cameraController = nullptr;
+    engine::Transient<IBoardCameraView*> cameraController;
     engine::Vector3 focus { 0.3f, 16.32f, -9.5f };
     engine::Vector3 angles { 64.0f, 0.0f, 0.0f };
     // 0 or less: no distance (the camera's farthest).
@@ -20,8 +21,6 @@ public:
     bool applyOnStart = false;
 
     BoardCameraPreset() = default;
-    // A copy finds its own camera.
-    BoardCameraPreset(const BoardCameraPreset& other);
 
     void Start() override;
     // Logs a warning when there is no camera to set.

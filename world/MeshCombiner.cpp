@@ -38,12 +38,6 @@ std::int16_t ReadInt16(std::span<const std::uint8_t> bytes, std::size_t at)
 
 } // namespace
 
-MeshCombiner::MeshCombiner(const MeshCombiner& other)
-    : engine::Behaviour(other)
-    , flag1(other.flag1)
-    , flag2(other.flag2)
-{
-}
 
 void MeshCombiner::Render()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
@@ -53,8 +54,6 @@ public:
     bool flag2 = true;
 
     MeshCombiner() = default;
-    // A copy draws nothing until templates are collected into it.
-    MeshCombiner(const MeshCombiner& other);
 
     void Update() override { Render(); }
     void OnDestroy() override { Clear(); }
@@ -85,7 +84,7 @@ private:
         int instanceCount = 0;
     };
 
-    std::unique_ptr<State> m_state = std::make_unique<State>();
+    engine::Transient<State> m_state;
 };
 
 } // namespace world

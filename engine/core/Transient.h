@@ -8,7 +8,9 @@ namespace engine {
 // A member that a copy does not take: a copied component (an instantiated prefab) starts from a
 // fresh value. For what a clone must not share with its original: services given by Construct,
 // built rows, running handles, registrations. A component whose other members all copy keeps a
-// defaulted copy constructor. Reads and writes go through like the plain member's.
+// defaulted copy constructor. Reads and writes go through like the plain member's. Copying the
+// wrapper itself gives T{} too, so take the value where a copy is meant: `auto x = *m_member;`
+// and `[x = m_member.value]`, never `auto x = m_member;` or `[x = m_member]`.
 template<typename T>
 struct Transient {
     T value {};

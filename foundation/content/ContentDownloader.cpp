@@ -44,10 +44,6 @@ DialogChoice QuitChoice()
 
 } // namespace
 
-ContentDownloader::ContentDownloader(const ContentDownloader& other)
-    : engine::Behaviour(other)
-{
-}
 
 ContentDownloader::~ContentDownloader() = default;
 
@@ -77,9 +73,9 @@ void ContentDownloader::Awake()
 
 void ContentDownloader::RegisterBundles()
 {
-    m_bundles.clear();
+    m_bundles->clear();
     for (BundleKey key : BundleCatalogue::RegistrationOrder())
-        m_bundles.emplace_back(key, BundleCatalogue::Make(key, m_addresses->contentBaseUrl));
+        m_bundles->emplace_back(key, BundleCatalogue::Make(key, m_addresses->contentBaseUrl));
 }
 
 void ContentDownloader::Start()
@@ -93,7 +89,7 @@ void ContentDownloader::Start()
 
 const BundleDescriptor* ContentDownloader::Bundle(BundleKey key) const
 {
-    for (const auto& [bundleKey, bundle] : m_bundles) {
+    for (const auto& [bundleKey, bundle] : *m_bundles) {
         if (bundleKey == key)
             return bundle.get();
     }
@@ -103,7 +99,7 @@ const BundleDescriptor* ContentDownloader::Bundle(BundleKey key) const
 std::vector<const BundleDescriptor*> ContentDownloader::Bundles() const
 {
     std::vector<const BundleDescriptor*> bundles;
-    for (const auto& entry : m_bundles)
+    for (const auto& entry : *m_bundles)
         bundles.push_back(entry.second.get());
     return bundles;
 }
@@ -155,7 +151,7 @@ engine::Routine ContentDownloader::FetchManifest()
 engine::Routine ContentDownloader::PrepareDownload(std::shared_ptr<const engine::AssetBundleManifest> manifest)
 {
     std::int64_t total = 0;
-    for (auto& entry : m_bundles) {
+    for (auto& entry : *m_bundles) {
         co_await entry.second->ProbeSize(manifest);
         total = AddSaturating(total, entry.second->downloadSize());
     }
@@ -185,7 +181,7 @@ engine::Routine ContentDownloader::DownloadAndLoadAll(std::shared_ptr<const engi
 {
     // One failed bundle does not stop the others; the player hears of all failures at the end.
     std::vector<const BundleDescriptor*> failed;
-    for (auto& entry : m_bundles) {
+    for (auto& entry : *m_bundles) {
         BundleDescriptor& bundle = *entry.second;
         if (bundle.isLoaded())
             continue;
@@ -208,14 +204,14 @@ void ContentDownloader::StartDownload(std::shared_ptr<const engine::AssetBundleM
 {
     DialogCloser(m_openDialog).Close();
     m_openDialog = nullptr;
-    if (m_loading.IsRunning() || m_allLoaded)
+    if (m_loading->IsRunning() || m_allLoaded)
         return;
     m_loading = StartCoroutine(DownloadAndLoadAll(std::move(manifest)));
 }
 
 DialogChoice ContentDownloader::DownloadChoice(std::string_view label)
 {
-    return {Text(label), [self = engine::Ref<ContentDownloader>(this), manifest = m_manifest] {
+    return {Text(label), [self = engine::Ref<ContentDownloader>(this), manifest = m_manifest.value] {
                 if (self)
                     self->StartDownload(manifest);
             }};

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "foundation/content/BundleCatalogue.h"
 #include "foundation/content/BundleDescriptor.h"
 #include "foundation/IDialogPresenter.h"
@@ -33,8 +34,6 @@ class DiskSpaceInfo;
 class ContentDownloader : public engine::Behaviour {
 public:
     ContentDownloader() = default;
-    // A prefab's copy starts without bundles and without its collaborators.
-    ContentDownloader(const ContentDownloader& other);
     ~ContentDownloader() override;
 
     // A prefab whose root carries a ContentDownloader; the container instantiates and injects it.
@@ -79,14 +78,14 @@ private:
     void ShowFailedBundles(const std::vector<const BundleDescriptor*>& failed);
     DialogChoice DownloadChoice(std::string_view label);
 
-    IDialogPresenter* m_dialogs = nullptr;
-    DiskSpaceInfo* m_diskSpace = nullptr;
-    ContentAddresses* m_addresses = nullptr;
-    engine::Ref<engine::Component> m_openDialog;
-    std::vector<std::pair<BundleKey, std::unique_ptr<BundleDescriptor>>> m_bundles;
-    std::shared_ptr<const engine::AssetBundleManifest> m_manifest;
-    engine::Coroutine m_loading;
-    bool m_allLoaded = false;
+    engine::Transient<IDialogPresenter*> m_dialogs;
+    engine::Transient<DiskSpaceInfo*> m_diskSpace;
+    engine::Transient<ContentAddresses*> m_addresses;
+    engine::Transient<engine::Ref<engine::Component>> m_openDialog;
+    engine::Transient<std::vector<std::pair<BundleKey, std::unique_ptr<BundleDescriptor>>>> m_bundles;
+    engine::Transient<std::shared_ptr<const engine::AssetBundleManifest>> m_manifest;
+    engine::Transient<engine::Coroutine> m_loading;
+    engine::Transient<bool> m_allLoaded;
 };
 
 template<typename T>

@@ -70,7 +70,8 @@ protected:
         EXPECT_TRUE(loaded) << error;
         if (loaded)
             scenario = std::move(*loaded);
-        scenario.Apply(game);
+        scenario.Apply(game, content.Url("/"));
+        scenario.Serve(content);
     }
 
     // The record for the servers, with the given changes; written to config.json.
@@ -136,9 +137,10 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
     std::vector<std::string> expected {std::string(TextConstants::MessageTypeWorld4),
         std::string(TextConstants::LoginType), std::string(TextConstants::MessageType),
         std::string(TextConstants::MessageTypeChat), std::string(TextConstants::MessageTypeLeave),
-        std::string(TextConstants::MessageTypeWorld2), std::string(TextConstants::MessageTypeTurn)};
+        std::string(TextConstants::MessageTypeWorld2), std::string(TextConstants::MessageTypeTurn),
+        std::string(TextConstants::MessageTypeInventory)};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send, the chat history and the duel";
+    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send, the chat history, the duel and the inventory";
     // The duel: its start answers the position report; a turn and the leave request are each
     // answered by a good reply and the states that follow.
     const auto repliesTo = [&](std::string_view type) {
@@ -221,19 +223,26 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     EXPECT_TRUE(Contains(printed, Line("sent: ") + std::string(TextConstants::MessageType))) << printed;
     EXPECT_TRUE(Contains(printed, Line("received: ") + std::string(TextConstants::MessageTypeChat) + " status=ok"))
         << printed;
-    const auto chatLines = [&](std::string_view text) {
+    const auto reported = [&](std::string_view kind, std::string_view text) {
         std::size_t count = 0;
-        for (std::size_t at = printed.find(Line("chat: ")); at != std::string::npos; at = printed.find(Line("chat: "), at + 1)) {
+        for (std::size_t at = printed.find(Line(kind)); at != std::string::npos; at = printed.find(Line(kind), at + 1)) {
             const std::size_t end = printed.find('\n', at);
             if (std::string_view(printed).substr(at, end - at).ends_with(text))
                 ++count;
         }
         return count;
     };
+    const auto chatLines = [&](std::string_view text) { return reported("chat: ", text); };
     EXPECT_EQ(chatLines("] The Guide: Welcome to the demo world!"), 1u) << printed;
     EXPECT_EQ(chatLines("] You: Hello from the demo!"), 1u) << "the own line shows once\n" << printed;
     EXPECT_EQ(chatLines("[12:05] Ann: Psst, meet me at the gate."), 1u) << printed;
     EXPECT_EQ(chatLines("[11:55] You: Hi Ann, are you around?"), 1u) << printed;
+    // The chat panel: the channel feed with the own line once, then the conversation with Ann.
+    const auto panelLines = [&](std::string_view text) { return reported("chat panel: ", text); };
+    EXPECT_EQ(panelLines("You: Hello from the demo!"), 1u) << printed;
+    EXPECT_EQ(panelLines("The Guide: Welcome to the demo world!"), 1u) << printed;
+    EXPECT_EQ(panelLines("] from Ann: Psst, meet me at the gate."), 1u) << printed;
+    EXPECT_EQ(panelLines("] to Ann: Hi Ann, are you around?"), 1u) << printed;
     EXPECT_TRUE(Contains(printed, Line("conversation: Ann"))) << printed;
     int historyRequests = 0;
     for (auto message : game.ReceivedRaw()) {
@@ -244,6 +253,25 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     }
     EXPECT_EQ(historyRequests, 4)
         << "entering the world asked for the history, then the private line and each opening of the chat";
+
+    // The inventory: opened, the sword dragged onto the hand slot (the equip request), and the
+    // refresh after it; the script waited for the refreshed header and for the sword's name in the
+    // details once the hand slot was clicked. The icons came from the content server.
+    std::vector<nlohmann::json> itemRequests;
+    for (auto message : game.ReceivedRaw()) {
+        support::Scramble(message.data, scenario.serverKey);
+        auto json = nlohmann::json::parse(message.Text(), nullptr, false);
+        const std::string type = json.is_object() ? json.value(std::string(TextConstants::MemberType), "") : "";
+        if (type == TextConstants::MessageTypeInventory || type == TextConstants::MessageTypeItems)
+            itemRequests.push_back(std::move(json));
+    }
+    // The duel that follows asks for the inventory again when it starts.
+    ASSERT_GE(itemRequests.size(), 3u) << printed;
+    EXPECT_EQ(itemRequests[0].value(std::string(TextConstants::MemberType), ""), TextConstants::MessageTypeInventory);
+    EXPECT_EQ(itemRequests[1].value(std::string(TextConstants::MemberType), ""), TextConstants::MessageTypeItems);
+    EXPECT_EQ(itemRequests[2].value(std::string(TextConstants::MemberType), ""), TextConstants::MessageTypeInventory);
+    EXPECT_EQ(itemRequests[1].value(std::string(TextConstants::MemberItem), ""), "101") << "the sword";
+    EXPECT_GE(content.RequestCount("/icons/sword.png"), 1u);
 
     // One duel round: the duel screen, the turn with the chosen moves against the rival, the
     // next round's log with its colour names made hex, and the leave request.

@@ -9,8 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CreateUIObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -86,6 +88,8 @@ TEST(InputScriptTest, RejectsBadLinesNamingTheLine)
         {"click A//B", "an empty path segment", "test.script:1: not a path of names and quoted labels: A//B"},
         {"click A/x\"7\"", "a label is a whole segment", "test.script:1: not a path of names and quoted labels: A/x\"7\""},
         {"quit now", "quit takes nothing", "test.script:1: too many arguments"},
+        {"drag A", "a drag needs where it ends", "test.script:1: this step needs an argument: drag"},
+        {"drag A B 2 3", "a drag takes two paths and a time-out", "test.script:1: too many arguments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -195,6 +199,31 @@ TEST_F(InputScriptRun, AClickWaitsForItsObjectToBecomeActive)
     button->gameObject().SetActive(true);
     EXPECT_EQ(Play(script), InputScript::Status::Finished);
     EXPECT_EQ(clicks, 1);
+}
+
+// Records what a drag delivers to its source and to what it was dropped on.
+class DragProbe : public engine::Behaviour,
+                  public engine::IBeginDragHandler,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler,
+                  public engine::IDropHandler {
+public:
+    std::vector<std::string> events;
+    void OnBeginDrag(engine::PointerEventData&) override { events.push_back("begin"); }
+    void OnDrag(engine::PointerEventData&) override { }
+    void OnEndDrag(engine::PointerEventData&) override { events.push_back("end"); }
+    void OnDrop(engine::PointerEventData& data) override { events.push_back("drop " + data.pointerDrag->name()); }
+};
+
+TEST_F(InputScriptRun, ADragPressesOnTheFirstObjectAndReleasesOnTheSecond)
+{
+    auto& source = button->gameObject().AddComponent<DragProbe>();
+    auto& target = field->gameObject().AddComponent<DragProbe>();
+    InputScript script = ParseOrFail("drag Panel/Confirm Panel/Field\nquit");
+    EXPECT_EQ(Play(script), InputScript::Status::Finished);
+    EXPECT_EQ(source.events, (std::vector<std::string> {"begin", "end"}));
+    EXPECT_EQ(target.events, std::vector<std::string> {"drop Confirm"});
+    EXPECT_EQ(clicks, 0) << "a drag is no click of the button it starts on";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/content/Texture2D.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/loop/Player.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "net/TextConstantsGate.h"
 #include "tests/net/FakeConnection.h"
 #include "tests/net/ShellFakes.h"
+#include "ui/panels/TextPanel.h"
 #include "ui/ports/IInventoryScreen.h"
 
 #include <gtest/gtest.h>
@@ -433,6 +435,30 @@ TEST_F(DuelScreenTest, TheLogShowsEveryRowOfTwoPartsWithItsColourTagsNormalised)
     EXPECT_EQ(screen->LogTextA->text(), "Ann: <color=#FF0000>hits</color> red\nBob: blocks\n");
     net.Receive(R"({"type":"battleState","status":"ok","battle":"b1"})");
     EXPECT_EQ(screen->LogTextA->text(), "") << "no rows clear the log";
+}
+
+TEST_F(DuelScreenTest, ThePanelFormOfTheLogReusesItsPanelsAndHidesTheRest)
+{
+    screen->LogPanelPrefab = ui::TextPanel::CreatePrefab().GetComponent<ui::TextPanel>();
+    engine::GameObject& parent = engine::GameObject::Create("LogPanels", &screen->transform());
+    screen->LogPanelParentA = &parent.AddComponent<engine::RectTransform>();
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < parent.transform().childCount(); ++i) {
+            auto* panel = parent.transform().GetChild(i).gameObject().GetComponent<ui::TextPanel>();
+            if (panel && panel->gameObject().activeSelf())
+                texts.push_back(panel->Text->text());
+        }
+        return texts;
+    };
+
+    screen->ShowLog({{"Ann", "one"}, {"Bob", "two"}, {"Cid", "<color=green>three</color>"}});
+    EXPECT_EQ(shown(), (std::vector<std::string> {"Ann: one", "Bob: two", "Cid: <color=#008000>three</color>"}));
+    EXPECT_FALSE(screen->LogTextA->gameObject().activeSelf()) << "the text form gives way";
+
+    screen->ShowLog({{"Dan", "four"}});
+    EXPECT_EQ(shown(), (std::vector<std::string> {"Dan: four"}));
+    EXPECT_EQ(parent.transform().childCount(), 3u) << "the panels are kept for the next lines";
 }
 
 TEST(ColorTagText, NamesInColourTagsBecomeHexAndOrdinaryWordsStay)

@@ -126,6 +126,17 @@ TEST_F(ServerConnectionLoopbackTest, SendsScrambledBinaryAndRaisesRepliesOnTheMa
     EXPECT_NE(raw[0].Text(), kKeepAlive) << "the bytes on the wire are scrambled";
 }
 
+TEST_F(ServerConnectionLoopbackTest, ScriptTurnsAnswerTheMessagesOfATypeInTurnTheLastOneRepeating)
+{
+    m_server.On("keepAlive").Reply(R"({"type":"a"})").NextTurn().Reply(R"({"type":"b"})").Reply(R"({"type":"c"})");
+    ConnectAndWait();
+    for (int i = 0; i < 3; ++i)
+        Connection().Send(kKeepAlive);
+    ASSERT_TRUE(Pump([this] { return m_received.size() == 5; }));
+    EXPECT_EQ(m_received, (std::vector<std::string> {R"({"type":"a"})", R"({"type":"b"})", R"({"type":"c"})",
+                              R"({"type":"b"})", R"({"type":"c"})"}));
+}
+
 TEST_F(ServerConnectionLoopbackTest, FragmentedLargeEmptyAndInvalidMessagesArrive)
 {
     ConnectAndWait();

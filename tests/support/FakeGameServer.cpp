@@ -3,6 +3,7 @@
 #include "foundation/settings/TextConstantsSettings.h"
 #include "net/TextConstantsNet.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <condition_variable>
@@ -121,6 +122,20 @@ std::string FakeGameServer::Peer::Unscramble(std::vector<std::uint8_t> bytes)
     return std::string(bytes.begin(), bytes.end());
 }
 
+FakeGameServer::Script& FakeGameServer::Script::NextTurn()
+{
+    m_turnStarts.push_back(m_steps.size());
+    return *this;
+}
+
+std::vector<std::function<void(FakeGameServer::Peer&)>> FakeGameServer::Script::TakeTurn()
+{
+    const std::size_t turn = std::min(m_played++, m_turnStarts.size());
+    const std::size_t begin = turn == 0 ? 0 : m_turnStarts[turn - 1];
+    const std::size_t end = turn < m_turnStarts.size() ? m_turnStarts[turn] : m_steps.size();
+    return {m_steps.begin() + static_cast<std::ptrdiff_t>(begin), m_steps.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
 FakeGameServer::Script& FakeGameServer::Script::Reply(std::string text)
 {
     m_steps.push_back([text = std::move(text)](Peer& peer) { peer.Send(text); });
@@ -237,7 +252,7 @@ private:
             m_texts.push_back(text);
             const auto script = m_scripts.find(TypeOf(text));
             if (script != m_scripts.end())
-                steps = script->second.m_steps;
+                steps = script->second.TakeTurn();
             handler = m_handler;
         }
         m_changed.notify_all();

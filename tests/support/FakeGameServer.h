@@ -68,18 +68,27 @@ public:
         std::string m_keyText;
     };
 
-    // The steps run, in order, when a message of one type arrives.
+    // The steps run, in order, when a message of one type arrives. NextTurn splits them into
+    // turns: the n-th message of the type runs the n-th turn, and the last turn runs again for
+    // every message after it.
     class Script {
     public:
         Script& Reply(std::string text);
         Script& SwitchKey(std::string keyText);
         Script& Close(int status, std::string reason = {});
         Script& Drop();
+        Script& NextTurn();
 
     private:
         friend class FakeGameServer;
         friend class FakeGameServer::Impl;
+        // The steps of the turn this message plays; counts the message.
+        std::vector<std::function<void(Peer&)>> TakeTurn();
+
         std::vector<std::function<void(Peer&)>> m_steps;
+        // Where each turn after the first begins in m_steps.
+        std::vector<std::size_t> m_turnStarts;
+        std::size_t m_played = 0;
     };
 
     using MessageHandler = std::function<void(Peer&, const std::string& text)>;
