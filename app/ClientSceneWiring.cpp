@@ -54,8 +54,17 @@
 #include "ui/panels/WorldActionPanel.h"
 #include "ui/panels/WorldHud.h"
 #include "ui/screens/WorldPanelScreen.h"
+#include "world/AreaFollower.h"
 #include "world/CameraRig.h"
+#include "world/CharacterViewFactory.h"
+#include "world/IWorldObjectViewFactory.h"
+#include "world/IWorldPath.h"
+#include "world/ModePanel.h"
+#include "world/TextConstantsWorld.h"
+#include "world/ToggleObjectManager.h"
 #include "world/WorldController.h"
+#include "world/WorldInput.h"
+#include "world/WorldRoutineHost.h"
 
 namespace app {
 
@@ -149,7 +158,24 @@ void ClientSceneWiring::LinkWorldScreens()
     screens.requestB = &c.Resolve<ui::ExclusivePanelScreen5>();
     screens.loading = &c.Resolve<ui::PairOverlayScreen>();
     screens.error = &c.Resolve<ui::BlankPanelScreen>();
-    c.Resolve<world::WorldController>().SetScreens(screens);
+    auto& controller = c.Resolve<world::WorldController>();
+    controller.SetScreens(screens);
+
+    world::WorldParts parts;
+    parts.units = &c.Resolve<world::CharacterViewFactory>();
+    parts.views = &c.Resolve<world::IWorldObjectViewFactory>();
+    parts.camera = &c.Resolve<world::CameraRig>();
+    parts.input = c.TryResolve<world::WorldInput>();
+    parts.actionPanel = &c.Resolve<ui::WorldActionPanel>();
+    parts.path = c.TryResolve<world::IWorldPath>();
+    const std::string_view followerIds[] = {
+        TextConstants::WorldAnchorId1, TextConstants::WorldAnchorId2, TextConstants::WorldAnchorId3};
+    for (std::size_t i = 0; i < parts.followers.size(); ++i)
+        parts.followers[i] = c.TryResolve<world::AreaFollower>(followerIds[i]);
+    parts.toggles = c.TryResolve<world::ToggleObjectManager>();
+    parts.modePanel = c.TryResolve<world::ModePanel>();
+    parts.routineHost = c.TryResolve<world::WorldRoutineHost>();
+    controller.SetParts(parts);
 }
 
 } // namespace app
