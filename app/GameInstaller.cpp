@@ -10,6 +10,8 @@
 #include "battle/BoardView2D.h"
 #include "board/BattleOptions.h"
 #include "board/BoardController.h"
+#include "world/CharacterViewFactory.h"
+#include "world/TimedEffectFactory.h"
 #include "board/CameraLayerSwitcher.h"
 #include "chat/ChatService.h"
 #include "engine/core/GameObject.h"

@@ -19,6 +19,7 @@
 #include "foundation/text/CompositeFormat.h"
 #include "net/BattleRequestGate.h"
 #include "ui/ports/IInputShortcuts.h"
+#include "world/CharacterView.h"
 
 #include <algorithm>
 #include <array>
@@ -67,9 +68,11 @@ engine::GameObject& BoardController::CreatePrefab()
     return root;
 }
 
-void BoardController::Construct(net::BattleRequestGate& gate, engine::Lazy<ui::IInputShortcuts> clicks)
+void BoardController::Construct(net::BattleRequestGate& gate, engine::Lazy<ui::IInputShortcuts> clicks,
+    world::CharacterViewFactory* units, world::TimedEffectFactory* effects)
 {
     m_gate = &gate;
+    SetFactories(units, effects);
     m_clicks = [clicks] { return &clicks.get(); };
 }
 
@@ -170,9 +173,11 @@ void BoardController::SetRunning(bool on)
 void BoardController::ClearBoard()
 {
     ClearSelectionMarker();
+    RemoveAllUnits();
     DestroyTags(m_objects);
     m_objectCells.clear();
     DestroyTags(m_marks);
+    m_nameCache.clear();
     if (gridBuilder)
         gridBuilder->Clear();
     DestroyBoardModel();
@@ -207,8 +212,10 @@ void BoardController::ApplyState(const BoardState& state)
         ClearSelectionMarker();
         gridBuilder->Build(state.Columns, state.Rows);
     }
+    PlaceUnits(state.Units);
     PlaceObjects(state);
     PlaceMarks(state);
+    ColourOccupiedCells(state.Units);
     RefreshCameraFraming();
     if (markerCell)
         RestoreSelectionMarker(*markerCell);
@@ -391,6 +398,16 @@ void BoardController::HandleHits(const std::vector<engine::Transform*>& hits)
         return;
     // The first pass that finds something wins, even over a nearer hit of a later pass.
     for (engine::Transform* hit : hits) {
+        auto* view = hit ? hit->GetComponentInParent<world::CharacterView>() : nullptr;
+        const BoardUnitEntry* entry = view ? UnitEntry(*view) : nullptr;
+        if (entry) {
+            m_selectedUnitId = entry->Id;
+            const BoardUnitEntry selected = *entry;
+            m_gate->SelectUnit(&selected);
+            return;
+        }
+    }
+    for (engine::Transform* hit : hits) {
         if (!hit)
             continue;
         if (auto* tag = hit->GetComponent<BoardCellTag>()) {
@@ -433,7 +450,14 @@ void BoardController::HandleTileClick(BoardCell* tile)
         m_selectionMarker = SpawnSelectionMarker(*tile);
 }
 
-bool BoardController::IsCellOccupied(engine::Vector2Int cell) const { return m_objectCells.contains(cell); }
+bool BoardController::IsCellOccupied(engine::Vector2Int cell) const
+{
+    if (m_objectCells.contains(cell))
+        return true;
+    return std::ranges::any_of(m_unitEntries, [cell](const auto& pair) {
+        return pair.second.X == cell.x && pair.second.Y == cell.y;
+    });
+}
 
 BoardCellTag* BoardController::SpawnSelectionMarker(const BoardCell& tile)
 {
@@ -494,6 +518,19 @@ void BoardController::AttachHandlers()
             if (self)
                 self->OnStateReceived(text);
         });
+        m_gateSubscriptions += m_gate->UnitSelected.Add([self](const net::BoardUnit& unit) {
+            if (self)
+                self->OnUnitSelected(unit);
+        });
+        m_gateSubscriptions += m_gate->PairReceived.Add([self](const std::string& actor, const std::string& target) {
+            if (self)
+                self->OnUnitAction(actor, target);
+        });
+        m_gateSubscriptions
+            += m_gate->MoveReceived.Add([self](const std::string& id, engine::Vector2Int from, engine::Vector2Int to) {
+                   if (self)
+                       self->OnUnitMove(id, from, to);
+               });
     }
     ui::IInputShortcuts* clicks = m_clicks && m_clickSubscriptions.Empty() ? m_clicks() : nullptr;
     if (clicks) {

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transient.h"
 #include "engine/di/Lazy.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2Int.h"
@@ -17,9 +18,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -37,11 +40,25 @@ namespace ui {
 class IInputShortcuts;
 }
 
+namespace world {
+class CharacterView;
+class CharacterViewFactory;
+class TimedEffect;
+class TimedEffectFactory;
+} // namespace world
+
 namespace board {
 
 class BoardCameraController;
 class BoardCell;
 class BoardGridBuilder;
+class EquipmentPlacementTable;
+
+// The local player as the board sees it: its unit's id and the side flag its model is made with.
+struct LocalPlayerRecord {
+    std::string UnitId;
+    bool ModelListFlag = true;
+};
 
 // Told when the board stops.
 class IBoardStopListener {
@@ -81,14 +98,32 @@ public:
     // Shown on a clicked free tile; a click on it sends the cell's action.
     engine::Ref<engine::GameObject> selectionMarkerPrefab;
     bool walkSnapsToGround = true;
+    engine::Ref<EquipmentPlacementTable> equipmentTable;
+    // Parent of the unit markers; each unit's own when unset.
+    engine::Ref<engine::Transform> markerParent;
+    LocalPlayerRecord localPlayer;
+
+    // Unit models: scale and collider factors.
+    static constexpr float UnitLocalScale = 0.5f;
+    static constexpr int SmallUnitType = 6;
+    static constexpr float SmallUnitFactor = 0.5f;
+    static constexpr float CapsuleRadiusFactor = 1.85f;
+    static constexpr float CapsuleHeightFactor = 1.25f;
+    static constexpr float DefeatFallbackSeconds = 3.0f;
+    static constexpr float DefeatExtraSeconds = 0.25f;
+    static constexpr float DefeatHoldSeconds = 1.0f;
+    // Taken off the distance of the local player's other units, so that the avatar loses ties.
+    static constexpr float OwnUnitTieBreak = 0.01f;
 
     // A controller on the board layer with a grid builder and its board camera as a child.
     static engine::GameObject& CreatePrefab();
 
     // The click source is resolved when the board first runs (it depends on the screens, which
     // depend on the board).
-    void Construct(net::BattleRequestGate& gate, engine::Lazy<ui::IInputShortcuts> clicks);
+    void Construct(net::BattleRequestGate& gate, engine::Lazy<ui::IInputShortcuts> clicks,
+        world::CharacterViewFactory* units, world::TimedEffectFactory* effects);
     void SetGate(net::BattleRequestGate* gate) { m_gate = gate; }
+    void SetFactories(world::CharacterViewFactory* units, world::TimedEffectFactory* effects);
     void SetClickSource(ui::IInputShortcuts* clicks);
     void SetStopListener(IBoardStopListener* listener) { m_stopListener = listener; }
 
@@ -114,6 +149,25 @@ public:
     void HandleHits(const std::vector<engine::Transform*>& hits);
     void HandleTileClick(BoardCell* tile);
     bool IsCellOccupied(engine::Vector2Int cell) const;
+
+    // Units: one view per unit entry of the state.
+    void PlaceUnits(const std::optional<std::vector<BoardUnitEntry>>& entries);
+    world::CharacterView& SpawnUnit(const BoardUnitEntry& entry, engine::Vector3 position);
+    void ColourOccupiedCells(const std::optional<std::vector<BoardUnitEntry>>& entries);
+    void RemoveUnit(const std::string& id, bool animated);
+    void RemoveAllUnits();
+    void OnUnitSelected(const net::BoardUnit& unit);
+    void OnUnitAction(const std::string& actorId, const std::string& targetId);
+    void OnUnitMove(const std::string& id, engine::Vector2Int from, engine::Vector2Int to);
+    void FaceNearestOpponent(world::CharacterView& view);
+    bool TryGetNearestOpponentPosition(const world::CharacterView& view, engine::Vector3& position) const;
+    static bool AreOpponents(const BoardUnitEntry& a, const BoardUnitEntry& b);
+    static bool IsOwnedBy(const BoardUnitEntry& entry, const std::string& playerId);
+    world::CharacterView* UnitView(const std::string& id) const;
+    const BoardUnitEntry* UnitEntry(const world::CharacterView& view) const;
+    std::optional<engine::Vector2Int> UnitCell(const std::string& id) const;
+    std::size_t UnitCount() const { return m_unitsById.size(); }
+    world::TimedEffect* UnitEffect(const std::string& id, bool second) const;
 
     engine::GameObject* ObjectPrefab(std::uint8_t kind) const;
     engine::GameObject* MarkPrefab() const;
@@ -144,6 +198,13 @@ private:
     void RestoreSelectionMarker(engine::Vector2Int cell);
     void ClearSelectionMarker();
     void OnStateReceived(const std::string& text);
+    void MoveUnitTo(const std::string& id, world::CharacterView& view, engine::Vector2Int cell, engine::Vector3 position);
+    void RemoveMissingUnits(const std::set<std::string>& present);
+    void UpdateUnitEffects(world::CharacterView& view, const BoardUnitEntry& entry);
+    void UpdateEffect(world::CharacterView* view, const std::string& id, bool wanted, bool second);
+    void UpdateUnitMarker(world::CharacterView& view, const BoardUnitEntry& entry);
+    void PlayDefeat(world::CharacterView& view);
+    const world::CharacterView* NearestOpponent(const world::CharacterView& view) const;
 
     net::BattleRequestGate* m_gate = nullptr;
     std::function<ui::IInputShortcuts*()> m_clicks;
@@ -159,6 +220,16 @@ private:
     std::vector<engine::Ref<BoardCellTag>> m_objects;
     std::vector<engine::Ref<BoardCellTag>> m_marks;
     std::set<engine::Vector2Int, CellOrder> m_objectCells;
+    world::CharacterViewFactory* m_unitFactory = nullptr;
+    world::TimedEffectFactory* m_effectFactory = nullptr;
+    std::map<std::string, engine::Ref<world::CharacterView>> m_unitsById;
+    std::map<std::string, engine::Vector2Int> m_unitCells;
+    std::map<std::string, engine::Ref<world::TimedEffect>> m_effectsA;
+    std::map<std::string, engine::Ref<world::TimedEffect>> m_effectsB;
+    // Keyed by the view's instance id.
+    std::unordered_map<int, BoardUnitEntry> m_unitEntries;
+    engine::Transient<std::unordered_map<int, engine::Subscription>> m_commandWatchers;
+    std::map<std::string, int> m_nameCache;
 };
 
 } // namespace board

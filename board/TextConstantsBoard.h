@@ -106,6 +106,22 @@ inline constexpr std::string_view BoundsExcludedPrefixH = "Hidden_";
 inline constexpr std::string_view BoardModelObjectName = "BoardModel";
 inline constexpr std::string_view SelectionMarkerName = "SelectionMarker";
 inline constexpr std::string_view BoardFallbackObjectName = "BoardObject";
+// The unit marker's objects.
+inline constexpr std::string_view MarkerRootName = "UnitMarker";
+inline constexpr std::string_view MarkerBackgroundName = "MarkerBackground";
+inline constexpr std::string_view MarkerFillName = "MarkerFill";
+inline constexpr std::string_view MarkerIconName = "MarkerIcon";
+// Participant display names that never show the marker icon.
+inline constexpr std::string_view ParticipantNamePattern = "^(?:[Bb]ot|[Gg]uest)[ _-]?[0-9]*$";
+// What the board did with a reported action (written with the actor and target ids).
+inline constexpr std::string_view PairLogEmptyIds = "board action: an id is empty";
+inline constexpr std::string_view PairLogActorMissing = "board action: no such actor";
+inline constexpr std::string_view PairLogNoTarget = "board action: no target and no opponent";
+inline constexpr std::string_view PairLogActionPrefix = "board action: played towards ";
+inline constexpr std::string_view PairLogTargetFound = "the target";
+inline constexpr std::string_view PairLogNearestFound = "the nearest opponent";
+inline constexpr std::string_view UnitEffectKeyA = "UnitGlow";
+inline constexpr std::string_view UnitEffectKeyB = "UnitShield";
 inline constexpr std::string_view BoardCellOffGrid = "[Board] not on the grid, skipped: ";
 
 } // namespace TextConstants
