@@ -24,21 +24,15 @@ namespace {
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 
-// A folder of its own for the run, made on first use and removed at exit. Saving syncs the
-// file to disk; on a memory file system that costs nothing.
+// The scratch folder that run_fuzzer.sh makes and removes (a folder in the working directory
+// when run by hand).
 const fs::path& Folder()
 {
     static const fs::path folder = [] {
-        std::error_code error;
-        const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "prefs_fuzzer.XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(Folder(), ignored);
-        });
-        return fs::path(pattern);
+        const char* scratch = std::getenv("FUZZ_SCRATCH_DIR");
+        fs::path path = scratch && *scratch ? fs::path(scratch) : fs::current_path() / "prefs_scratch";
+        fs::create_directories(path);
+        return path;
     }();
     return folder;
 }

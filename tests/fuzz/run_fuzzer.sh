@@ -49,6 +49,14 @@ done
 # shellcheck disable=SC2086
 $cxx -fsanitize=fuzzer,address,undefined -Wl,--gc-sections -Wl,-z,start-stop-gc $objects $libraries -o "$out_dir/$name"
 
+# A scratch folder for targets that write files, on a memory file system when there is one (a
+# file synced to disk costs milliseconds there, nothing here), removed when the run ends.
+scratch_base=/dev/shm
+[ -d "$scratch_base" ] && [ -w "$scratch_base" ] || scratch_base=${TMPDIR:-/tmp}
+FUZZ_SCRATCH_DIR=$(mktemp -d "$scratch_base/${name}_fuzzer.XXXXXX")
+export FUZZ_SCRATCH_DIR
+trap 'rm -rf "$FUZZ_SCRATCH_DIR"' EXIT
+
 # New inputs go to the build folder's corpus; the committed seeds are only read.
 UBSAN_OPTIONS=print_stacktrace=1 "$out_dir/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$out_dir/" -print_final_stats=1 "$out_dir/corpus" "$source_dir/tests/fuzz/corpus/$name"
