@@ -69,4 +69,14 @@ inline constexpr std::string_view BoardOffsetSummaryFormat
     = "{0} offset-row grid {1} x {2} at ({3}, {4}): {5} of {6} covered, {7} cells, odd origin row {8}";
 inline constexpr std::string_view FitScaleFailedFormat = "{0} the layout's free area is unknown: scale {1}";
 
+// The unit board view: the state members it reads besides the gate's, and its log lines.
+inline constexpr std::string_view BoardStateColumnsMember = "columns";
+inline constexpr std::string_view BoardStateRowsMember = "rows";
+inline constexpr std::string_view BoardStateObjectsMember = "objects";
+inline constexpr std::string_view UnitBoardStateUnreadableLog = "[UnitBoardView] unreadable battle state: ";
+inline constexpr std::string_view UnitBoardTooLargeFormat = "[UnitBoardView] a board of {0} x {1} is too large to show";
+inline constexpr std::string_view UnitBoardObjectClickedFormat = "[UnitBoardView] board object at ({0}, {1})";
+// The effect of a unit with status 1.
+inline constexpr std::string_view UnitEffectKeyA = "UnitEffectA";
+
 } // namespace TextConstants
