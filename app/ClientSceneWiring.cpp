@@ -45,6 +45,8 @@
 #include "ui/panels/ServerPanel.h"
 #include "ui/screens/ServerPanelScreen.h"
 #include "ui/screens/SingleOverlayScreen.h"
+#include "ui/panels/ItemListView.h"
+#include "ui/panels/LogViewPanel.h"
 #include "ui/panels/TextPanel.h"
 #include "ui/panels/TimedFillBar.h"
 #include "ui/panels/WorldActionPanel.h"
@@ -96,6 +98,7 @@ void ClientSceneWiring::LinkPanels()
     hud.CompassSource = &c.Resolve<world::CameraRig>();
 
     c.Resolve<ui::ChatScreenPanel>().MessageList = &c.Resolve<ui::ScrollListPanel>();
+    c.Resolve<ui::LogViewPanel>().ReturnScreen = &world;
     c.Resolve<items::InventoryScreen>().CoroutineHost = engine::Ref<engine::Behaviour>(&c.Resolve<CoroutineHost>());
 
     auto& loading = c.Resolve<ui::LoadingStatusView>();
@@ -112,7 +115,7 @@ void ClientSceneWiring::HidePanels()
         &c.Resolve<ui::GameParametersPanel>(), &c.Resolve<items::InventoryScreen>(), &c.Resolve<battle::MatchScreen>(),
         &c.Resolve<ui::GraphicsSettingsPanel>(), &c.Resolve<ui::ReplyListPanel>(), &c.Resolve<ui::MessagePanel>(),
         &c.Resolve<ui::ServerPanel>(), &c.Resolve<ui::ScrollListPanel>(), &c.Resolve<ui::WorldActionPanel>(),
-        &c.Resolve<ui::TextPanel>(), &c.Resolve<ui::RecordDetailPanel>(), &c.Resolve<ui::LoadingStatusView>(),
+        &c.Resolve<ui::TextPanel>(), &c.Resolve<ui::ItemListView>(), &c.Resolve<ui::LogViewPanel>(), &c.Resolve<ui::RecordDetailPanel>(), &c.Resolve<ui::LoadingStatusView>(),
         &c.Resolve<ui::TimedFillBar>()};
     for (const engine::Component* panel : panels)
         panel->gameObject().SetActive(false);

@@ -18,6 +18,8 @@
 #include "ui/panels/ScrollListPanel.h"
 #include "ui/panels/ServerPanel.h"
 #include "ui/prefabs/ShellPrefabs.h"
+#include "ui/panels/ItemListView.h"
+#include "ui/panels/LogViewPanel.h"
 #include "ui/panels/TextPanel.h"
 #include "ui/panels/WorldActionPanel.h"
 #include "ui/panels/WorldHud.h"
@@ -52,6 +54,8 @@ SceneAssets SceneAssets::Build()
     panels.scrollList = &ui::ScrollListPanel::CreatePrefab();
     panels.action = &ui::WorldActionPanel::CreatePrefab();
     panels.text = &ui::TextPanel::CreatePrefab();
+    panels.itemList = &ui::ItemListView::CreatePrefab();
+    panels.logView = &ui::LogViewPanel::CreatePrefab();
     panels.detail = &ui::RecordDetailPanel::CreatePrefab();
     panels.loading = &ui::ShellPrefabs::BuildLoadingStatusView();
     panels.fillBar = &ui::ShellPrefabs::BuildTimedFillBar();

@@ -45,6 +45,8 @@ struct SceneAssets {
         engine::Ref<engine::GameObject> scrollList;
         engine::Ref<engine::GameObject> action;
         engine::Ref<engine::GameObject> text;
+        engine::Ref<engine::GameObject> itemList;
+        engine::Ref<engine::GameObject> logView;
         engine::Ref<engine::GameObject> detail;
         engine::Ref<engine::GameObject> loading;
         engine::Ref<engine::GameObject> fillBar;

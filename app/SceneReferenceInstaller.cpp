@@ -46,6 +46,8 @@
 #include "ui/screens/ScreenSwitcher.h"
 #include "ui/panels/ScrollListPanel.h"
 #include "ui/panels/ServerPanel.h"
+#include "ui/panels/ItemListView.h"
+#include "ui/panels/LogViewPanel.h"
 #include "ui/panels/TextPanel.h"
 #include "ui/panels/TimedFillBar.h"
 #include "ui/panels/WorldActionPanel.h"
@@ -103,6 +105,8 @@ void SceneReferenceInstaller::InstallBindings(Container& container)
     BindPanel<ui::ScrollListPanel, ui::IScrollListPanel>(container, panels.scrollList, m_canvas);
     BindPanel<ui::WorldActionPanel>(container, panels.action, m_canvas);
     BindPanel<ui::TextPanel>(container, panels.text, m_canvas);
+    BindPanel<ui::ItemListView>(container, panels.itemList, m_canvas);
+    BindPanel<ui::LogViewPanel>(container, panels.logView, m_canvas);
     BindPanel<ui::RecordDetailPanel>(container, panels.detail, m_canvas);
     BindPanel<ui::LoadingStatusView>(container, panels.loading, m_canvas);
     BindPanel<ui::TimedFillBar>(container, panels.fillBar, m_canvas);

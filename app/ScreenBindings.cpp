@@ -40,6 +40,8 @@
 #include "ui/screens/ServerPanelScreen.h"
 #include "ui/screens/SingleOverlayScreen.h"
 #include "ui/screens/SwapPanelScreen.h"
+#include "ui/panels/ItemListView.h"
+#include "ui/panels/LogViewPanel.h"
 #include "ui/panels/TextPanel.h"
 #include "ui/panels/TimedFillBar.h"
 #include "ui/panels/WorldHud.h"
@@ -115,6 +117,8 @@ void RegisterScreenPanels(Container& c)
     panels.Register(c.Resolve<ui::IServerPanel>());
     panels.Register(c.Resolve<ui::GraphicsSettingsPanel>());
     panels.Register(c.Resolve<ui::TextPanel>());
+    panels.Register(c.Resolve<ui::ItemListView>());
+    panels.Register(c.Resolve<ui::LogViewPanel>());
     // The screens switch the record detail's object only; its own show (which asks the server) is
     // the panel's business.
     panels.Register(ui::PanelKeyOf<ui::RecordDetailPanel>(), ui::PanelSwitch::Generic(c.Resolve<ui::RecordDetailPanel>()));
