@@ -1,14 +1,21 @@
 #pragma once
 
+#include "board/BoardGridMath.h"
+
 #include "engine/core/Behaviour.h"
-#include "engine/math/Vector2Int.h"
 
 namespace board {
 
-// Marks a board object standing on a cell, so that a click on it finds its cell.
+// The packed cell of a board object, a cell mark or the selection marker.
 class BoardCellTag : public engine::Behaviour {
 public:
-    engine::Vector2Int cell;
+    CellKey cell = 0;
+};
+
+// A cell that takes an action when clicked: a click on it sends the cell's action at once.
+class BoardActionTarget : public engine::Behaviour {
+public:
+    CellKey cell = 0;
 };
 
 } // namespace board

@@ -1,6 +1,5 @@
 #include "board/UnitBoardView.h"
 
-#include "board/BoardActionTarget.h"
 #include "board/BoardCell.h"
 #include "board/BoardCellTag.h"
 #include "board/BoardOrbitCamera.h"
@@ -33,6 +32,8 @@ namespace {
 // The unit type whose capsule is halved.
 constexpr int SmallUnitType = 6;
 
+engine::Vector2Int CellOf(const BoardUnitEntry& entry) { return { entry.X, entry.Y }; }
+
 template<typename T>
 T* ComponentOnHit(const engine::RaycastHit& hit)
 {
@@ -53,7 +54,7 @@ void UnitBoardView::Inject(
         m_subscriptions += m_gate->StateReceived.Add([self](const net::BoardStateMessage&, const std::string& text) {
             if (!self)
                 return;
-            if (const auto state = UnitBoardState::Read(text))
+            if (const auto state = BoardState::Read(text))
                 self->OnBoardState(*state);
         });
     }
@@ -65,12 +66,12 @@ void UnitBoardView::Inject(
     }
 }
 
-void UnitBoardView::OnBoardState(const UnitBoardState& state)
+void UnitBoardView::OnBoardState(const BoardState& state)
 {
     ClearActionTarget();
     BuildCells(state.Columns, state.Rows);
-    PlaceUnits(state.Units);
-    PlaceObjects(state.Objects);
+    PlaceUnits(state.Units.value_or(std::vector<BoardUnitEntry> {}));
+    PlaceObjects(state.Objects.value_or(std::vector<BoardObjectEntry> {}));
 }
 
 void UnitBoardView::BuildCells(int width, int height)
@@ -105,11 +106,11 @@ void UnitBoardView::BuildCells(int width, int height)
     boardRoot->SetLocalPosition(sum * (-1.0f / static_cast<float>(static_cast<long long>(width) * height)));
 }
 
-void UnitBoardView::PlaceUnits(const std::vector<UnitBoardEntry>& entries)
+void UnitBoardView::PlaceUnits(const std::vector<BoardUnitEntry>& entries)
 {
     std::map<std::string, engine::Vector2Int> oldCells;
     for (auto& [view, entry] : m_units) {
-        oldCells[entry.Id] = entry.Cell();
+        oldCells[entry.Id] = CellOf(entry);
         if (view)
             engine::Object::Destroy(view->gameObject());
     }
@@ -118,9 +119,9 @@ void UnitBoardView::PlaceUnits(const std::vector<UnitBoardEntry>& entries)
         return;
 
     std::optional<std::size_t> selected;
-    for (const UnitBoardEntry& entry : entries) {
+    for (const BoardUnitEntry& entry : entries) {
         // A unit off the board's cells has nowhere to stand.
-        BoardCell* cell = FindCell(entry.Cell());
+        BoardCell* cell = FindCell(CellOf(entry));
         if (!cell)
             continue;
         world::CharacterView& view = m_unitFactory->Create(entry.Type, entry.Variant, true);
@@ -169,7 +170,7 @@ void UnitBoardView::ShowEffect(world::CharacterView& view)
             = engine::Ref<engine::SkinnedMeshRenderer>(view.GetComponentInChildren<engine::SkinnedMeshRenderer>());
 }
 
-void UnitBoardView::PlaceObjects(const std::vector<engine::Vector2Int>& cells)
+void UnitBoardView::PlaceObjects(const std::vector<BoardObjectEntry>& entries)
 {
     for (auto& tag : m_objects) {
         if (tag)
@@ -178,13 +179,14 @@ void UnitBoardView::PlaceObjects(const std::vector<engine::Vector2Int>& cells)
     m_objects.clear();
     if (!objectPrefab || !boardRoot)
         return;
-    for (engine::Vector2Int at : cells) {
+    for (const BoardObjectEntry& entry : entries) {
+        const engine::Vector2Int at { entry.X, entry.Y };
         BoardCell* cell = FindCell(at);
         if (!cell)
             continue;
         BoardCellTag& tag = engine::GameObject::Instantiate(*objectPrefab, boardRoot.get());
         tag.transform().SetLocalPosition(cell->transform().localPosition());
-        tag.cell = at;
+        tag.cell = BoardGridMath::Pack(at);
         m_objects.emplace_back(&tag);
     }
 }
@@ -197,10 +199,11 @@ void UnitBoardView::HandleClick(engine::Vector3 screenPosition)
         = engine::Physics::RaycastAll(orbitCamera->viewCamera->ScreenPointToRay({ screenPosition.x, screenPosition.y, 0.0f }));
     for (const engine::RaycastHit& hit : hits) {
         if (auto* tag = ComponentOnHit<BoardCellTag>(hit)) {
+            const engine::Vector2Int cell = BoardGridMath::Unpack(tag->cell);
             engine::Debug::Log(CompositeFormat::Format(
-                TextConstants::UnitBoardObjectClickedFormat, { std::to_string(tag->cell.x), std::to_string(tag->cell.y) }));
+                TextConstants::UnitBoardObjectClickedFormat, { std::to_string(cell.x), std::to_string(cell.y) }));
             if (m_gate)
-                m_gate->AnswerCellCommand(tag->cell);
+                m_gate->AnswerCellCommand(cell);
             return;
         }
     }
@@ -212,7 +215,7 @@ void UnitBoardView::HandleClick(engine::Vector3 screenPosition)
     }
     for (const engine::RaycastHit& hit : hits) {
         if (auto* target = ComponentOnHit<BoardActionTarget>(hit)) {
-            const engine::Vector2Int cell = target->cell;
+            const engine::Vector2Int cell = BoardGridMath::Unpack(target->cell);
             ClearActionTarget();
             if (m_gate)
                 m_gate->SendCellAction(cell);
@@ -230,7 +233,7 @@ void UnitBoardView::HandleClick(engine::Vector3 screenPosition)
 void UnitBoardView::SelectUnit(const world::CharacterView& view)
 {
     // A model that is not one of the board's units selects nothing.
-    const UnitBoardEntry* entry = EntryOf(view);
+    const BoardUnitEntry* entry = EntryOf(view);
     if (!entry)
         return;
     m_selectedUnitId = view.Id();
@@ -248,7 +251,7 @@ void UnitBoardView::HandleCellClick(const BoardCell& cell)
         return;
     BoardActionTarget& target = engine::GameObject::Instantiate(*actionTargetPrefab, boardRoot.get());
     target.transform().SetPosition(at->transform().position());
-    target.cell = cell.cell;
+    target.cell = BoardGridMath::Pack(cell.cell);
     m_actionTarget = engine::Ref<BoardActionTarget>(&target);
 }
 
@@ -275,7 +278,7 @@ std::vector<world::CharacterView*> UnitBoardView::Units() const
 
 BoardActionTarget* UnitBoardView::ActionTarget() const { return m_actionTarget.get(); }
 
-const UnitBoardEntry* UnitBoardView::EntryOf(const world::CharacterView& view) const
+const BoardUnitEntry* UnitBoardView::EntryOf(const world::CharacterView& view) const
 {
     for (const auto& [unit, entry] : m_units) {
         if (unit.get() == &view)
@@ -287,11 +290,11 @@ const UnitBoardEntry* UnitBoardView::EntryOf(const world::CharacterView& view) c
 bool UnitBoardView::IsTaken(engine::Vector2Int cell) const
 {
     for (const auto& [view, entry] : m_units) {
-        if (entry.Cell() == cell)
+        if (CellOf(entry) == cell)
             return true;
     }
     for (const auto& tag : m_objects) {
-        if (tag && tag->cell == cell)
+        if (tag && tag->cell == BoardGridMath::Pack(cell))
             return true;
     }
     return false;

@@ -1,4 +1,3 @@
-#include "board/BoardActionTarget.h"
 #include "board/BoardCell.h"
 #include "board/BoardCellTag.h"
 #include "board/BoardOrbitCamera.h"
