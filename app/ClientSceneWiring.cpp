@@ -10,6 +10,7 @@
 #include "foundation/content/IRemoteImageLoader.h"
 #include "items/InventoryScreen.h"
 #include "net/ServerConnection.h"
+#include "ui/panels/ButtonGridMenu.h"
 #include "ui/screens/BlankPanelScreen.h"
 #include "ui/screens/CallbackPanelScreen.h"
 #include "ui/panels/ChatPanel.h"
@@ -42,6 +43,7 @@
 #include "ui/screens/ScreenNavigator.h"
 #include "ui/screens/ScreenSwitcher.h"
 #include "ui/panels/ScrollListPanel.h"
+#include "ui/panels/ServerMenuPanel.h"
 #include "ui/panels/ServerPanel.h"
 #include "ui/screens/ServerPanelScreen.h"
 #include "ui/screens/SingleOverlayScreen.h"
@@ -123,8 +125,10 @@ void ClientSceneWiring::HidePanels()
         &c.Resolve<ui::ChatScreenPanel>(), &c.Resolve<ui::ChatPanel>(), &c.Resolve<ui::WorldHud>(),
         &c.Resolve<ui::GameParametersPanel>(), &c.Resolve<items::InventoryScreen>(), &c.Resolve<battle::MatchScreen>(),
         &c.Resolve<ui::GraphicsSettingsPanel>(), &c.Resolve<ui::ReplyListPanel>(), &c.Resolve<ui::MessagePanel>(),
-        &c.Resolve<ui::ServerPanel>(), &c.Resolve<ui::ScrollListPanel>(), &c.Resolve<ui::WorldActionPanel>(),
-        &c.Resolve<ui::TextPanel>(), &c.Resolve<ui::ItemListView>(), &c.Resolve<ui::LogViewPanel>(), &c.Resolve<ui::RecordDetailPanel>(), &c.Resolve<ui::LoadingStatusView>(),
+        &c.Resolve<ui::ServerPanel>(), &c.Resolve<ui::ServerMenuPanel>(), &c.Resolve<ui::ButtonGridMenu>(),
+        &c.Resolve<ui::ScrollListPanel>(), &c.Resolve<ui::WorldActionPanel>(), &c.Resolve<ui::TextPanel>(),
+        &c.Resolve<ui::ItemListView>(), &c.Resolve<ui::LogViewPanel>(), &c.Resolve<ui::RecordDetailPanel>(),
+        &c.Resolve<ui::LoadingStatusView>(),
         &c.Resolve<ui::TimedFillBar>()};
     for (const engine::Component* panel : panels)
         panel->gameObject().SetActive(false);
