@@ -10,6 +10,7 @@
 #include "foundation/content/IRemoteImageLoader.h"
 #include "items/InventoryScreen.h"
 #include "net/ServerConnection.h"
+#include "ui/panels/ButtonGridMenu.h"
 #include "ui/screens/BlankPanelScreen.h"
 #include "ui/screens/CallbackPanelScreen.h"
 #include "ui/panels/ChatPanel.h"
@@ -42,6 +43,7 @@
 #include "ui/screens/ScreenNavigator.h"
 #include "ui/screens/ScreenSwitcher.h"
 #include "ui/panels/ScrollListPanel.h"
+#include "ui/panels/ServerMenuPanel.h"
 #include "ui/panels/ServerPanel.h"
 #include "ui/screens/ServerPanelScreen.h"
 #include "ui/screens/SingleOverlayScreen.h"
@@ -52,8 +54,17 @@
 #include "ui/panels/WorldActionPanel.h"
 #include "ui/panels/WorldHud.h"
 #include "ui/screens/WorldPanelScreen.h"
+#include "world/AreaFollower.h"
 #include "world/CameraRig.h"
+#include "world/CharacterViewFactory.h"
+#include "world/IWorldObjectViewFactory.h"
+#include "world/IWorldPath.h"
+#include "world/ModePanel.h"
+#include "world/TextConstantsWorld.h"
+#include "world/ToggleObjectManager.h"
 #include "world/WorldController.h"
+#include "world/WorldInput.h"
+#include "world/WorldRoutineHost.h"
 
 namespace app {
 
@@ -114,8 +125,10 @@ void ClientSceneWiring::HidePanels()
         &c.Resolve<ui::ChatScreenPanel>(), &c.Resolve<ui::ChatPanel>(), &c.Resolve<ui::WorldHud>(),
         &c.Resolve<ui::GameParametersPanel>(), &c.Resolve<items::InventoryScreen>(), &c.Resolve<battle::MatchScreen>(),
         &c.Resolve<ui::GraphicsSettingsPanel>(), &c.Resolve<ui::ReplyListPanel>(), &c.Resolve<ui::MessagePanel>(),
-        &c.Resolve<ui::ServerPanel>(), &c.Resolve<ui::ScrollListPanel>(), &c.Resolve<ui::WorldActionPanel>(),
-        &c.Resolve<ui::TextPanel>(), &c.Resolve<ui::ItemListView>(), &c.Resolve<ui::LogViewPanel>(), &c.Resolve<ui::RecordDetailPanel>(), &c.Resolve<ui::LoadingStatusView>(),
+        &c.Resolve<ui::ServerPanel>(), &c.Resolve<ui::ServerMenuPanel>(), &c.Resolve<ui::ButtonGridMenu>(),
+        &c.Resolve<ui::ScrollListPanel>(), &c.Resolve<ui::WorldActionPanel>(), &c.Resolve<ui::TextPanel>(),
+        &c.Resolve<ui::ItemListView>(), &c.Resolve<ui::LogViewPanel>(), &c.Resolve<ui::RecordDetailPanel>(),
+        &c.Resolve<ui::LoadingStatusView>(),
         &c.Resolve<ui::TimedFillBar>()};
     for (const engine::Component* panel : panels)
         panel->gameObject().SetActive(false);
@@ -145,7 +158,24 @@ void ClientSceneWiring::LinkWorldScreens()
     screens.requestB = &c.Resolve<ui::ExclusivePanelScreen5>();
     screens.loading = &c.Resolve<ui::PairOverlayScreen>();
     screens.error = &c.Resolve<ui::BlankPanelScreen>();
-    c.Resolve<world::WorldController>().SetScreens(screens);
+    auto& controller = c.Resolve<world::WorldController>();
+    controller.SetScreens(screens);
+
+    world::WorldParts parts;
+    parts.units = &c.Resolve<world::CharacterViewFactory>();
+    parts.views = &c.Resolve<world::IWorldObjectViewFactory>();
+    parts.camera = &c.Resolve<world::CameraRig>();
+    parts.input = c.TryResolve<world::WorldInput>();
+    parts.actionPanel = &c.Resolve<ui::WorldActionPanel>();
+    parts.path = c.TryResolve<world::IWorldPath>();
+    const std::string_view followerIds[] = {
+        TextConstants::WorldAnchorId1, TextConstants::WorldAnchorId2, TextConstants::WorldAnchorId3};
+    for (std::size_t i = 0; i < parts.followers.size(); ++i)
+        parts.followers[i] = c.TryResolve<world::AreaFollower>(followerIds[i]);
+    parts.toggles = c.TryResolve<world::ToggleObjectManager>();
+    parts.modePanel = c.TryResolve<world::ModePanel>();
+    parts.routineHost = c.TryResolve<world::WorldRoutineHost>();
+    controller.SetParts(parts);
 }
 
 } // namespace app

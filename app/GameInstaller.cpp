@@ -213,7 +213,6 @@ void GameInstaller::BindLaunchOptions(Container& container, bool boardScene)
 
 void GameInstaller::BindShellServices(Container& container)
 {
-    container.Bind<net::CommandMenuEvents>().AsSingle();
     container.Bind<net::PlayerSession>().AsSingle();
     container.Bind<foundation::ArgumentTuple>().AsSingle();
     container.BindInterfacesAndSelfTo<board::BattleOptions, ui::IBattleOptions>().AsSingle();

@@ -4,6 +4,11 @@
 #include "app/TextConstantsRun.h"
 #include "battle/MatchScreen.h"
 #include "chat/ChatService.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "ui/panels/RecordDetailPanel.h"
+#include "ui/panels/ServerMenuPanel.h"
+#include "ui/widgets/MenuButtonItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -120,6 +125,8 @@ void RunReport::Poll()
         m_connection = nullptr;
         m_fillBar = nullptr;
         m_notice = nullptr;
+        m_serverMenu = nullptr;
+        m_record = nullptr;
         m_chat = nullptr;
         m_chatPanel = nullptr;
         if (active)
@@ -129,6 +136,7 @@ void RunReport::Poll()
     PollDialogs();
     PollFillBars();
     PollChatPanel();
+    PollMenus();
 }
 
 void RunReport::Attach(engine::Container& container)
@@ -156,6 +164,8 @@ void RunReport::Attach(engine::Container& container)
     // A full bar moves on to the next screen in the frame it completes, which hides it: the
     // completion is only seen as it is raised.
     // The client has one notice and one fill bar; dialogs come and go and are looked for.
+    m_serverMenu = container.TryResolve<ui::ServerMenuPanel>();
+    m_record = container.TryResolve<ui::RecordDetailPanel>();
     m_chat = container.TryResolve<chat::ChatService>();
     if (m_chat) {
         m_subscriptions += m_chat->LinesChanged().Add([this] { ReportChatLines(); });
@@ -194,11 +204,37 @@ void RunReport::Detach()
         return;
     m_fillBar = nullptr;
     m_notice = nullptr;
+    m_serverMenu = nullptr;
+    m_record = nullptr;
     m_chat = nullptr;
     m_chatPanel = nullptr;
     m_container = nullptr;
     m_switcher = nullptr;
     m_connection = nullptr;
+}
+
+void RunReport::PollMenus()
+{
+    if (m_serverMenu && m_serverMenu->gameObject().activeInHierarchy()) {
+        std::string buttons;
+        for (const auto& button : m_serverMenu->Buttons()) {
+            if (!button || !button->Label)
+                continue;
+            buttons += buttons.empty() ? "" : std::string(TextConstants::ReportDialogButtonSeparator);
+            buttons += button->Label->text();
+        }
+        if (!buttons.empty() && buttons != std::exchange(m_menuShown, buttons))
+            Line(std::string(TextConstants::ReportMenu) + buttons);
+    }
+    if (m_record && m_record->gameObject().activeInHierarchy() && m_record->FieldTexts[0]) {
+        const std::string& title = m_record->FieldTexts[0]->text();
+        int pictures = 0;
+        for (const auto& picture : m_record->Pictures)
+            pictures += picture && picture->texture() ? 1 : 0;
+        const std::string record = title + std::string(TextConstants::ReportPicturesLabel) + std::to_string(pictures);
+        if (!title.empty() && record != std::exchange(m_recordShown, record))
+            Line(std::string(TextConstants::ReportRecord) + record);
+    }
 }
 
 void RunReport::ReportChatLines()

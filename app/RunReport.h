@@ -27,6 +27,8 @@ class ServerConnection;
 namespace ui {
 class IScreen;
 class NoticePopup;
+class RecordDetailPanel;
+class ServerMenuPanel;
 class ScreenSwitcher;
 class ScrollListPanel;
 class TimedFillBar;
@@ -39,7 +41,9 @@ namespace app {
 // kind; never their members, so no secret is printed), the connection opening and failing, the
 // content status and its completion, the notices, dialogs and intro fill bars that appeared, and
 // the chat: each line as it comes into the chat's list and as the chat panel shows it (a line that
-// shows twice is reported twice), and each conversation as it opens.
+// shows twice is reported twice), and each conversation as it opens; the server menu's buttons
+// while it is shown, and the record detail's record with the number of its pictures that have
+// arrived.
 // It also keeps the last error the engine logged, so that a failed run can say why.
 //
 // It follows the client scene's container: Poll, once per frame, attaches to the container of
@@ -84,6 +88,7 @@ private:
     void ReportChatLines();
     void PollChatPanel();
     void ReportConversations();
+    void PollMenus();
 
     engine::SceneManager& m_scenes;
     std::ostream& m_out;
@@ -94,6 +99,8 @@ private:
     engine::Ref<ui::NoticePopup> m_notice;
     engine::Ref<ui::TimedFillBar> m_fillBar;
     engine::Ref<ui::ScrollListPanel> m_chatPanel;
+    engine::Ref<ui::ServerMenuPanel> m_serverMenu;
+    engine::Ref<ui::RecordDetailPanel> m_record;
     int m_logSink = 0;
     // The attached scene's events, and the static content hubs for the report's whole life.
     engine::Subscriptions m_subscriptions;
@@ -113,6 +120,9 @@ private:
     std::set<std::string> m_conversationsShown;
     std::map<std::string, int> m_panelLinesShown;
     std::string m_panelText;
+    // The server menu's buttons and the record as last reported.
+    std::string m_menuShown;
+    std::string m_recordShown;
 
     mutable std::mutex m_errorMutex;
     std::string m_lastError;

@@ -10,12 +10,14 @@
 #include "foundation/content/ContentDownloader.h"
 #include "foundation/settings/TextConstantsQuality.h"
 #include "items/InventoryScreen.h"
+#include "ui/panels/ButtonGridMenu.h"
 #include "ui/panels/GameParametersPanel.h"
 #include "ui/panels/GraphicsSettingsPanel.h"
 #include "ui/prefabs/PanelPrefabs.h"
 #include "ui/panels/RecordDetailPanel.h"
 #include "ui/prefabs/ReplyPanelPrefabs.h"
 #include "ui/panels/ScrollListPanel.h"
+#include "ui/panels/ServerMenuPanel.h"
 #include "ui/panels/ServerPanel.h"
 #include "ui/prefabs/ShellPrefabs.h"
 #include "ui/panels/ItemListView.h"
@@ -51,6 +53,8 @@ SceneAssets SceneAssets::Build()
     panels.replies = &ui::ReplyPanelPrefabs::BuildReplyListPanel();
     panels.messages = &ui::ReplyPanelPrefabs::BuildMessagePanel();
     panels.server = &ui::ServerPanel::CreatePrefab();
+    panels.serverMenu = &ui::ServerMenuPanel::CreatePrefab();
+    panels.gridMenu = &ui::ButtonGridMenu::CreatePrefab();
     panels.scrollList = &ui::ScrollListPanel::CreatePrefab();
     panels.action = &ui::WorldActionPanel::CreatePrefab();
     panels.text = &ui::TextPanel::CreatePrefab();
@@ -70,6 +74,8 @@ SceneAssets SceneAssets::Build()
 
     assets.dialogSettings.DialogPrefab = &ui::ShellPrefabs::BuildDialogWindow();
     assets.contentAddresses = foundation::ContentAddresses::FromConfig(foundation::ClientConfig::Current());
+    // The server's record pictures come from the content server.
+    assets.panelRequests.PictureBaseUrl = assets.contentAddresses.contentBaseUrl;
     assets.connectionSettings = net::ConnectionSettings::FromConfig(foundation::ClientConfig::Current());
     return assets;
 }

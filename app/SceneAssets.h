@@ -5,6 +5,7 @@
 #include "net/ConnectionSettings.h"
 #include "ui/dialogs/DialogSettings.h"
 #include "ui/prefabs/LabelTextureCatalog.h"
+#include "ui/model/MenuCommandList.h"
 #include "ui/model/PanelRequestSettings.h"
 #include "ui/model/WorldSettings.h"
 
@@ -28,7 +29,7 @@ struct SceneAssets {
     engine::Ref<engine::GameObject> boardViewPrefab;
     engine::Ref<engine::GameObject> boardControllerPrefab;
 
-    // The eighteen interface panels, in the scene reference installer's order, and the notice.
+    // The twenty interface panels, in the scene reference installer's order, and the notice.
     struct Panels {
         engine::Ref<engine::GameObject> login;
         engine::Ref<engine::GameObject> map;
@@ -42,6 +43,8 @@ struct SceneAssets {
         engine::Ref<engine::GameObject> replies;
         engine::Ref<engine::GameObject> messages;
         engine::Ref<engine::GameObject> server;
+        engine::Ref<engine::GameObject> serverMenu;
+        engine::Ref<engine::GameObject> gridMenu;
         engine::Ref<engine::GameObject> scrollList;
         engine::Ref<engine::GameObject> action;
         engine::Ref<engine::GameObject> text;
@@ -65,6 +68,7 @@ struct SceneAssets {
     ui::LabelTextureCatalog labelTextures;
     ui::DialogSettings dialogSettings;
     ui::PanelRequestSettings panelRequests;
+    ui::MenuCommandList menuCommands;
     net::ConnectionSettings connectionSettings;
     // From the configuration record when one is loaded.
     foundation::ContentAddresses contentAddresses;

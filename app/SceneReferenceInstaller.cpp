@@ -18,6 +18,8 @@
 #include "net/INoticePopup.h"
 #include "net/PlayerSession.h"
 #include "net/ServerConnection.h"
+#include "net/CommandMenuEvents.h"
+#include "ui/panels/ButtonGridMenu.h"
 #include "ui/panels/ChatPanel.h"
 #include "ui/panels/ChatScreenPanel.h"
 #include "ui/dialogs/DialogService.h"
@@ -45,6 +47,7 @@
 #include "ui/panels/ReplyListPanel.h"
 #include "ui/screens/ScreenSwitcher.h"
 #include "ui/panels/ScrollListPanel.h"
+#include "ui/panels/ServerMenuPanel.h"
 #include "ui/panels/ServerPanel.h"
 #include "ui/panels/ItemListView.h"
 #include "ui/panels/LogViewPanel.h"
@@ -102,6 +105,9 @@ void SceneReferenceInstaller::InstallBindings(Container& container)
     BindPanelWiredLater<ui::ReplyListPanel>(container, panels.replies, m_canvas);
     BindPanelWiredLater<ui::MessagePanel>(container, panels.messages, m_canvas);
     BindPanel<ui::ServerPanel, ui::IServerPanel>(container, panels.server, m_canvas);
+    BindPanel<ui::ServerMenuPanel>(container, panels.serverMenu, m_canvas);
+    // The battle request gate answers the grid menu's cell and text events.
+    BindPanel<ui::ButtonGridMenu, net::CommandMenuEvents>(container, panels.gridMenu, m_canvas);
     BindPanel<ui::ScrollListPanel, ui::IScrollListPanel>(container, panels.scrollList, m_canvas);
     BindPanel<ui::WorldActionPanel>(container, panels.action, m_canvas);
     BindPanel<ui::TextPanel>(container, panels.text, m_canvas);

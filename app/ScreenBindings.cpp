@@ -36,6 +36,7 @@
 #include "ui/panels/RecordDetailPanel.h"
 #include "ui/panels/ReplyListPanel.h"
 #include "ui/screens/ScreenSwitcher.h"
+#include "ui/panels/ServerMenuPanel.h"
 #include "ui/panels/ServerPanel.h"
 #include "ui/screens/ServerPanelScreen.h"
 #include "ui/screens/SingleOverlayScreen.h"
@@ -115,13 +116,14 @@ void RegisterScreenPanels(Container& c)
     panels.Register(c.Resolve<ui::ReplyListPanel>(), PanelGroup::Main);
     panels.Register(c.Resolve<ui::MessagePanel>(), PanelGroup::Main);
     panels.Register(c.Resolve<ui::IServerPanel>());
+    // Every full screen hides the server's menu: it is shown with the server panel.
+    panels.Register(c.Resolve<ui::ServerMenuPanel>(), PanelGroup::Main);
     panels.Register(c.Resolve<ui::GraphicsSettingsPanel>());
     panels.Register(c.Resolve<ui::TextPanel>());
     panels.Register(c.Resolve<ui::ItemListView>());
     panels.Register(c.Resolve<ui::LogViewPanel>());
-    // The screens switch the record detail's object only; its own show (which asks the server) is
-    // the panel's business.
-    panels.Register(ui::PanelKeyOf<ui::RecordDetailPanel>(), ui::PanelSwitch::Generic(c.Resolve<ui::RecordDetailPanel>()));
+    // Showing the record detail asks the server for its record.
+    panels.Register(c.Resolve<ui::RecordDetailPanel>());
     panels.Register(c.Resolve<ui::LoadingStatusView>());
     panels.Register(c.Resolve<ui::TimedFillBar>());
 }

@@ -11,6 +11,7 @@ void SettingsAssetInstaller::InstallBindings(engine::Container& container)
     container.BindInstance(m_assets.labelTextures).AsSingle();
     container.BindInstance(m_assets.dialogSettings).AsSingle();
     container.BindInstance(m_assets.panelRequests).AsSingle();
+    container.BindInstance(m_assets.menuCommands).AsSingle();
     container.BindInstance(m_assets.connectionSettings).AsSingle();
 }
 

@@ -62,6 +62,10 @@ inline constexpr std::string_view ReportChat = "chat: ";
 inline constexpr std::string_view ReportConversation = "conversation: ";
 inline constexpr std::string_view ReportChatPanel = "chat panel: ";
 inline constexpr std::string_view ReportFillBarComplete = "fill bar: complete";
+// The server menu's button captions, and the record's first text with its pictures' count.
+inline constexpr std::string_view ReportMenu = "menu: ";
+inline constexpr std::string_view ReportRecord = "record: ";
+inline constexpr std::string_view ReportPicturesLabel = " pictures=";
 inline constexpr std::string_view ReportScriptStep = "script: ";
 inline constexpr std::string_view ReportLastError = "last error: ";
 inline constexpr std::string_view ReportLastDialog = "last dialog: ";

@@ -17,6 +17,12 @@ inline constexpr std::string_view QuitLabel = "Quit";
 inline constexpr std::string_view LoadingCaption = "Loading the world";
 inline constexpr std::string_view ConnectionLostText = "The connection to the server was lost.";
 
+// The id of the guide: objects and avatars with it are made with GuideUnitType.
+inline constexpr std::string_view GuideId = "guide";
+inline constexpr std::string_view AvatarName = "You";
+// {0}: a view's name, {1}: its new level.
+inline constexpr std::string_view LevelFormat = "{0} is now level {1}";
+
 // Info lines a player would notice.
 inline constexpr std::string_view WorldConnectingLog = "Connecting to the game server";
 inline constexpr std::string_view WorldConnectedLog = "Connected to the game server";
@@ -27,6 +33,13 @@ inline constexpr std::string_view WorldPointsPlacedLog = "Points placed: ";
 inline constexpr std::string_view WorldPointsUnreadableLog = "The point list is unreadable: ";
 // {0}: the area whose map was loaded, {1}: the map cell objects standing around the avatar.
 inline constexpr std::string_view WorldMapLoadedLog = "World map of area {0} loaded, map cells standing: {1}";
+
+inline constexpr std::string_view WorldEnteredLog = "Entered the world as ";
+// {0}: the area entered, {1}: x, {2}: z of the arrival position.
+inline constexpr std::string_view WorldAreaEnteredLog = "Entered area {0} at ({1}, {2})";
+inline constexpr std::string_view WorldStartAreaUnknownLog = "The start area does not exist: ";
+inline constexpr std::string_view WorldObjectListUnreadableLog = "The object list is unreadable: ";
+inline constexpr std::string_view WorldNoUnitFactoryLog = "No unit factory: the avatar cannot be made";
 
 // Scene object and prefab names.
 inline constexpr std::string_view CameraRigName = "CameraRig";

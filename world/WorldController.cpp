@@ -1,12 +1,23 @@
 #include "world/WorldController.h"
 
+#include "world/AreaFollower.h"
+#include "world/CharacterView.h"
+#include "world/CharacterViewFactory.h"
+#include "world/GroundProbe.h"
+#include "world/IWorldObjectViewFactory.h"
+#include "world/IWorldPath.h"
 #include "world/MapCellGrid.h"
+#include "world/MapCellObject.h"
 #include "world/MapCoordinates.h"
 #include "world/ModeGauge.h"
 #include "world/TextConstantsWorld.h"
+#include "world/ToggleObjectManager.h"
 #include "world/UnitCommandController.h"
+#include "world/WorldObjectView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Application.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
@@ -22,7 +33,10 @@
 #include "net/JsonHelper.h"
 #include "net/ServerConnection.h"
 #include "net/ServerMessageHandler.h"
+#include "net/requests/AvatarSpawnEnvelope.h"
+#include "net/requests/ChatHistoryRequest.h"
 #include "net/requests/KeepAliveRequest.h"
+#include "net/requests/RegionRequest.h"
 #include "net/requests/WorldButtonRequest.h"
 #include "net/requests/WorldPositionRequest.h"
 #include "ui/panels/LoginScreen.h"
@@ -42,6 +56,14 @@ namespace {
 
 // An empty point list still fills the bar, so that the loading screen is left.
 constexpr float MinimumFillSeconds = 1.0f;
+// The unit type of the guide, whatever the server says.
+constexpr int GuideUnitType = 99;
+// Above this level the HUD shows the map overlay and the location.
+constexpr int MapLevel = 7;
+// The map marker picture of a cell of kind 4.
+constexpr int MarkerOverKind4 = 4;
+
+std::string Number(float value) { return std::to_string(static_cast<int>(value)); }
 
 } // namespace
 
@@ -62,6 +84,12 @@ WorldController::WorldController(net::ServerConnection& connection, MapCellGrid&
 {
 }
 
+WorldController::~WorldController()
+{
+    for (auto& [id, view] : m_views)
+        view->Destroy();
+}
+
 void WorldController::Construct(net::ServerMessageHandler& messageHandler, ui::ScreenSwitcher& screens,
     net::IDialogService& dialogs, ui::TimedFillBar& fillBar, ui::LoginScreen& loginForm, net::INoticePopup& notice,
     net::ConnectionFlowController& flow, ModeGauge* modeGauge)
@@ -75,6 +103,8 @@ void WorldController::Construct(net::ServerMessageHandler& messageHandler, ui::S
     m_flow = &flow;
     m_modeGauge = modeGauge;
 }
+
+void WorldController::SetParts(const WorldParts& parts) { m_parts = parts; }
 
 void WorldController::InjectHud(ui::WorldHud& hud, ui::MapPanel& map)
 {
@@ -93,22 +123,6 @@ void WorldController::Start()
     m_subscriptions += m_connection.Opened.Add([this] { OnConnectionOpened(); });
     m_subscriptions += m_connection.OnAny(
         [this](const net::ServerMessage& message, const std::string& text) { OnServerMessage(message, text); });
-    m_subscriptions += m_connection.On(TextConstants::MessageTypeWorld2, [this](const net::ServerMessage& message, const std::string& text) {
-        if (net::ServerMessage::IsOk(message))
-            BeginPoints(text);
-    });
-    m_subscriptions += m_connection.On(TextConstants::MessageTypeWorld4, [this](const net::ServerMessage& message, const std::string&) {
-        if (net::ServerMessage::IsOk(message))
-            ReportRegion(m_commands.AvatarPosition());
-    });
-    m_subscriptions += m_connection.On(TextConstants::MessageTypeWorld3, [this](const net::ServerMessage& message, const std::string&) {
-        if (!net::ServerMessage::IsOk(message))
-            return;
-        // The answer re-arms the keep-alive, counted from now.
-        m_heartbeatAt = engine::Time::time();
-        m_keepAliveSentAt = m_heartbeatAt;
-        m_keepAlives = 0;
-    });
     m_subscriptions += m_connection.Error.Add([this](const std::string& text) { OnConnectionError(text); });
     if (m_loginForm) {
         m_loginSubmitted = m_loginForm->Submitted.Add(
@@ -137,25 +151,176 @@ void WorldController::Update()
     foundation::FrameTimer::Advance();
     if (!IsCurrent(m_screens.error))
         KeepAlive();
+    CheckAreaBorder();
+    UpdateNearbyViews();
     const engine::Vector3 position = m_commands.AvatarPosition();
-    if (m_regionsStarted && engine::Vector3::Distance(m_lastReported, position) > m_settings.ReportDistance)
+    if (m_regionsStarted && engine::Vector3::Distance(m_lastReported, position) > m_settings.ReportDistance) {
+        m_lastReported = position;
         ReportRegion(position);
+    }
+    UpdateAreaFollowers();
     if (m_hud && IsCurrent(m_screens.world))
         m_hud->ShowLocation(position, m_mapGrid.Coordinates().WorldToCell(position));
+    // The automatic walk gives the next point only once the avatar stands.
+    if (m_autoWalk && m_commands.Avatar() && m_commands.AvatarCommand() == CharacterCommand::Idle) {
+        const std::optional<engine::Vector3> next
+            = m_parts.path ? m_parts.path->TryGetNext(position, m_commands.AvatarForward()) : std::nullopt;
+        if (next)
+            m_commands.CommandAvatar(*next, CharacterCommand::Walk, false, 0.0f);
+        else
+            m_autoWalk = false;
+    }
+}
+
+std::optional<int> WorldController::CrossedArea(int area, engine::Vector3 p)
+{
+    struct Rule {
+        int from;
+        bool alongZ;
+        bool beyondPlus;
+        int to;
+    };
+    static constexpr Rule Rules[] = {{0, true, false, 1}, {1, true, true, 0}, {0, false, true, 2},
+        {2, false, false, 0}, {2, true, false, 3}, {3, true, true, 2}, {1, false, true, 3}, {3, false, false, 1}};
+    for (const Rule& rule : Rules) {
+        if (rule.from != area)
+            continue;
+        const float value = rule.alongZ ? p.z : p.x;
+        if (rule.beyondPlus ? value > AreaBorder : value < -AreaBorder)
+            return rule.to;
+    }
+    return std::nullopt;
+}
+
+engine::Vector3 WorldController::ArrivalPosition(int to, int from, engine::Vector3 p)
+{
+    const float edge = AreaArrivalEdge;
+    switch (to) {
+    case 0:
+        return {from == 2 ? edge : p.x, p.y, from == 1 ? -edge : p.z};
+    case 1:
+        return {from == 3 ? edge : p.x, p.y, from == 0 ? edge : p.z};
+    case 2:
+        return {from == 0 ? -edge : p.x, p.y, from == 3 ? -edge : p.z};
+    case 3:
+        return {from == 1 ? -edge : p.x, p.y, from == 2 ? edge : p.z};
+    default:
+        return p;
+    }
+}
+
+void WorldController::EnterArea(int area)
+{
+    if (area < 0 || area >= AreaCount)
+        return;
+    const engine::Vector3 target = ArrivalPosition(area, m_commands.Area(), m_commands.AvatarPosition());
+    m_mapGrid.LoadMap(area);
+    m_commands.PlaceAvatar(target);
+    m_area = area;
+    if (m_hud) {
+        const std::optional<std::int64_t> id = m_mapGrid.GetMapId(area);
+        m_hud->SetStatusText(id ? std::to_string(*id) : std::string());
+    }
+    const bool first = area == 0;
+    for (AreaFollower* follower : m_parts.followers) {
+        if (follower)
+            follower->gameObject().SetActive(first);
+    }
+    if (m_parts.toggles) {
+        m_parts.toggles->SetEnabled(first);
+        m_parts.toggles->SetAllActive(first);
+    }
+    m_commands.SetArea(area);
+    SetMarkerIcon(area);
+    const engine::Vector3 landed = m_commands.AvatarPosition();
+    engine::Debug::Log(foundation::CompositeFormat::Format(
+        TextConstants::WorldAreaEnteredLog, {std::to_string(area), Number(landed.x), Number(landed.z)}));
+}
+
+void WorldController::CheckAreaBorder()
+{
+    if (!m_commands.Avatar())
+        return;
+    if (const std::optional<int> next = CrossedArea(m_area, m_commands.AvatarPosition()))
+        EnterArea(*next);
+    if (IsCurrent(m_screens.first))
+        return;
+    const MapCellObject* cell = GroundProbe::FindTopmost(m_commands.AvatarPosition());
+    SetMarkerIcon(cell && cell->CellKind() == MarkerOverKind4 ? MarkerOverKind4 : m_commands.Area());
+}
+
+void WorldController::SetMarkerIcon(int icon)
+{
+    if (icon == m_markerIcon)
+        return;
+    m_markerIcon = icon;
+    if (m_mapPanel)
+        m_mapPanel->SetMapImage(icon);
 }
 
 void WorldController::ReportRegion(engine::Vector3 position)
 {
-    m_lastReported = position;
     const bool first = !m_regionsStarted;
-    m_regionsStarted = true;
-    if (first)
-        m_mapGrid.LoadMap(m_commands.Area());
+    if (first) {
+        m_regionsStarted = true;
+        const int start = m_commands.StartPlacement().Index;
+        if (start >= 0 && start < AreaCount)
+            EnterArea(start);
+        else
+            engine::Debug::LogError(std::string(TextConstants::WorldStartAreaUnknownLog) + std::to_string(start));
+    }
     m_mapGrid.SetCentre(MapCoordinates::WorldToGridCell(position));
     if (first) {
         engine::Debug::Log(foundation::CompositeFormat::Format(TextConstants::WorldMapLoadedLog,
             {std::to_string(m_commands.Area()), std::to_string(m_mapGrid.Placed().size())}));
     }
+    const MapCoordinates& coordinates = m_mapGrid.Coordinates();
+    const engine::Vector2Int cell = coordinates.WorldToCell(position);
+    const int radius = std::max(0, m_settings.RegionRadius);
+    for (int i = -radius; i <= radius; ++i) {
+        for (int j = -radius; j <= radius; ++j) {
+            const engine::Vector3 w = coordinates.CellToWorld({cell.x + i, cell.y + j});
+            net::RegionRequest request;
+            request.State = m_commands.Area();
+            request.Region = std::array<float, 3> {w.x, 0.0f, w.z};
+            Send(request);
+        }
+    }
+}
+
+void WorldController::UpdateNearbyViews()
+{
+    const engine::Vector3 avatar = m_commands.AvatarPosition();
+    for (auto& [id, view] : m_views) {
+        const CharacterView* model = view->View();
+        if (!model)
+            continue;
+        const bool near = view->Area() == m_commands.Area()
+            && engine::Vector3::Distance(avatar, model->transform().position()) <= m_settings.ValueB;
+        if (near)
+            view->SetVisible(!view->Hidden());
+        else if (view->IsActive())
+            view->SetVisible(false);
+    }
+}
+
+void WorldController::UpdateAreaFollowers()
+{
+    if (m_area != 0 || !m_commands.Avatar())
+        return;
+    const engine::Vector3 avatar = m_commands.AvatarPosition();
+    for (AreaFollower* follower : m_parts.followers) {
+        if (follower)
+            follower->FollowTarget(avatar);
+    }
+    if (m_parts.toggles)
+        m_parts.toggles->UpdateVisibility(avatar);
+}
+
+WorldObjectView* WorldController::FindView(const std::string& id) const
+{
+    const auto found = m_views.find(id);
+    return found == m_views.end() ? nullptr : found->second.get();
 }
 
 void WorldController::KeepAlive()
@@ -244,8 +409,90 @@ void WorldController::OnServerMessage(const net::ServerMessage& message, const s
         m_notice->Show(message.Text);
     if (m_flow)
         m_flow->OnLoginReply(message, text, m_pendingLogin.value_or(net::LoginRequest {}));
+    if (ok && message.Type == TextConstants::MessageTypeWorld4)
+        EnterWorld();
     if (m_messageHandler)
         m_messageHandler->Handle(message, text);
+    if (ok && message.Type == TextConstants::MessageTypeWorld2)
+        BeginPoints(text);
+    if (message.Kind == TextConstants::MessageTypeChat)
+        ApplyObjectList(text);
+    if (ok && message.Type == TextConstants::MessageTypeWorld3) {
+        // The answer re-arms the keep-alive, counted from now.
+        m_heartbeatAt = engine::Time::time();
+        m_keepAliveSentAt = m_heartbeatAt;
+        m_keepAlives = 0;
+    }
+}
+
+void WorldController::EnterWorld()
+{
+    const engine::Vector3 start {m_settings.FirstValue[0], m_settings.FirstValue[1], m_settings.FirstValue[2]};
+    ReportRegion(start);
+    m_lastReported = start;
+    if (m_commands.Avatar())
+        return;
+    if (!m_parts.units) {
+        engine::Debug::LogError(TextConstants::WorldNoUnitFactoryLog);
+        return;
+    }
+    const net::ProfileState& profile = m_commands.ProfileState();
+    const int type = profile.Key == TextConstants::GuideId ? GuideUnitType : profile.ValueA;
+    CharacterView& avatar = m_parts.units->Create(type, profile.ValueB, profile.IsVariant);
+    avatar.SetIdentity(TextConstants::AvatarName, profile.Key, false);
+    m_commands.SetAvatar(avatar);
+    const net::Placement& placement = m_commands.StartPlacement();
+    m_commands.PlaceAvatar({placement.X, placement.Y, placement.Z});
+    m_commands.ApplyRunTickPeriod();
+    Send(net::AvatarSpawnEnvelope {});
+    Send(net::ChatHistoryRequest {});
+    if (profile.ValueB > MapLevel) {
+        if (m_hud) {
+            m_hud->SetPanelVisible(true);
+            m_hud->SetLocationVisible(true);
+        }
+        if (m_mapPanel)
+            m_mapPanel->SetOverlayVisible(true);
+    }
+    m_enteredAt = engine::Time::time();
+    engine::Debug::Log(std::string(TextConstants::WorldEnteredLog) + profile.Key);
+}
+
+void WorldController::ApplyObjectList(std::string_view text)
+{
+    auto list = foundation::JsonExtensions::FromJson<net::WorldListReply>(text);
+    if (!list) {
+        engine::Debug::LogError(std::string(TextConstants::WorldObjectListUnreadableLog) + list.Error());
+        return;
+    }
+    const std::string& ownId = m_commands.ProfileState().Key;
+    std::vector<std::string> listed;
+    auto rows = net::MessageRows::ReadWorldRows(*list);
+    while (rows.MoveNext()) {
+        const net::WorldRow& row = rows.Current();
+        listed.push_back(row.Name);
+        if (row.Name == ownId || m_views.contains(row.Name) || !m_parts.views)
+            continue;
+        const int type = row.Name == TextConstants::GuideId ? GuideUnitType : row.Numbers[0];
+        std::unique_ptr<WorldObjectView> view = m_parts.views->Create(row.Name, type, row.Numbers[1], row.Numbers[2] == 0);
+        view->SetVisible(true);
+        view->SetArea(m_commands.Area());
+        view->SetIdentity(row.SecondText, row.Name);
+        m_views.emplace(row.Name, std::move(view));
+    }
+    if (rows.Failed()) {
+        // A list read only in part says nothing about the views it did not reach.
+        engine::Debug::LogError(std::string(TextConstants::WorldObjectListUnreadableLog) + rows.Error());
+        return;
+    }
+    for (auto it = m_views.begin(); it != m_views.end();) {
+        if (std::find(listed.begin(), listed.end(), it->first) == listed.end()) {
+            it->second->Destroy();
+            it = m_views.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void WorldController::BeginPoints(std::string_view text)

@@ -7,9 +7,12 @@
 #include "net/MessageRows.h"
 #include "net/requests/LoginRequest.h"
 #include "ui/ports/IWorldController.h"
+#include "world/WorldParts.h"
 #include "world/WorldScreens.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +42,11 @@ struct WorldSettings;
 
 namespace world {
 
+class CharacterView;
 class MapCellGrid;
 class ModeGauge;
 class UnitCommandController;
+class WorldObjectView;
 
 // The spine of the world scene: it connects to the server, hands the login over, keeps the
 // connection alive, routes every server message to the services that read it, loads the server's
@@ -58,6 +63,8 @@ public:
 
     WorldController(net::ServerConnection& connection, MapCellGrid& mapGrid, const ui::WorldSettings& settings,
         UnitCommandController& commands, foundation::ILogSink& log, WorldScreens screens);
+    // Destroys the views it made.
+    ~WorldController() override;
     // Leaves the events of the services that may outlive it.
     WorldController(const WorldController&) = delete;
     WorldController& operator=(const WorldController&) = delete;
@@ -69,6 +76,8 @@ public:
     // Screens that are built from the world controller itself (the world screen stops its walk)
     // are given once both exist, before Start.
     void SetScreens(WorldScreens screens) { m_screens = screens; }
+    // The scene objects and factories, given once before Start.
+    void SetParts(const WorldParts& parts);
     // The HUD's actions: the first toggles the automatic walk, the second reports the avatar's
     // position.
     void InjectHud(ui::WorldHud& hud, ui::MapPanel& map);
@@ -97,6 +106,31 @@ public:
     void SendAvatarPosition();
     void GoBack();
 
+    // The four areas lie two by two: area 1 beyond the -z edge of area 0, area 2 beyond its +x
+    // edge, area 3 beyond the -z edge of area 2 and the +x edge of area 1. A position beyond the
+    // border of its area crosses into the neighbour there (first match of the eight rules).
+    static constexpr float AreaBorder = 2480.0f;
+    static constexpr float AreaArrivalEdge = 2450.0f;
+    static constexpr int AreaCount = 4;
+    static std::optional<int> CrossedArea(int area, engine::Vector3 position);
+    // Where the avatar at `position` in area `from` lands on entering area `to`: the edge it came
+    // through moves to the arrival edge on the other side, the rest stays.
+    static engine::Vector3 ArrivalPosition(int to, int from, engine::Vector3 position);
+
+    // Loads the area's map, puts the avatar at its arrival position and tells the server.
+    void EnterArea(int area);
+    void CheckAreaBorder();
+    // The first report enters the start area. Every report centres the map on the position and
+    // asks the server for the (2R+1) squared cells around it, row by row (R the region radius).
+    void ReportRegion(engine::Vector3 position);
+    // Shows the views of the avatar's area within the view distance, hides the others.
+    void UpdateNearbyViews();
+    void UpdateAreaFollowers();
+    int Area() const { return m_area; }
+    // The view of another player or object by id; null when there is none.
+    WorldObjectView* FindView(const std::string& id) const;
+    std::size_t ViewCount() const { return m_views.size(); }
+
     void StopAutoWalk() override { m_autoWalk = false; }
     void ToggleAutoWalk() { m_autoWalk = !m_autoWalk; }
     bool AutoWalk() const { return m_autoWalk; }
@@ -123,9 +157,9 @@ private:
     void OnConnectionLost();
     void SendLogin();
     void BeginPoints(std::string_view text);
-    // As far as the map needs it: the first report loads the area's map, and every report
-    // centres the map's cell objects on the position.
-    void ReportRegion(engine::Vector3 position);
+    void EnterWorld();
+    void ApplyObjectList(std::string_view text);
+    void SetMarkerIcon(int icon);
 
     net::ServerConnection& m_connection;
     MapCellGrid& m_mapGrid;
@@ -133,6 +167,7 @@ private:
     UnitCommandController& m_commands;
     foundation::ILogSink& m_log;
     WorldScreens m_screens;
+    WorldParts m_parts;
 
     engine::Ref<net::ServerMessageHandler> m_messageHandler;
     ui::ScreenSwitcher* m_switcher = nullptr;
@@ -154,6 +189,10 @@ private:
     bool m_connectionLost = false;
     bool m_loginAwaitsOpen = false;
     bool m_regionsStarted = false;
+    int m_area = 0;
+    int m_markerIcon = -1;
+    float m_enteredAt = 0.0f;
+    std::map<std::string, std::unique_ptr<WorldObjectView>> m_views;
     engine::Vector3 m_lastReported;
     float m_keepAliveSentAt = 0.0f;
     float m_heartbeatAt = 0.0f;

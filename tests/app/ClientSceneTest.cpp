@@ -91,6 +91,9 @@
 #include "ui/model/PanelRequestSettings.h"
 #include "ui/screens/PanelScreenToggle.h"
 #include "ui/panels/RecordDetailPanel.h"
+#include "ui/panels/ButtonGridMenu.h"
+#include "ui/panels/ServerMenuPanel.h"
+#include "ui/model/MenuCommandList.h"
 #include "ui/panels/ReplyListPanel.h"
 #include "ui/screens/ScreenSwitcher.h"
 #include "ui/panels/ScrollListPanel.h"
@@ -220,7 +223,8 @@ TEST_F(ClientSceneTest, EveryBindingResolvesAndFramesRunWithoutErrors)
     ExpectResolvable<ui::WorldSettings, ui::LabelTextureCatalog, ui::DialogSettings, ui::PanelRequestSettings,
         ui::LoginScreen, ui::MapPanel, ui::ChatScreenPanel, ui::ChatPanel, ui::WorldHud, ui::GameParametersPanel,
         items::InventoryScreen, battle::MatchScreen, ui::GraphicsSettingsPanel, ui::ReplyListPanel, ui::MessagePanel,
-        ui::ServerPanel, ui::ScrollListPanel, ui::WorldActionPanel, ui::TextPanel, ui::RecordDetailPanel,
+        ui::ServerPanel, ui::ServerMenuPanel, ui::ButtonGridMenu, net::CommandMenuEvents, ui::MenuCommandList,
+        ui::ScrollListPanel, ui::WorldActionPanel, ui::TextPanel, ui::RecordDetailPanel,
         ui::LoadingStatusView, ui::TimedFillBar, ui::NoticePopup, ui::DialogService, foundation::IDialogPresenter,
         net::IDialogService, foundation::ContentAddresses, foundation::DiskSpaceInfo, foundation::ContentDownloader,
         foundation::IPrefabSource, foundation::IPrefabInstantiator, foundation::DeferredPrefabSpawner>(container);
@@ -234,6 +238,9 @@ TEST_F(ClientSceneTest, EveryBindingResolvesAndFramesRunWithoutErrors)
     EXPECT_EQ(&container.Resolve<ui::DialogSettings>(), &assets.dialogSettings);
     EXPECT_EQ(&container.Resolve<ui::WorldSettings>(), &assets.worldSettings);
     EXPECT_EQ(&container.Resolve<net::INoticePopup>(), static_cast<net::INoticePopup*>(&container.Resolve<ui::NoticePopup>()));
+    EXPECT_EQ(&container.Resolve<net::CommandMenuEvents>(),
+        static_cast<net::CommandMenuEvents*>(&container.Resolve<ui::ButtonGridMenu>()))
+        << "the battle request gate answers the grid menu's events";
     EXPECT_EQ(&container.Resolve<ui::IChatService>(), static_cast<ui::IChatService*>(&container.Resolve<chat::ChatService>()));
     EXPECT_EQ(&container.Resolve<ui::IChatWindow>(), static_cast<ui::IChatWindow*>(&container.Resolve<ui::PanelScreenToggle>()));
     EXPECT_EQ(&container.Resolve<foundation::IViewGrid>(), static_cast<foundation::IViewGrid*>(&container.Resolve<world::MapCellGrid>()));

@@ -138,9 +138,11 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
         std::string(TextConstants::LoginType), std::string(TextConstants::MessageType),
         std::string(TextConstants::MessageTypeChat), std::string(TextConstants::MessageTypeLeave),
         std::string(TextConstants::MessageTypeWorld2), std::string(TextConstants::MessageTypeTurn),
-        std::string(TextConstants::MessageTypeInventory)};
+        std::string(TextConstants::MessageTypeInventory), std::string(TextConstants::MessageTypeMenu),
+        std::string(TextConstants::MessageTypeCommand), std::string(TextConstants::MenuCommandText)};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send, the chat history, the duel and the inventory";
+    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send, the chat history, the duel, the "
+                                  "inventory, the server's menu, its command and the record";
     // The duel: its start answers the position report; a turn and the leave request are each
     // answered by a good reply and the states that follow.
     const auto repliesTo = [&](std::string_view type) {
@@ -176,6 +178,9 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
     EXPECT_EQ(type(3), TextConstants::MessageType) << "a private line, which the history brings";
     const auto failed = nlohmann::json::parse(scenario.pushes[4]);
     EXPECT_EQ(failed.at(std::string(TextConstants::MemberCode)), TextConstants::ErrorCodeNotice);
+    EXPECT_TRUE(std::any_of(scenario.files.begin(), scenario.files.end(),
+        [](const auto& file) { return file.first == "/pictures/record.png"; }))
+        << "the record's picture";
 }
 
 TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
@@ -251,8 +256,8 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
         if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeChat)
             ++historyRequests;
     }
-    EXPECT_EQ(historyRequests,
-        3) << "the private line asked for the history, and each opening of the chat";
+    EXPECT_EQ(historyRequests, 4)
+        << "entering the world asked for the history, then the private line and each opening of the chat";
 
     // The inventory: opened, the sword dragged onto the hand slot (the equip request), and the
     // refresh after it; the script waited for the refreshed header and for the sword's name in the
@@ -297,6 +302,25 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     for (const std::string_view key : net::TurnRequest::SlotKeys)
         slots += turn->contains(std::string(key)) ? 1 : 0;
     EXPECT_EQ(slots, 2u) << "the strike and the guard: " << turn->dump();
+
+    // The server's menu: asked for as its screen came, shown with the usable buttons of the reply,
+    // and a click that sent its command; then the record with its picture from the content server.
+    EXPECT_TRUE(Contains(printed, Line("screen: ServerPanelScreen"))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("sent: ") + std::string(TextConstants::MessageTypeMenu))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("menu: Visit the market | Challenges (2) | Vault (closed)"))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("sent: ") + std::string(TextConstants::MessageTypeCommand))) << printed;
+    EXPECT_TRUE(Contains(printed, Line("received: ") + std::string(TextConstants::MessageTypeCommand) + " status=ok"))
+        << printed;
+    bool commandSent = false;
+    for (auto message : game.ReceivedRaw()) {
+        support::Scramble(message.data, scenario.serverKey);
+        const auto json = nlohmann::json::parse(message.Text(), nullptr, false);
+        if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeCommand)
+            commandSent = json.value(std::string(TextConstants::MemberCommand), "") == "market";
+    }
+    EXPECT_TRUE(commandSent) << "the clicked button's value";
+    EXPECT_TRUE(Contains(printed, Line("record: Demo Adventurer pictures=1"))) << printed;
+    EXPECT_EQ(content.RequestCount("/pictures/record.png"), 1u);
 
     EXPECT_TRUE(Contains(printed, Line("The input script finished."))) << printed;
     // The world has ground: the first map's cells stand around the avatar, and its data and

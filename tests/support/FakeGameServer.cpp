@@ -26,7 +26,19 @@ std::string TypeOf(const std::string& text)
     if (!json.is_object())
         return {};
     const auto type = json.find(TextConstants::MemberType);
-    return type != json.end() && type->is_string() ? type->get<std::string>() : std::string();
+    if (type == json.end() || !type->is_string())
+        return {};
+    std::string key = type->get<std::string>();
+    // An envelope is scripted by its payload's sub-command: "type/name".
+    const auto payload = json.find(TextConstants::MemberPayload);
+    if (payload != json.end() && payload->is_object()) {
+        const auto name = payload->find(TextConstants::MemberSubCommand);
+        if (name != payload->end() && name->is_string()) {
+            key += FakeGameServer::SubCommandSeparator;
+            key += name->get<std::string>();
+        }
+    }
+    return key;
 }
 
 } // namespace

@@ -99,8 +99,12 @@ public:
     FakeGameServer(const FakeGameServer&) = delete;
     FakeGameServer& operator=(const FakeGameServer&) = delete;
 
-    // The script for messages whose type member equals the type; made on first use. Set scripts
-    // up before the client sends.
+    // Joins a message's type and its payload's sub-command in a script's type.
+    static constexpr std::string_view SubCommandSeparator = "/";
+
+    // The script for messages whose type member equals the type; made on first use. A message
+    // whose payload names a sub-command is scripted by "type/sub-command" instead (see
+    // SubCommandSeparator). Set scripts up before the client sends.
     Script& On(std::string_view type);
     // Called for every message after its type's script, on the server's thread.
     void OnMessage(MessageHandler handler);

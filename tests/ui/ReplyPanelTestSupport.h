@@ -23,6 +23,7 @@
 
 #include "tests/net/FakeTransport.h"
 #include "tests/support/FakeGameServer.h"
+#include "tests/support/ScopedPersistentData.h"
 #include "tests/ui/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,40 @@ private:
 
     foundation::SilentLogSink m_sink;
     engine::Subscription m_pump;
+};
+
+struct ServerHolder {
+    support::ScopedPersistentData data;
+    support::FakeGameServer server;
+};
+
+// The scene over a real connection to the loopback game server, which the test connects.
+class LoopbackPanelScene : protected ServerHolder, public ReplyPanelScene {
+protected:
+    LoopbackPanelScene()
+        : ReplyPanelScene(server.ClientConfigText())
+    {
+    }
+
+    void ConnectAndWait()
+    {
+        bool opened = false;
+        subscriptions += connection->Opened.Add([&opened] { opened = true; });
+        connection->Connect();
+        ASSERT_TRUE(FramesUntil([&opened] { return opened; }));
+        ASSERT_TRUE(server.WaitForConnections(1));
+    }
+
+    // What the server received, in order.
+    std::vector<nlohmann::json> ServerTexts() const
+    {
+        std::vector<nlohmann::json> texts;
+        for (const auto& text : server.ReceivedTexts())
+            texts.push_back(nlohmann::json::parse(text));
+        return texts;
+    }
+
+    engine::Subscriptions subscriptions;
 };
 
 } // namespace replytest

@@ -1,12 +1,17 @@
 #include "world/WorldController.h"
 #include "engine/core/Subscription.h"
 
+#include "world/CharacterView.h"
+#include "world/CharacterViewFactory.h"
+#include "world/IWorldObjectViewFactory.h"
 #include "world/MapCellGrid.h"
 #include "world/TextConstantsWorld.h"
 #include "world/UnitCommandController.h"
+#include "world/WorldObjectView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
 #include "engine/ui/Text.h"
 #include "foundation/logging/ILogSink.h"
 #include "foundation/placement/PositionKey.h"
@@ -74,6 +79,24 @@ protected:
         controller = std::make_unique<world::WorldController>(*connection, grid, settings, units, log,
             world::WorldScreens {&world, &dialog, &first, &requestA, &requestB, &loading, &error});
         controller->Construct(handler, switcher, dialogs, fillBar, *login, notices, *flow, nullptr);
+        // Plain character views, which stand where they are put.
+        container.Bind<net::ServerConnection>().FromInstance(*connection);
+        container.BindFactory<world::CharacterViewFactory>().FromMethod(
+            [this](engine::Container&, int type, int variant, bool ownSide) -> world::CharacterView& {
+                made.push_back({type, variant, ownSide});
+                auto& view = engine::GameObject::Create("Model").AddComponent<world::CharacterView>();
+                view.SetSnapToGround(false);
+                return view;
+            });
+        container.BindFactory<world::IWorldObjectViewFactory>();
+        world::WorldParts parts;
+        parts.units = &container.Resolve<world::CharacterViewFactory>();
+        parts.views = &container.Resolve<world::IWorldObjectViewFactory>();
+        controller->SetParts(parts);
+        // Ten world units to a map cell, the world from -100 to 100.
+        grid.Coordinates() = world::MapCoordinates(-100.0f, 100.0f);
+        grid.Coordinates().SetCellsX(21.0f);
+        grid.Coordinates().SetCellsZ(21.0f);
         subscriptions += connection->Opened.Add([this] { opened = true; });
         subscriptions += connection->MessageReceived.Add([this](const std::string&) { ++received; });
     }
@@ -93,6 +116,17 @@ protected:
             controller->Update();
             player.Step(0.25f);
         }
+    }
+
+    // Signs the player "me" in (unit type 3, level 2, starting at (10, 0, -20) in area `area`) and
+    // enters the world.
+    void EnterWorld(int area = 0)
+    {
+        StartConnected();
+        units.SetProfileState({.Key = "me", .ValueA = 3, .IsVariant = true, .ValueB = 2});
+        units.SetStartPlacement({area, 10.0f, 0.0f, -20.0f});
+        server.Latest()->Send(R"({"type":"configAck","status":"ok"})");
+        ASSERT_TRUE(Pump([this] { return units.Avatar() != nullptr; }));
     }
 
     std::vector<nlohmann::json> TextsOfType(std::string_view type) const
@@ -126,6 +160,13 @@ protected:
     world::MapCellGrid grid {{}, log};
     std::unique_ptr<net::ConnectionFlowController> flow;
     std::unique_ptr<world::WorldController> controller;
+    engine::Container container;
+    struct Made {
+        int type, variant;
+        bool ownSide;
+        bool operator==(const Made&) const = default;
+    };
+    std::vector<Made> made;
     bool opened = false;
     int received = 0;
     engine::Subscriptions subscriptions;
@@ -369,6 +410,129 @@ TEST_F(WorldControllerLoopbackTest, AGoodMessageWithATextShowsItAsANotice)
     ASSERT_TRUE(Pump([this] { return notices.shown.size() >= 2; }));
 
     EXPECT_EQ(notices.shown, (std::vector<std::string> {"Welcome.", "Last."}));
+}
+
+TEST(WorldAreas, EachBorderLeadsToItsNeighbourAndTheAvatarArrivesAtTheFarEdge)
+{
+    using world::WorldController;
+    struct Case {
+        int from;
+        engine::Vector3 at;
+        int to;
+        engine::Vector3 arrival;
+    };
+    const Case cases[] = {
+        {0, {100.0f, 1.0f, -2481.0f}, 1, {100.0f, 1.0f, 2450.0f}},
+        {1, {100.0f, 1.0f, 2481.0f}, 0, {100.0f, 1.0f, -2450.0f}},
+        {0, {2481.0f, 1.0f, 50.0f}, 2, {-2450.0f, 1.0f, 50.0f}},
+        {2, {-2481.0f, 1.0f, 50.0f}, 0, {2450.0f, 1.0f, 50.0f}},
+        {2, {100.0f, 1.0f, -2481.0f}, 3, {100.0f, 1.0f, 2450.0f}},
+        {3, {100.0f, 1.0f, 2481.0f}, 2, {100.0f, 1.0f, -2450.0f}},
+        {1, {2481.0f, 1.0f, 50.0f}, 3, {-2450.0f, 1.0f, 50.0f}},
+        {3, {-2481.0f, 1.0f, 50.0f}, 1, {2450.0f, 1.0f, 50.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "area " << c.from << " to " << c.to);
+        EXPECT_EQ(WorldController::CrossedArea(c.from, c.at), c.to);
+        EXPECT_EQ(WorldController::ArrivalPosition(c.to, c.from, c.at), c.arrival);
+    }
+    EXPECT_EQ(WorldController::CrossedArea(0, {2480.0f, 0.0f, -2480.0f}), std::nullopt) << "the border itself stays";
+    EXPECT_EQ(WorldController::CrossedArea(0, {-2481.0f, 0.0f, 2481.0f}), std::nullopt) << "no area lies there";
+    EXPECT_EQ(WorldController::CrossedArea(1, {0.0f, 0.0f, -2481.0f}), std::nullopt);
+    // Beyond both borders of area 0, the first rule (-z, area 1) wins.
+    EXPECT_EQ(WorldController::CrossedArea(0, {2481.0f, 0.0f, -2481.0f}), 1);
+}
+
+TEST_F(WorldControllerLoopbackTest, EnteringTheWorldMakesTheAvatarAndReportsTheNineCellsAroundTheStart)
+{
+    EnterWorld(2);
+
+    EXPECT_EQ(made, (std::vector<Made> {{3, 2, true}})) << "type, level as variant, own side";
+    ASSERT_NE(units.Avatar(), nullptr);
+    EXPECT_EQ(units.Avatar()->Id(), "me");
+    EXPECT_EQ(units.AvatarPosition(), engine::Vector3(10.0f, 0.0f, -20.0f)) << "at the start placement";
+    EXPECT_EQ(controller->Area(), 2);
+    EXPECT_EQ(units.Area(), 2);
+
+    ASSERT_TRUE(Pump([this] { return TextsOfType(TextConstants::RegionType).size() >= 9; }));
+    Settle();
+    const auto regions = TextsOfType(TextConstants::RegionType);
+    ASSERT_EQ(regions.size(), 9u);
+    std::size_t n = 0;
+    // Around the settings' start (the origin), row by row.
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j, ++n) {
+            EXPECT_EQ(regions[n][std::string(TextConstants::MemberState)], 2);
+            EXPECT_EQ(regions[n][std::string(TextConstants::MemberRegion)], nlohmann::json::array({10 * i, 0, 10 * j}))
+                << "request " << n;
+        }
+    }
+    EXPECT_EQ(TextsOfType(TextConstants::MessageTypeChat).size(), 1u) << "the chat history is asked for";
+    bool spawned = false;
+    for (const auto& envelope : TextsOfType(TextConstants::MessageType))
+        spawned = spawned || envelope["payload"]["name"] == TextConstants::MessageTypeWorld1;
+    EXPECT_TRUE(spawned) << "the server is told of the spawn";
+
+    // A second entry reports again but makes no second avatar.
+    server.Latest()->Send(R"({"type":"configAck","status":"ok"})");
+    ASSERT_TRUE(Pump([this] { return TextsOfType(TextConstants::RegionType).size() >= 18; }));
+    EXPECT_EQ(made.size(), 1u);
+}
+
+TEST_F(WorldControllerLoopbackTest, RegionsAreReportedAgainOnlyBeyondTheMoveThreshold)
+{
+    settings.ReportDistance = 30.0f;
+    EnterWorld();
+    ASSERT_TRUE(Pump([this] { return TextsOfType(TextConstants::RegionType).size() >= 9; }));
+    // The last report was made from the settings' start, the origin.
+    units.PlaceAvatar({30.0f, 0.0f, 0.0f});
+    controller->Update();
+    units.PlaceAvatar({30.5f, 0.0f, 0.0f});
+    controller->Update();
+    controller->Update();
+    ASSERT_TRUE(Pump([this] { return TextsOfType(TextConstants::RegionType).size() >= 18; }));
+    Settle();
+    const auto regions = TextsOfType(TextConstants::RegionType);
+    ASSERT_EQ(regions.size(), 18u) << "exactly the threshold does not report; beyond it reports once";
+    EXPECT_EQ(regions[9][std::string(TextConstants::MemberRegion)], nlohmann::json::array({20, 0, -10}));
+}
+
+TEST_F(WorldControllerLoopbackTest, CrossingABorderEntersTheNextAreaAndTellsTheServer)
+{
+    EnterWorld();
+    units.PlaceAvatar({40.0f, 0.0f, -2490.0f});
+    controller->Update();
+
+    EXPECT_EQ(controller->Area(), 1);
+    EXPECT_EQ(units.Area(), 1);
+    EXPECT_EQ(units.AvatarPosition(), engine::Vector3(40.0f, 0.0f, 2450.0f));
+    units.PlaceAvatar({2490.0f, 0.0f, 2450.0f});
+    controller->Update();
+    EXPECT_EQ(controller->Area(), 3);
+    EXPECT_EQ(units.AvatarPosition(), engine::Vector3(-2450.0f, 0.0f, 2450.0f));
+    controller->Update();
+    EXPECT_EQ(controller->Area(), 3) << "the arrival lies inside the area";
+}
+
+TEST_F(WorldControllerLoopbackTest, TheObjectListMakesViewsOfOthersAndRemovesThoseNoLongerListed)
+{
+    EnterWorld();
+    made.clear();
+    server.Latest()->Send(R"({"type":"region","status":"ok","kind":"chatHistory",)"
+                          R"("worlds":[["ann","Ann",4,3,0,0,""],["me","Me",3,2,0,0,""],["guide","Guide",5,1,1,0,""]]})");
+    ASSERT_TRUE(Pump([this] { return controller->ViewCount() == 2; }));
+    EXPECT_EQ(made, (std::vector<Made> {{4, 3, true}, {99, 1, false}})) << "the guide is always type 99";
+    ASSERT_NE(controller->FindView("ann"), nullptr);
+    EXPECT_EQ(controller->FindView("ann")->DisplayName(), "Ann");
+    EXPECT_EQ(controller->FindView("me"), nullptr) << "the own id never gets a view";
+
+    engine::LogCapture capture;
+    server.Latest()->Send(R"({"type":"region","status":"ok","kind":"chatHistory","worlds":[["bob"]]})");
+    server.Latest()->Send(R"({"type":"region","status":"ok","kind":"chatHistory","worlds":[["bob","Bob",4,1,0,0,""]]})");
+    ASSERT_TRUE(Pump([this] { return controller->FindView("bob") != nullptr; }));
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, TextConstants::WorldObjectListUnreadableLog));
+    EXPECT_EQ(controller->ViewCount(), 1u) << "Ann and the guide are gone";
+    EXPECT_EQ(made.size(), 3u) << "the broken list made and removed nothing";
 }
 
 } // namespace

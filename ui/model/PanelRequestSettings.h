@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/TextConstantsMenus.h"
+#include "ui/TextConstantsReplyPanels.h"
 
 #include <string>
 
@@ -13,6 +14,8 @@ struct PanelRequestSettings {
     std::string ServerPanelValue {TextConstants::ServerPanelDefaultValue};
     // The record that the record detail panel asks for.
     std::string RecordValue {TextConstants::RecordRequestDefaultValue};
+    // The base of the record's relative picture addresses.
+    std::string PictureBaseUrl {TextConstants::TextPrefix};
 };
 
 } // namespace ui
