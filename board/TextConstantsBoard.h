@@ -68,5 +68,44 @@ inline constexpr std::string_view BoardScaledSummaryFormat
 inline constexpr std::string_view BoardOffsetSummaryFormat
     = "{0} offset-row grid {1} x {2} at ({3}, {4}): {5} of {6} covered, {7} cells, odd origin row {8}";
 inline constexpr std::string_view FitScaleFailedFormat = "{0} the layout's free area is unknown: scale {1}";
+// The battle board's own members of a battle state.
+inline constexpr std::string_view BoardMemberObjects = "objects";
+inline constexpr std::string_view BoardMemberObjectKind = "code";
+inline constexpr std::string_view BoardMemberColumns = "columns";
+inline constexpr std::string_view BoardMemberRows = "rows";
+inline constexpr std::string_view BoardMemberFlags = "flags";
+inline constexpr std::string_view BoardMemberMarksA = "marks";
+inline constexpr std::string_view BoardMemberMarksB = "marksB";
+// The board controller: its objects and its log texts.
+inline constexpr std::string_view BoardStateUnreadable = "[Board] a battle state could not be read: ";
+inline constexpr std::string_view BoardTypeMismatchFormat = "[Board] {0} is {1}";
+inline constexpr std::string_view BoardTypeMismatchLabel = "offsetRowModel";
+inline constexpr std::string_view BoardTypeMismatchFormatB = ", but the grid builder's offset rows are {0}";
+inline constexpr std::string_view BoardTypeMismatchTail = ": the board model may not match its grid";
+inline constexpr std::string_view BoardModelMissing = "[Board] no board model prefab for the ";
+inline constexpr std::string_view BoardModelNameA = "scaled layout";
+inline constexpr std::string_view BoardModelNameB = "offset-row layout";
+inline constexpr std::string_view BoardModelMissingSuffix = ": the board has no model";
+inline constexpr std::string_view BoardAreaMissing = "[Board] the board model ";
+inline constexpr std::string_view BoardAreaMissingSuffix = " has no board layout: one is added";
+inline constexpr std::string_view BoardBoundsChildName = "Bounds";
+inline constexpr std::string_view BoundsExcludedNameA = "Sky";
+inline constexpr std::string_view BoundsExcludedNameB = "Skybox";
+inline constexpr std::string_view BoundsExcludedNameC = "Ground";
+inline constexpr std::string_view BoundsExcludedNameD = "Water";
+inline constexpr std::string_view BoundsExcludedNameE = "Backdrop";
+inline constexpr std::string_view BoundsExcludedNameF = "Horizon";
+inline constexpr std::string_view BoundsExcludedPrefixA = "Fx_";
+inline constexpr std::string_view BoundsExcludedPrefixB = "Light_";
+inline constexpr std::string_view BoundsExcludedPrefixC = "Far_";
+inline constexpr std::string_view BoundsExcludedPrefixD = "Cloud";
+inline constexpr std::string_view BoundsExcludedPrefixE = "Tree";
+inline constexpr std::string_view BoundsExcludedPrefixF = "Mountain";
+inline constexpr std::string_view BoundsExcludedPrefixG = "Decor_";
+inline constexpr std::string_view BoundsExcludedPrefixH = "Hidden_";
+inline constexpr std::string_view BoardModelObjectName = "BoardModel";
+inline constexpr std::string_view SelectionMarkerName = "SelectionMarker";
+inline constexpr std::string_view BoardFallbackObjectName = "BoardObject";
+inline constexpr std::string_view BoardCellOffGrid = "[Board] not on the grid, skipped: ";
 
 } // namespace TextConstants

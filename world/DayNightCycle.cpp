@@ -1,6 +1,9 @@
 #include "world/DayNightCycle.h"
 
 #include "engine/math/Mathf.h"
+#include "world/WorldClock.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -10,13 +13,11 @@ namespace {
 
 constexpr std::array<int, 12> DaysBeforeMonth {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 int DayOfYear(const ui::DateTime& date)
 {
     if (date.month < 1 || date.month > 12)
         return date.day;
-    const int leapDay = date.month > 2 && IsLeapYear(date.year) ? 1 : 0;
+    const int leapDay = date.month > 2 && WorldClock::DaysInMonth(date.year, 2) == 29 ? 1 : 0;
     return DaysBeforeMonth[static_cast<std::size_t>(date.month - 1)] + date.day + leapDay;
 }
 
@@ -47,6 +48,17 @@ float DayNightCycle::SeasonWeight(int season)
     default:
         return 1.0f;
     }
+}
+
+std::optional<int> DayNightCycle::MoonPhaseIndex(int day, int daysInMonth, int textures)
+{
+    if (textures <= 0 || day < 0)
+        return std::nullopt;
+    const int daysPerPhase = std::max(1, daysInMonth / textures);
+    const int index = day / daysPerPhase;
+    if (index >= textures)
+        return std::nullopt;
+    return index;
 }
 
 void DayNightCycle::Evaluate(float timeOfDay, const ui::DateTime& date, engine::Color& sun, engine::Color& ambient,

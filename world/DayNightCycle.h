@@ -46,9 +46,21 @@ public:
         float& intensity, engine::Quaternion& sunRotation) const;
     // 0.35, 1.0, 0.65 and 0.0 for seasons 0 to 3; 1.0 for any other number.
     static float SeasonWeight(int season);
+    // The moon phase texture of a day (1 to daysInMonth) among `textures` phases: the day over
+    // daysInMonth / textures days a phase, at least one day a phase; nothing past the last
+    // texture or without textures.
+    static std::optional<int> MoonPhaseIndex(int day, int daysInMonth, int textures);
+
+    // The weather's darkening of the sky, 0 (clear) to 1.
+    void SetOvercast(float amount) { m_overcast = amount; }
+    float Overcast() const { return m_overcast; }
+    void SetLightning(bool on) { m_lightning = on; }
+    bool Lightning() const { return m_lightning; }
 
 private:
     std::optional<int> m_seasonOverride;
+    float m_overcast = 0.0f;
+    bool m_lightning = false;
 };
 
 } // namespace world

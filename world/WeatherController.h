@@ -1,24 +1,101 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "ui/model/DateTime.h"
 #include "ui/ports/IWeatherController.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
 
 namespace world {
 
-// The world's weather: a kind (0 none, 1 to 3) that its daily schedule picks, unless the settings
-// panel forces one. The particle systems, their sounds and the fades come with the weather
-// set-up; until then a forced kind takes effect at once. Main thread only.
+class DayNightCycle;
+class WorldClock;
+
+// The world's weather: a kind (0 none, 1 to 3). Once a calendar day a window and a kind are drawn
+// and kept in the preferences, so that a restart on the same day shows the same weather; inside
+// the window the kind fades in, at its end the weather fades back to clear. The settings panel can
+// force a kind and release it again. Each kind's emission (0 to 1000) and sound volume (0 to 1),
+// the sky's overcast and the lightning follow the fades. Main thread only.
 class WeatherController : public engine::Behaviour, public ui::IWeatherController {
 public:
+    struct Layer {
+        bool active = false;
+        float emission = 0.0f;
+        float volume = 0.0f;
+    };
+
+    // Percent chance of a storm day, and of a calm day inside the storm branch.
+    int stormChance = 5;
+    int calmChance = 2;
+    // The longest windows of kinds 1 and 3, in hours.
+    float kind1MaxHours = 3.0f;
+    float kind3MaxHours = 2.0f;
+    // Fade lengths when a window begins or ends, and when a stored window resumes.
+    float windowFadeSeconds = 60.0f;
+    float resumeFadeSeconds = 0.1f;
+
+    void Construct(WorldClock& clock, DayNightCycle& environment);
+    void SeedRandom(std::uint32_t seed) { m_random.seed(seed); }
+
     // `seconds` is the length of the fade into the kind.
     void SetWeatherOverride(int kind, float seconds) override;
     void ClearWeatherOverride() override { m_manualOverride = false; }
 
     bool ManualOverride() const { return m_manualOverride; }
     int CurrentKind() const { return m_currentKind; }
+    // The kind being faded to, or the current one.
+    int TargetKind() const { return m_targetKind; }
+    bool Fading() const { return m_fading; }
+    // Kinds 1 to 3 (index 0 is unused).
+    const Layer& LayerOf(int kind) const;
+    float Overcast() const { return m_overcast; }
+    bool Lightning() const { return m_lightning; }
+
+    // Today's schedule: window start and end (fractions of the day) and kind.
+    float WindowStart() const { return m_start; }
+    float WindowEnd() const { return m_end; }
+    int ScheduledKind() const { return m_kind; }
+
+    // The clock's tick; public for the clock's subscription and for tests.
+    void OnTimeChanged(float timeOfDay, const ui::DateTime& date);
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
+    bool LoadSchedule();
+    void NewSchedule(const ui::DateTime& date);
+    void SwitchTo(int kind, float seconds);
+    void StepFade(float a);
+    void FinishFade();
+    void SetOvercast(float amount);
+    void SetLightning(bool on);
+
+    engine::Ref<WorldClock> m_clock;
+    engine::Ref<DayNightCycle> m_environment;
+    engine::Subscriptions m_subscriptions;
+    std::mt19937 m_random {std::random_device {}()};
+
+    std::array<Layer, 4> m_layers {};
     int m_currentKind = 0;
+    int m_targetKind = 0;
+    bool m_fading = false;
+    float m_fadeSeconds = 0.0f;
+    float m_fadeElapsed = 0.0f;
+    float m_overcast = 0.0f;
+    bool m_lightning = false;
+
+    std::optional<ui::DateTime> m_scheduleDate;
+    float m_start = 0.0f;
+    float m_end = 0.0f;
+    int m_kind = 0;
+    bool m_loaded = false;
     bool m_manualOverride = false;
 };
 

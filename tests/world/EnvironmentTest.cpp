@@ -1,0 +1,175 @@
+#include "world/DayNightCycle.h"
+#include "world/WeatherController.h"
+#include "world/WorldClock.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/loop/Player.h"
+#include "tests/support/ScopedPersistentData.h"
+#include "ui/model/SeasonInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::PlayerPrefs;
+using world::WeatherController;
+
+TEST(WorldClock, RunsOnWithTheFramesPastMidnightAndTicksAFewTimesASecond)
+{
+    engine::Player player;
+    auto& clock = engine::GameObject::Create("clock").AddComponent<world::WorldClock>();
+    const ui::DateTime now = ui::DateTime::Now();
+    EXPECT_EQ(clock.Date().year, now.year) << "the clock starts at the local date";
+    engine::Subscriptions subscriptions;
+    int ticks = 0;
+    ui::DateTime last;
+    subscriptions += clock.TimeChanged.Add([&](float, const ui::DateTime& date) {
+        ++ticks;
+        last = date;
+    });
+
+    clock.SetDateTime({2024, 2, 28, 23, 59, 45});
+    ticks = 0;
+    player.StepFrames(100, 0.01f);
+    EXPECT_GE(ticks, 3);
+    EXPECT_LE(ticks, 4) << "one real second ticks at most four times";
+    player.StepFrames(13, 5.0f);
+    EXPECT_EQ(clock.Date(), (ui::DateTime {2024, 2, 29, 0, 0, 5})) << "a leap day follows 28 February 2024";
+    EXPECT_EQ(last, clock.Date());
+    EXPECT_NEAR(clock.TimeOfDay(), 6.0f / 86400.0f, 1e-5f);
+
+    clock.SetDateTime({2024, 12, 31, 23, 59, 0});
+    player.StepFrames(2, 30.0f);
+    EXPECT_EQ(clock.Date(), (ui::DateTime {2025, 1, 1, 0, 0, 0})) << "the year turns";
+}
+
+TEST(DayNightCycle, TheSeasonCurveReadsTheFractionOfTheYear)
+{
+    engine::Player player;
+    auto& cycle = engine::GameObject::Create("sky").AddComponent<world::DayNightCycle>();
+    cycle.seasonCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    EXPECT_NEAR(cycle.SeasonFactor({2023, 7, 2}), 183.0f / 365.0f, 1e-4f);
+    EXPECT_NEAR(cycle.SeasonFactor({2024, 3, 1}), 61.0f / 365.0f, 1e-4f) << "after a leap day";
+}
+
+TEST(SeasonTables, ValuesOutsideTheFourSeasons)
+{
+    for (const int season : {-1, 4, 99}) {
+        EXPECT_FLOAT_EQ(world::DayNightCycle::SeasonWeight(season), 1.0f);
+        EXPECT_EQ(ui::SeasonInfo::Name(season), std::to_string(season));
+        EXPECT_EQ(ui::SeasonInfo::MidSeasonDate(season, 2024), (ui::DateTime {2024, 7, 15, 12, 0, 0}));
+    }
+    EXPECT_EQ(ui::SeasonInfo::MidSeasonDate(3, 2024).month, 1);
+    EXPECT_FLOAT_EQ(world::DayNightCycle::SeasonWeight(3), 0.0f);
+}
+
+TEST(DayNightCycle, MoonPhaseIndexNeverDividesByZero)
+{
+    struct Case {
+        int day, daysInMonth, textures;
+        std::optional<int> index;
+    };
+    for (const Case& c : std::initializer_list<Case> {
+             {10, 30, 8, 3},
+             {5, 30, 40, 5}, // more textures than days: a day a phase
+             {31, 31, 8, std::nullopt}, // past the last texture
+             {1, 30, 0, std::nullopt},
+         }) {
+        EXPECT_EQ(world::DayNightCycle::MoonPhaseIndex(c.day, c.daysInMonth, c.textures), c.index)
+            << c.day << "/" << c.daysInMonth << " with " << c.textures;
+    }
+}
+
+class WeatherTest : public ::testing::Test {
+protected:
+    WeatherTest()
+    {
+        weather.SeedRandom(7);
+        weather.stormChance = 0; // every drawn day is kind 1
+    }
+
+    static void StoreSchedule(std::string_view date, float start, float end, int kind)
+    {
+        PlayerPrefs::SetString("weather.date", date);
+        PlayerPrefs::SetFloat("weather.start", start);
+        PlayerPrefs::SetFloat("weather.end", end);
+        PlayerPrefs::SetInt("weather.kind", kind);
+    }
+
+    void Seconds(float seconds) { player.StepFrames(static_cast<int>(seconds / 0.25f), 0.25f); }
+
+    support::ScopedPersistentData data;
+    engine::Player player;
+    WeatherController& weather = engine::GameObject::Create("weather").AddComponent<WeatherController>();
+    const ui::DateTime today {2024, 4, 15, 10, 0, 0};
+};
+
+TEST_F(WeatherTest, ASameDayRestartInsideTheWindowResumesQuickly)
+{
+    StoreSchedule("2024-04-15", 0.4f, 0.5f, 3);
+    weather.OnTimeChanged(0.45f, today);
+    EXPECT_EQ(weather.TargetKind(), 3);
+    player.StepFrames(2, 0.1f);
+    EXPECT_EQ(weather.CurrentKind(), 3);
+    EXPECT_FLOAT_EQ(weather.LayerOf(3).emission, 1000.0f);
+    EXPECT_FLOAT_EQ(weather.Overcast(), 1.0f);
+    EXPECT_TRUE(weather.Lightning());
+}
+
+TEST_F(WeatherTest, AStoredScheduleOfAnotherDateOrUnreadableMeansANewDay)
+{
+    for (const std::string_view stored : {"2023-04-15", "garbage"}) {
+        support::ScopedPersistentData fresh;
+        StoreSchedule(stored, 0.4f, 0.5f, 3);
+        auto& restarted = engine::GameObject::Create("weather").AddComponent<WeatherController>();
+        restarted.stormChance = 0;
+        restarted.OnTimeChanged(0.45f, today);
+        EXPECT_EQ(restarted.ScheduledKind(), 1) << stored;
+        EXPECT_EQ(PlayerPrefs::GetString("weather.date"), "2024-04-15") << stored;
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("weather.start"), restarted.WindowStart());
+        EXPECT_LE(restarted.WindowEnd() - restarted.WindowStart(), 3.0f / 24.0f);
+    }
+    support::ScopedPersistentData fresh;
+    StoreSchedule("2024-04-15", 0.6f, 0.5f, 1); // ends before it starts
+    weather.OnTimeChanged(0.1f, today);
+    EXPECT_GE(weather.WindowEnd(), weather.WindowStart());
+}
+
+TEST_F(WeatherTest, TheWindowFadesInAndItsEndFadesBackToClear)
+{
+    StoreSchedule("2024-04-15", 0.4f, 0.5f, 1);
+    weather.OnTimeChanged(0.3f, today);
+    EXPECT_EQ(weather.TargetKind(), 0);
+    weather.OnTimeChanged(0.41f, today);
+    Seconds(30.0f);
+    EXPECT_NEAR(weather.LayerOf(1).emission, 500.0f, 1.0f) << "halfway through the fade";
+    EXPECT_NEAR(weather.LayerOf(1).volume, 0.5f, 1e-3f);
+    EXPECT_NEAR(weather.Overcast(), 0.5f, 1e-3f);
+    Seconds(31.0f);
+    EXPECT_EQ(weather.CurrentKind(), 1);
+    EXPECT_FALSE(weather.Lightning());
+
+    weather.OnTimeChanged(0.5f, today);
+    Seconds(30.0f);
+    EXPECT_NEAR(weather.Overcast(), 0.5f, 1e-3f);
+    Seconds(31.0f);
+    EXPECT_EQ(weather.CurrentKind(), 0);
+    EXPECT_FLOAT_EQ(weather.Overcast(), 0.0f);
+    EXPECT_FALSE(weather.LayerOf(1).active);
+}
+
+TEST_F(WeatherTest, AnOverrideHoldsUntilReleased)
+{
+    StoreSchedule("2024-04-15", 0.4f, 0.5f, 1);
+    weather.SetWeatherOverride(2, 0.0f);
+    EXPECT_EQ(weather.CurrentKind(), 2) << "no fade at 0 seconds";
+    weather.OnTimeChanged(0.45f, today);
+    EXPECT_EQ(weather.TargetKind(), 2) << "the schedule waits while overridden";
+    weather.ClearWeatherOverride();
+    weather.OnTimeChanged(0.45f, today);
+    EXPECT_EQ(weather.TargetKind(), 1);
+}
+
+} // namespace
