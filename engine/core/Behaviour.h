@@ -23,6 +23,9 @@ class Collider;
 //  - Update, then LateUpdate, every frame while active and enabled; FixedUpdate in fixed steps.
 //  - OnDisable: when the behaviour is disabled or its object deactivated (also before OnDestroy).
 //  - OnDestroy: at destruction, if Awake ran.
+// In a tree, parents go first: activating it sends Awake and OnEnable to the parent's behaviours,
+// then to each child's, depth first; destroying it sends OnDisable to the whole tree in that
+// order, then OnDestroy in that order.
 // Deactivating the object (SetActive(false) on it or a parent) stops its coroutines; disabling
 // only the behaviour (`SetEnabled(false)`) stops its messages but not its coroutines.
 // A behaviour enabled while the frame walks the behaviours gets its first Update next frame; one

@@ -11,9 +11,12 @@
 #include <utility>
 
 namespace engine {
+
+struct detail::CloneMap : std::unordered_map<const Object*, Object*> { };
+
 namespace {
 
-using CloneMap = std::unordered_map<const Object*, Object*>;
+using CloneMap = detail::CloneMap;
 
 // Records the Refs copied while a tree is cloned, then points those into the original tree at
 // the matching copies.
@@ -46,8 +49,6 @@ private:
     detail::CloneScope* m_previous;
     std::unordered_set<detail::RefBase*> m_refs;
 };
-
-std::unique_ptr<GameObject> CloneRecursive(const GameObject& source, CloneMap& map);
 
 } // namespace
 
@@ -108,29 +109,25 @@ GameObject& GameObject::CreatePrefab(std::string name)
 
 bool GameObject::isPrefab() const { return m_scene && !m_scene->isLoaded(); }
 
-namespace {
-
-std::unique_ptr<GameObject> CloneRecursive(const GameObject& source, CloneMap& map)
+std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& source, detail::CloneMap& map)
 {
-    auto copy = GameObject::CloneShell(source);
+    auto copy = CloneShell(source);
     map[&source] = copy.get();
     for (size_t i = 0; i < source.ComponentCount(); ++i) {
         const Component& component = source.ComponentAt(i);
         if (!component.IsAlive())
             continue;
-        Component* cloned = GameObject::CloneComponentInto(*copy, component);
+        Component* cloned = CloneComponentInto(*copy, component);
         if (cloned)
             map[&component] = cloned;
     }
     const Transform& sourceTransform = source.transform();
     for (size_t i = 0; i < sourceTransform.childCount(); ++i) {
-        auto child = CloneRecursive(sourceTransform.GetChild(i).gameObject(), map);
-        GameObject::AdoptChild(*copy, std::move(child));
+        auto child = CloneTree(sourceTransform.GetChild(i).gameObject(), map);
+        AdoptChild(*copy, std::move(child));
     }
     return copy;
 }
-
-} // namespace
 
 std::unique_ptr<GameObject> GameObject::CloneShell(const GameObject& source)
 {
@@ -179,7 +176,7 @@ Object& GameObject::InstantiateAndFind(const GameObject& source, const Object& t
     std::unique_ptr<GameObject> copy;
     {
         RefRemapper remapper;
-        copy = CloneRecursive(source, map);
+        copy = CloneTree(source, map);
         remapper.Remap(map);
     }
     copy->SetName(source.name() + " (Clone)");

@@ -15,6 +15,11 @@ namespace engine {
 class Scene;
 class Transform;
 
+namespace detail {
+// The originals of a tree being cloned and their copies.
+struct CloneMap;
+} // namespace detail
+
 enum class InstantiateMode {
     // The copy becomes active as the original is, and receives Awake and OnEnable at once.
     Normal,
@@ -124,13 +129,11 @@ private:
     // its new place says.
     static GameObject& Place(std::unique_ptr<GameObject> object, Transform* parent);
 
-public:
-    // Steps of an instantiation; not for game code.
+    // Steps of an instantiation.
+    static std::unique_ptr<GameObject> CloneTree(const GameObject& source, detail::CloneMap& map);
     static std::unique_ptr<GameObject> CloneShell(const GameObject& source);
     static Component* CloneComponentInto(GameObject& target, const Component& component);
     static void AdoptChild(GameObject& parent, std::unique_ptr<GameObject> child);
-
-private:
 
     std::vector<std::unique_ptr<Component>> m_components;
     Transform* m_transform = nullptr;

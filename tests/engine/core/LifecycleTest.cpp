@@ -108,6 +108,24 @@ TEST_F(LifecycleTest, ParentDeactivationDisablesChildren)
     EXPECT_EQ(journal, (Journal{"c.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, ATreeIsActivatedAndDestroyedParentsFirst)
+{
+    auto& parent = GameObject::Create("parent");
+    parent.SetActive(false);
+    auto& child = GameObject::Create("child", &parent.transform());
+    AddProbe(parent, "p");
+    AddProbe(child, "c");
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
+    journal.clear();
+    const Ref<GameObject> childRef(&child);
+    GameObject::Destroy(parent); // at the end of the frame, after its messages
+    player.Step(0.016f);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(journal, (Journal{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate",
+                           "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, ChangesDuringUpdateTakeEffectWithoutMissedOrDoubledCalls)
 {
     auto& first = GameObject::Create("first");
