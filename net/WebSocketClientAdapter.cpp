@@ -6,6 +6,7 @@
 #include "net/WebSocketException.h"
 
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace net {
@@ -91,6 +92,13 @@ void WebSocketClientAdapter::Run(const Client& client)
     for (;;) {
         engine::ReceiveWholeResult received = client->ReceiveWhole(std::numeric_limits<std::size_t>::max());
         if (!received.Succeeded()) {
+            // Our own Close may finish the handshake before this thread is back in a receive:
+            // the connection then ended cleanly with the peer's echoed code.
+            const std::optional<int> echoed = client->CloseStatus();
+            if (received.error == engine::WebSocketError::InvalidState && echoed) {
+                RaiseGuarded([&] { OnClose.Raise(WebSocketCloseCodes::Parse(*echoed)); });
+                return;
+            }
             if (received.error != engine::WebSocketError::Cancelled) {
                 RaiseGuarded([&] { OnError.Raise(received.errorText); });
                 RaiseGuarded([&] { OnClose.Raise(WebSocketCloseCodes::FromFailure(received)); });

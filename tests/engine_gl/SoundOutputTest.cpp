@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -28,8 +29,10 @@ using engine::AudioSource;
 
 constexpr std::int16_t kAmplitude = 16000;
 
-// SDL's disk driver writes what it mixes to a file, as fast as a device would play it; the
-// test reads back the newest samples (16-bit stereo) to hear what plays now.
+// SDL's disk driver writes what it mixes to a file (16-bit stereo), at the pace a device would
+// play it; the test reads back what was written to hear what played. Game time follows the sound
+// the driver wrote, not the clock, so a loaded machine that holds back either side cannot make
+// a clip's game-time length and its heard length part.
 class SoundOutputTest : public ::testing::Test {
 protected:
     SoundOutputTest()
@@ -49,17 +52,23 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(output) << "SDL's disk audio driver did not open"; }
 
-    // The largest sample among the newest 2,048 frames the driver wrote; -1 before the first.
-    int NewestPeak() const
+    // Frames the driver has written so far.
+    std::streamoff WrittenFrames() const
     {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in.tellg() / 4 * 4;
-        const std::streamoff tail = std::min<std::streamoff>(size, 2048 * 4);
-        if (tail <= 0)
+        std::error_code error;
+        const std::uintmax_t bytes = fs::file_size(file, error);
+        return error ? 0 : static_cast<std::streamoff>(bytes / 4);
+    }
+
+    // The largest sample among `count` frames from frame `from`.
+    int PeakOf(std::streamoff from, std::streamoff count) const
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<char> bytes(static_cast<std::size_t>(count * 4));
+        in.seekg(from * 4);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
             return -1;
-        std::vector<char> bytes(static_cast<std::size_t>(tail));
-        in.seekg(size - tail);
-        in.read(bytes.data(), tail);
         int peak = 0;
         for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
             const auto sample = static_cast<std::int16_t>(
@@ -69,24 +78,33 @@ protected:
         return peak;
     }
 
-    // Steps frames as long as the real time that passed (game time keeps pace with the driver),
-    // keeping the output in line, until the newest samples peak within the range.
+    // Steps frames by the sound written since the last step, keeping the output in line, until a
+    // stretch of 2,048 frames written after the call began peaks within the range. Every stretch
+    // is looked at, however late the test gets to it; a step covers one stretch at most, so game
+    // time falls behind the sound (never ahead) when the test is held back.
     ::testing::AssertionResult PlaysWithin(int lowest, int highest)
     {
         using Clock = std::chrono::steady_clock;
+        constexpr std::streamoff kStretch = 2048;
         const auto deadline = Clock::now() + std::chrono::seconds(10);
-        auto last = Clock::now();
+        std::streamoff looked = WrittenFrames();
         int peak = -1;
         while (Clock::now() < deadline) {
-            const auto now = Clock::now();
-            player.Step(std::max(std::chrono::duration<float>(now - last).count(), 0.001f));
-            last = now;
+            const std::streamoff written = WrittenFrames();
+            const std::streamoff fresh = std::min(written - stepped, kStretch);
+            stepped = written;
+            if (fresh > 0)
+                player.Step(static_cast<float>(fresh) / 44100.0f);
             output->Update();
-            peak = NewestPeak();
-            if (peak >= lowest && peak <= highest)
-                return ::testing::AssertionSuccess();
+            for (; looked + kStretch <= written; looked += kStretch) {
+                peak = PeakOf(looked, kStretch);
+                if (peak >= lowest && peak <= highest)
+                    return ::testing::AssertionSuccess();
+            }
+            if (fresh <= 0)
+                std::this_thread::yield();
         }
-        return ::testing::AssertionFailure() << "the newest samples peak at " << peak << ", not in " << lowest
+        return ::testing::AssertionFailure() << "the written samples peak at " << peak << ", not in " << lowest
                                              << ".." << highest;
     }
 
@@ -94,6 +112,7 @@ protected:
     std::string file = (folder / "mix.raw").string();
     engine::Player player;
     std::unique_ptr<engine::gl::SoundOutput> output;
+    std::streamoff stepped = 0; // frames written when the game last stepped
 };
 
 TEST_F(SoundOutputTest, ASourceIsHeardAtItsMixerVolumeUntilItStops)
