@@ -120,8 +120,7 @@ inline constexpr std::string_view PairLogNoTarget = "board action: no target and
 inline constexpr std::string_view PairLogActionPrefix = "board action: played towards ";
 inline constexpr std::string_view PairLogTargetFound = "the target";
 inline constexpr std::string_view PairLogNearestFound = "the nearest opponent";
-inline constexpr std::string_view UnitEffectKeyA = "UnitGlow";
-inline constexpr std::string_view UnitEffectKeyB = "UnitShield";
+inline constexpr std::string_view UnitEffectKeyB = "UnitEffectB";
 inline constexpr std::string_view BoardCellOffGrid = "[Board] not on the grid, skipped: ";
 
 // The unit board view's log lines.
