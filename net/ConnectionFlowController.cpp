@@ -2,6 +2,7 @@
 
 #include "net/PlayerSession.h"
 
+#include "net/ExternalLinkButtons.h"
 #include "net/IConnectionScreen.h"
 #include "net/IPlayerStartState.h"
 #include "net/IScreenNavigator.h"
@@ -149,7 +150,7 @@ bool ConnectionFlowController::TryAccountDialog(const ServerMessage& reply, cons
     // A link without an address would be a button that does nothing.
     if (!reply.Extra2.empty() && !reply.Extra3.empty()) {
         buttons.push_back({ std::string(TextConstants::LinkButtonPrefix) + reply.Extra2,
-            [link = reply.Extra3] { engine::Application::OpenURL(link); } });
+            [link = reply.Extra3] { ExternalLinkButtons::OpenLink(link); } });
     }
     buttons.push_back({ std::string(TextConstants::ButtonLabelRetry), [this, login] { RetryLogin(login); } });
     ShowDialog(Show(text, std::move(buttons)));
@@ -376,7 +377,7 @@ void ConnectionFlowController::AddUpdateButton(std::vector<foundation::DialogCho
     if (address.empty())
         return;
     buttons.push_back({ std::string(TextConstants::ButtonLabelUpdate),
-        [address = std::move(address)] { engine::Application::OpenURL(address); } });
+        [address = std::move(address)] { ExternalLinkButtons::OpenLink(address); } });
 }
 
 engine::Ref<engine::Component> ConnectionFlowController::Show(std::string_view message,

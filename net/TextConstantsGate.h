@@ -209,4 +209,7 @@ inline constexpr std::string_view FilterErrorMiddle = ": ";
 inline constexpr std::string_view FilterMessagePrefix = "[filter] received ";
 inline constexpr std::string_view FilterMessageMiddle = " ";
 
+// A dialog's link that is not a web address.
+inline constexpr std::string_view LinkNotOpenedLog = "Only http and https links are opened, not: ";
+
 } // namespace TextConstants

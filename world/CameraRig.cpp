@@ -2,12 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "world/CharacterView.h"
 #include "world/UnitCommandController.h"
 #include "world/ViewRangeController.h"
 #include "world/WorldLayerUtility.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace world {
@@ -15,6 +22,8 @@ namespace world {
 namespace {
 
 constexpr float MinimumDirectionLength = 0.00001f;
+constexpr float ZeroInput = 1e-10f;
+constexpr float ObstacleMargin = 0.8f;
 
 // The characters' layer is drawn by the world camera, the minimap marker's is not.
 constexpr int CharacterLayerMask = 1 << WorldLayerUtility::CharacterLayer;
@@ -31,12 +40,74 @@ void CameraRig::Awake()
 
 void CameraRig::Start()
 {
+    m_pitchReference = 0.0f;
+    SetDistance((transform().position() - Pivot()).magnitude());
+    UpdateDirection();
+}
+
+void CameraRig::UpdateDirection()
+{
     const engine::Vector3 offset = transform().position() - Pivot();
-    SetDistance(offset.magnitude());
     m_direction = offset.magnitude() > MinimumDirectionLength ? offset.normalized() : engine::Vector3::zero();
 }
 
-void CameraRig::LateUpdate() { transform().SetPosition(Pivot() + m_direction * m_distance); }
+void CameraRig::LateUpdate()
+{
+    const CharacterView* avatar = m_units ? m_units->Avatar() : nullptr;
+    if (avatar != m_collidersOf) {
+        m_collidersOf = avatar;
+        m_avatarColliders = avatar ? avatar->GetComponentsInChildren<engine::Collider>(true) : std::vector<engine::Collider*> {};
+    }
+    const engine::Vector3 pivot = Pivot();
+    const float distance = ObstructedDistance(pivot, m_direction, m_distance, maxDistance, m_avatarColliders);
+    transform().SetPosition(pivot + m_direction * distance);
+}
+
+float CameraRig::ObstructedDistance(engine::Vector3 pivot, engine::Vector3 direction, float distance,
+    float maxDistance, const std::vector<engine::Collider*>& own)
+{
+    if (direction.sqrMagnitude() < ZeroInput)
+        return distance;
+    float result = distance;
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(pivot, direction, maxDistance)) {
+        if (std::find(own.begin(), own.end(), hit.collider) != own.end())
+            continue;
+        const float away = (hit.point - pivot).magnitude();
+        if (away < distance)
+            result = std::min(result, ObstacleMargin * away);
+    }
+    return result;
+}
+
+void CameraRig::Orbit(engine::Vector2 input, int source)
+{
+    if (input.sqrMagnitude() < ZeroInput)
+        return;
+    const engine::Vector2 step = orbitMode == 1 ? input.normalized() * (directionOrbitSpeed * engine::Time::deltaTime())
+                                                : input * (source == 1 ? touchOrbitSpeed : axisOrbitSpeed);
+    const engine::Vector3 pivot = Pivot();
+    engine::Transform& own = transform();
+    const auto turn = [&](const engine::Quaternion& q) {
+        own.SetPosition(q * (own.position() - pivot) + pivot);
+        own.SetRotation(q * own.rotation());
+    };
+    if (!engine::Mathf::Approximately(step.x, 0.0f))
+        turn(engine::Quaternion::AngleAxis(step.x, engine::Vector3::up()));
+    const float pitched = m_pitch + step.y;
+    if (!engine::Mathf::Approximately(step.y, 0.0f) && pitched > m_pitchReference + minPitch
+        && pitched < m_pitchReference + maxPitch) {
+        turn(engine::Quaternion::AngleAxis(step.y, own.right()));
+        m_pitch = pitched;
+    }
+    UpdateDirection();
+}
+
+void CameraRig::Zoom(engine::Vector2 input)
+{
+    if (input.sqrMagnitude() < ZeroInput)
+        return;
+    SetDistance(m_distance + engine::Time::deltaTime() * input.normalized().y * zoomSpeed);
+}
 
 void CameraRig::SetDistance(float distance)
 {

@@ -7,8 +7,11 @@
 #include "engine/math/Vector3.h"
 #include "ui/ports/ICameraRig.h"
 
+#include <vector>
+
 namespace engine {
 class Camera;
+class Collider;
 }
 
 namespace world {
@@ -22,7 +25,19 @@ class CameraRig : public engine::Behaviour, public ui::ICameraRig {
 public:
     static constexpr float PivotHeight = 1.75f;
 
+    // 1: orbit by the direction of the input only; any other value: by its size.
+    int orbitMode = 0;
+    // Degrees per unit of mouse axis, per screen diagonal of finger travel, per second in mode 1.
+    float axisOrbitSpeed = 3.0f;
+    float touchOrbitSpeed = 200.0f;
+    float directionOrbitSpeed = 2.0f;
+    // Distance units per second of zooming.
+    float zoomSpeed = 10.0f;
+    // Pitch limits in degrees, around the pitch at start.
+    float maxPitch = 30.0f;
+    float minPitch = -30.0f;
     float minDistance = 2.0f;
+    // Also the length of the obstruction ray.
     float maxDistance = 10.0f;
 
     void Construct(UnitCommandController& units) { m_units = &units; }
@@ -40,6 +55,20 @@ public:
     engine::Event<>& DistanceChanged() override { return m_distanceChanged; }
     ui::IViewRangeController* ViewRange() override;
 
+    // Turns the camera about the pivot: x yaws about the world's up, y pitches about the camera's
+    // right. A pitch step that would reach or cross a limit is dropped whole. Source 1 is touch.
+    void Orbit(engine::Vector2 input, int source);
+    // Only the input's direction counts: up moves the camera away, by deltaTime * zoomSpeed.
+    void Zoom(engine::Vector2 input);
+    float Pitch() const { return m_pitch; }
+    engine::Vector3 Direction() const { return m_direction; }
+
+    // How far from the pivot the camera may stand along the direction: the wanted distance, or
+    // 0.8 of the distance to a nearer collider on the ray of maxDistance; `own` colliders (the
+    // avatar's) never pull the camera in.
+    static float ObstructedDistance(engine::Vector3 pivot, engine::Vector3 direction, float distance,
+        float maxDistance, const std::vector<engine::Collider*>& own);
+
     // The ray of the rig's camera through the screen point; from the rig's own position straight
     // ahead when there is no camera.
     engine::Ray ScreenPointToRay(engine::Vector2 screenPoint) const;
@@ -49,8 +78,14 @@ public:
 private:
     UnitCommandController* m_units = nullptr;
     engine::Camera* m_camera = nullptr;
+    void UpdateDirection();
+
     float m_distance = 0.0f;
+    float m_pitchReference = 0.0f;
+    float m_pitch = 0.0f;
     engine::Vector3 m_direction;
+    std::vector<engine::Collider*> m_avatarColliders;
+    const void* m_collidersOf = nullptr;
     engine::Event<> m_distanceChanged;
 };
 

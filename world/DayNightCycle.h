@@ -46,6 +46,9 @@ public:
         float& intensity, engine::Quaternion& sunRotation) const;
     // 0.35, 1.0, 0.65 and 0.0 for seasons 0 to 3; 1.0 for any other number.
     static float SeasonWeight(int season);
+    // Day is strictly between solar times 0.2 and 0.8: at 0.2 and 0.8 the night sky and the
+    // moon as the sun apply.
+    static bool IsDaytime(float solarTime) { return solarTime > 0.2f && solarTime < 0.8f; }
     // The moon phase texture of a day (1 to daysInMonth) among `textures` phases: the day over
     // daysInMonth / textures days a phase, at least one day a phase; nothing past the last
     // texture or without textures.

@@ -14,6 +14,11 @@ inline constexpr std::string_view WorldAnchorId5 = "world.anchor5";
 
 // Dialogs and captions of the world controller.
 inline constexpr std::string_view QuitLabel = "Quit";
+inline constexpr std::string_view CancelLabel = "Cancel";
+inline constexpr std::string_view QuitMessage = "Leave the world and quit?";
+inline constexpr std::string_view ButtonLabelB = "OK";
+// The sub-type of a server message that the world shows in a dialog.
+inline constexpr std::string_view MessageTypeDialog = "worldDialog";
 inline constexpr std::string_view LoadingCaption = "Loading the world";
 inline constexpr std::string_view ConnectionLostText = "The connection to the server was lost.";
 
@@ -39,6 +44,7 @@ inline constexpr std::string_view WorldEnteredLog = "Entered the world as ";
 inline constexpr std::string_view WorldAreaEnteredLog = "Entered area {0} at ({1}, {2})";
 inline constexpr std::string_view WorldStartAreaUnknownLog = "The start area does not exist: ";
 inline constexpr std::string_view WorldObjectListUnreadableLog = "The object list is unreadable: ";
+inline constexpr std::string_view WorldSubCommandSkippedLog = "A world message names no view it can change: ";
 inline constexpr std::string_view WorldNoUnitFactoryLog = "No unit factory: the avatar cannot be made";
 
 // Scene object and prefab names.

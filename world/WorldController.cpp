@@ -3,6 +3,7 @@
 #include "world/AreaFollower.h"
 #include "world/CharacterView.h"
 #include "world/CharacterViewFactory.h"
+#include "world/EnvelopeEntry.h"
 #include "world/GroundProbe.h"
 #include "world/IWorldObjectViewFactory.h"
 #include "world/IWorldPath.h"
@@ -12,7 +13,9 @@
 #include "world/ModeGauge.h"
 #include "world/TextConstantsWorld.h"
 #include "world/ToggleObjectManager.h"
+#include "world/CameraRig.h"
 #include "world/UnitCommandController.h"
+#include "world/WorldInput.h"
 #include "world/WorldObjectView.h"
 
 #include "engine/core/GameObject.h"
@@ -20,8 +23,10 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
 #include "engine/loop/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "foundation/text/CompositeFormat.h"
+#include "foundation/text/NumberText.h"
 #include "foundation/behaviours/DialogCloser.h"
 #include "foundation/FrameTimer.h"
 #include "foundation/logging/ILogSink.h"
@@ -30,21 +35,30 @@
 #include "net/ConnectionFlowController.h"
 #include "net/IDialogService.h"
 #include "net/INoticePopup.h"
+#include "net/IConnectionScreen.h"
 #include "net/JsonHelper.h"
+#include "net/ListValue.h"
 #include "net/ServerConnection.h"
 #include "net/ServerMessageHandler.h"
 #include "net/requests/AvatarSpawnEnvelope.h"
 #include "net/requests/ChatHistoryRequest.h"
 #include "net/requests/KeepAliveRequest.h"
+#include "net/requests/SimpleWorldRequest.h"
+#include "net/requests/WorldChoiceRequest.h"
+#include "net/requests/WorldCommandRequest.h"
 #include "net/requests/RegionRequest.h"
 #include "net/requests/WorldButtonRequest.h"
 #include "net/requests/WorldPositionRequest.h"
 #include "ui/panels/LoginScreen.h"
+#include "ui/ports/IScreen.h"
 #include "ui/panels/MapPanel.h"
 #include "ui/screens/ScreenSwitcher.h"
 #include "ui/panels/TimedFillBar.h"
+#include "ui/panels/WorldActionPanel.h"
 #include "ui/panels/WorldHud.h"
 #include "ui/model/WorldSettings.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <exception>
@@ -62,6 +76,24 @@ constexpr int GuideUnitType = 99;
 constexpr int MapLevel = 7;
 // The map marker picture of a cell of kind 4.
 constexpr int MarkerOverKind4 = 4;
+// Clicks right after entering the world are the login's own.
+constexpr float ClickGraceSeconds = 1.0f;
+// Another character farther away than this gets no action popup.
+constexpr float ActionReach = 10.0f;
+
+bool IsWalkable(int kind) { return kind == 1 || kind == 2 || kind == 4; }
+
+std::optional<int> IntMember(const nlohmann::json& entry, std::string_view name)
+{
+    const auto found = entry.find(name);
+    if (found == entry.end())
+        return std::nullopt;
+    if (found->is_number_integer())
+        return found->get<int>();
+    if (found->is_string())
+        return foundation::NumberText::ParseInt(found->get<std::string>());
+    return std::nullopt;
+}
 
 std::string Number(float value) { return std::to_string(static_cast<int>(value)); }
 
@@ -143,6 +175,12 @@ void WorldController::Start()
     }
     if (m_fillBar)
         m_subscriptions += m_fillBar->Completed.Add([this] { OnFillBarCompleted(); });
+    if (m_parts.actionPanel)
+        m_subscriptions += m_parts.actionPanel->Confirmed.Add([this](const std::string& key) { OnActionConfirmed(key); });
+    if (m_parts.input) {
+        m_subscriptions += m_parts.input->Clicked.Add([this](engine::Vector3 point) { OnWorldClick(point); });
+        m_subscriptions += m_parts.input->QuitRequested.Add([this] { OnQuitRequested(); });
+    }
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
 }
 
@@ -423,6 +461,120 @@ void WorldController::OnServerMessage(const net::ServerMessage& message, const s
         m_keepAliveSentAt = m_heartbeatAt;
         m_keepAlives = 0;
     }
+    if (message.Kind == TextConstants::MessageType)
+        ApplySubCommand(message, text);
+    if (message.Kind == TextConstants::MessageTypeDialog && !message.Text.empty()) {
+        std::vector<foundation::DialogChoice> buttons;
+        buttons.push_back({std::string(TextConstants::ButtonLabelB), [this] { GoBack(); }});
+        ShowWorldDialog(message.Text, std::move(buttons));
+    }
+}
+
+void WorldController::ApplySubCommand(const net::ServerMessage& message, std::string_view text)
+{
+    const std::optional<EnvelopeEntry> entry = EnvelopeEntry::Read(text);
+    if (!entry)
+        return;
+    const std::string& sub = entry->subCommand;
+    if (sub == TextConstants::MessageTypeWorld1) {
+        Send(net::ChatHistoryRequest {});
+        return;
+    }
+    if (sub != TextConstants::MessageTypeWorld8 && sub != TextConstants::MessageTypeWorld5)
+        return;
+    WorldObjectView* view = FindView(message.TargetId);
+    const std::optional<int> value = IntMember(entry->values, TextConstants::MemberValue);
+    if (!view || !value) {
+        engine::Debug::LogError(std::string(TextConstants::WorldSubCommandSkippedLog) + sub + " " + message.TargetId);
+        return;
+    }
+    if (sub == TextConstants::MessageTypeWorld8) {
+        view->SetHidden(*value == 1);
+        return;
+    }
+    view->SetLevel(*value);
+    m_log.Log(foundation::CompositeFormat::Format(TextConstants::LevelFormat, {view->DisplayName(), std::to_string(*value)}));
+}
+
+void WorldController::ShowWorldDialog(const std::string& text, std::vector<foundation::DialogChoice> buttons)
+{
+    if (!m_dialogs)
+        return;
+    foundation::DialogCloser(m_worldDialog).Close();
+    m_worldDialog = m_dialogs->Show(text, std::move(buttons));
+    if (auto* screen = dynamic_cast<net::IConnectionScreen*>(m_screens.dialog)) {
+        screen->SetCloseAction([dialog = m_worldDialog] {
+            engine::Ref<engine::Component> window = dialog;
+            foundation::DialogCloser(window).Close();
+        });
+    }
+    if (m_switcher)
+        m_switcher->Show(m_screens.dialog);
+}
+
+void WorldController::OnWorldClick(engine::Vector3 screenPoint)
+{
+    if (!m_commands.Avatar() || engine::Time::time() - m_enteredAt < ClickGraceSeconds || !IsCurrent(m_screens.world))
+        return;
+    m_autoWalk = false;
+    if (!m_parts.camera)
+        return;
+    OnWorldHits(engine::Physics::RaycastAll(m_parts.camera->ScreenPointToRay({screenPoint.x, screenPoint.y})));
+}
+
+void WorldController::OnWorldHits(const std::vector<engine::RaycastHit>& hits)
+{
+    const std::string& ownId = m_commands.ProfileState().Key;
+    for (const engine::RaycastHit& hit : hits) {
+        const engine::Transform* transform = hit.transform();
+        if (!transform)
+            continue;
+        const CharacterView* character = transform->gameObject().GetComponentInParent<CharacterView>();
+        if (!character)
+            continue;
+        if (character->Id() == ownId)
+            return;
+        WorldObjectView* view = FindView(character->Id());
+        if (view && m_parts.actionPanel
+            && engine::Vector3::Distance(character->transform().position(), m_commands.AvatarPosition()) < ActionReach) {
+            const ui::WorldActionTarget target {view->DisplayName(), view->Id()};
+            m_parts.actionPanel->Show(&target);
+        }
+        return;
+    }
+    for (const engine::RaycastHit& hit : hits) {
+        const engine::Transform* transform = hit.transform();
+        const MapCellObject* cell = transform ? transform->gameObject().GetComponentInParent<MapCellObject>() : nullptr;
+        if (cell && IsWalkable(cell->CellKind())) {
+            m_commands.CommandAvatar(hit.point, CharacterCommand::Walk, false, 0.0f);
+            return;
+        }
+    }
+}
+
+void WorldController::OnActionConfirmed(const std::string& key)
+{
+    net::WorldChoiceRequest request;
+    request.Choice = key;
+    Send(request);
+}
+
+void WorldController::OnQuitRequested()
+{
+    std::vector<foundation::DialogChoice> buttons;
+    buttons.push_back({std::string(TextConstants::QuitLabel), [this] {
+                           Send(net::SimpleWorldRequest {});
+                           engine::Application::Quit();
+                       }});
+    buttons.push_back({std::string(TextConstants::CancelLabel), [this] { GoBack(); }});
+    ShowWorldDialog(std::string(TextConstants::QuitMessage), std::move(buttons));
+}
+
+void WorldController::LeaveAndQuit()
+{
+    Send(net::WorldCommandRequest {});
+    Send(net::SimpleWorldRequest {});
+    engine::Application::Quit();
 }
 
 void WorldController::EnterWorld()

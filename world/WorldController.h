@@ -4,6 +4,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Lifecycle.h"
+#include "engine/physics/RaycastHit.h"
+#include "foundation/IDialogPresenter.h"
 #include "net/MessageRows.h"
 #include "net/requests/LoginRequest.h"
 #include "ui/ports/IWorldController.h"
@@ -127,6 +129,18 @@ public:
     void UpdateNearbyViews();
     void UpdateAreaFollowers();
     int Area() const { return m_area; }
+
+    // A click in the world at a screen point: ignored in the first second in the world and off
+    // the world screen; it ends the automatic walk. The first hit that means something wins: a
+    // character (the action popup for another one within 10), else a walkable map cell (the
+    // avatar walks there).
+    void OnWorldClick(engine::Vector3 screenPoint);
+    // The hits of a click, nearest first, as the click handles them.
+    void OnWorldHits(const std::vector<engine::RaycastHit>& hits);
+    // The confirmation dialog: quitting tells the server that the player leaves.
+    void OnQuitRequested();
+    void OnActionConfirmed(const std::string& key);
+    void LeaveAndQuit();
     // The view of another player or object by id; null when there is none.
     WorldObjectView* FindView(const std::string& id) const;
     std::size_t ViewCount() const { return m_views.size(); }
@@ -160,6 +174,8 @@ private:
     void EnterWorld();
     void ApplyObjectList(std::string_view text);
     void SetMarkerIcon(int icon);
+    void ApplySubCommand(const net::ServerMessage& message, std::string_view text);
+    void ShowWorldDialog(const std::string& text, std::vector<foundation::DialogChoice> buttons);
 
     net::ServerConnection& m_connection;
     MapCellGrid& m_mapGrid;
@@ -184,6 +200,7 @@ private:
     std::optional<net::PointListReply> m_pendingPoints;
     std::vector<std::int64_t> m_placedKeys;
     engine::Ref<engine::Component> m_errorDialog;
+    engine::Ref<engine::Component> m_worldDialog;
     bool m_started = false;
     bool m_autoWalk = false;
     bool m_connectionLost = false;

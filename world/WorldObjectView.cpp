@@ -1,5 +1,7 @@
 #include "world/WorldObjectView.h"
 
+#include "world/EnvelopeEntry.h"
+
 #include "world/GroundProbe.h"
 #include "world/Nameplate.h"
 #include "world/TextConstantsWorldObjects.h"
@@ -84,14 +86,6 @@ std::optional<RelayedMove> ReadMove(const nlohmann::json& entry)
     return RelayedMove { *position, *target, static_cast<CharacterCommand>(*kind), *area };
 }
 
-// The first entry of the list; a list of one entry may come as the entry itself.
-const nlohmann::json* FirstEntry(const nlohmann::json& list)
-{
-    if (list.is_array())
-        return list.empty() || !list.front().is_object() ? nullptr : &list.front();
-    return list.is_object() ? &list : nullptr;
-}
-
 } // namespace
 
 void WorldObjectView::Construct(net::ServerConnection& connection, CharacterViewFactory& views)
@@ -105,16 +99,11 @@ void WorldObjectView::OnServerMessage(const net::ServerMessage& message, const s
 {
     if (message.TargetId != m_id || !m_view)
         return;
-    auto list = net::JsonHelper::TryParseList(text);
-    if (!list)
+    // A list of one entry may come as the entry itself.
+    const std::optional<EnvelopeEntry> entry = EnvelopeEntry::Read(text);
+    if (!entry || entry->subCommand != TextConstants::MessageTypeUnit2)
         return;
-    const nlohmann::json* entry = FirstEntry(list->Value);
-    if (!entry)
-        return;
-    const auto name = entry->find(TextConstants::MemberSubCommand);
-    if (name == entry->end() || !name->is_string() || name->get<std::string>() != TextConstants::MessageTypeUnit2)
-        return;
-    const std::optional<RelayedMove> move = ReadMove(*entry);
+    const std::optional<RelayedMove> move = ReadMove(entry->values);
     if (!move) {
         engine::Debug::LogError(std::string(TextConstants::RelayedMoveUnreadable) + m_id);
         return;

@@ -52,6 +52,9 @@ public:
     void SetRunning(bool running);
     bool Hidden() const;
     void SetHidden(bool hidden);
+    // The level it was made with, changed by the server.
+    int Level() const { return m_variant; }
+    void SetLevel(int level) { m_variant = level; }
     // The area of the unit's last move.
     int Area() const { return m_area; }
     void SetArea(int area) { m_area = area; }

@@ -82,6 +82,14 @@ TEST(DayNightCycle, MoonPhaseIndexNeverDividesByZero)
     }
 }
 
+TEST(DayNightCycle, DayIsStrictlyBetweenTheTwoTurns)
+{
+    for (const float night : {0.0f, 0.2f, 0.8f, 1.0f})
+        EXPECT_FALSE(world::DayNightCycle::IsDaytime(night)) << night;
+    for (const float day : {0.2001f, 0.5f, 0.7999f})
+        EXPECT_TRUE(world::DayNightCycle::IsDaytime(day)) << day;
+}
+
 class WeatherTest : public ::testing::Test {
 protected:
     WeatherTest()

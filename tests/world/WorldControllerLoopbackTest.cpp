@@ -12,6 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/panels/WorldActionPanel.h"
+#include "world/MapCellObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/logging/ILogSink.h"
 #include "foundation/placement/PositionKey.h"
@@ -533,6 +538,117 @@ TEST_F(WorldControllerLoopbackTest, TheObjectListMakesViewsOfOthersAndRemovesTho
     EXPECT_TRUE(capture.Contains(engine::LogType::Error, TextConstants::WorldObjectListUnreadableLog));
     EXPECT_EQ(controller->ViewCount(), 1u) << "Ann and the guide are gone";
     EXPECT_EQ(made.size(), 3u) << "the broken list made and removed nothing";
+}
+
+// A collider a click can hit, on a new object at the position.
+engine::RaycastHit HitOn(engine::GameObject& object, engine::Vector3 point)
+{
+    auto* box = object.GetComponent<engine::BoxCollider>();
+    if (!box)
+        box = &object.AddComponent<engine::BoxCollider>();
+    return {.point = point, .collider = box};
+}
+
+TEST_F(WorldControllerLoopbackTest, WorldClicksTakeTheFirstCharacterThenAWalkableCell)
+{
+    auto& panel = *engine::GameObject::Instantiate(ui::WorldActionPanel::CreatePrefab()).GetComponent<ui::WorldActionPanel>();
+    panel.Construct(switcher);
+    world::WorldParts parts;
+    parts.units = &container.Resolve<world::CharacterViewFactory>();
+    parts.views = &container.Resolve<world::IWorldObjectViewFactory>();
+    parts.actionPanel = &panel;
+    controller->SetParts(parts);
+    EnterWorld();
+    server.Latest()->Send(R"({"type":"region","status":"ok","kind":"chatHistory",)"
+                          R"("worlds":[["ann","Ann",4,3,0,0,""],["far","Far",4,3,0,0,""]]})");
+    ASSERT_TRUE(Pump([this] { return controller->ViewCount() == 2; }));
+    controller->FindView("ann")->PlaceAt({15.0f, 0.0f, -20.0f});
+    controller->FindView("far")->PlaceAt({20.0f, 0.0f, -20.0f});
+    engine::GameObject& ann = controller->FindView("ann")->View()->gameObject();
+    engine::GameObject& far = controller->FindView("far")->View()->gameObject();
+    engine::GameObject& ground = engine::GameObject::Create("Ground");
+    ground.AddComponent<world::MapCellObject>().SetCellKind(2);
+    const engine::RaycastHit cell = HitOn(ground, {12.0f, 0.0f, -18.0f});
+
+    controller->OnWorldHits({HitOn(units.Avatar()->gameObject(), {}), HitOn(ann, {}), cell});
+    EXPECT_FALSE(panel.gameObject().activeSelf()) << "a click on the own avatar does nothing";
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::Idle);
+
+    controller->OnWorldHits({HitOn(far, {}), HitOn(ann, {}), cell});
+    EXPECT_FALSE(panel.gameObject().activeSelf()) << "the first character, 10 away, is out of reach";
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::Idle);
+
+    controller->OnWorldHits({cell, HitOn(ann, {})});
+    ASSERT_TRUE(panel.gameObject().activeSelf()) << "a character within reach comes before the cell";
+    EXPECT_EQ(panel.Caption->text(), "Ann");
+    panel.ActionButton->onClick.Invoke();
+    ASSERT_TRUE(Pump([this] { return !TextsOfType(TextConstants::WorldChoiceType).empty(); }));
+    EXPECT_EQ(TextsOfType(TextConstants::WorldChoiceType)[0][std::string(TextConstants::MemberChoice)], "ann");
+
+    engine::GameObject& water = engine::GameObject::Create("Water");
+    water.AddComponent<world::MapCellObject>().SetCellKind(3);
+    controller->OnWorldHits({HitOn(water, {}), cell});
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::Walk) << "the first walkable cell";
+    EXPECT_EQ(units.Avatar()->Target(), engine::Vector3(12.0f, 0.0f, -18.0f));
+}
+
+TEST_F(WorldControllerLoopbackTest, AClickInTheFirstSecondInTheWorldOrOffTheWorldScreenIsIgnored)
+{
+    EnterWorld();
+    switcher.Show(&world);
+    controller->ToggleAutoWalk();
+    controller->OnWorldClick({});
+    EXPECT_TRUE(controller->AutoWalk()) << "within 1 s of entering";
+    for (int i = 0; i < 5; ++i)
+        player.Step(0.25f);
+    switcher.Show(&dialog);
+    controller->OnWorldClick({});
+    EXPECT_TRUE(controller->AutoWalk()) << "off the world screen";
+    switcher.Show(&world);
+    controller->OnWorldClick({});
+    EXPECT_FALSE(controller->AutoWalk()) << "a click ends the automatic walk";
+}
+
+TEST_F(WorldControllerLoopbackTest, EnvelopesHideViewsAndChangeTheirLevelAndSkipUnknownIds)
+{
+    EnterWorld();
+    server.Latest()->Send(R"({"type":"region","status":"ok","kind":"chatHistory","worlds":[["ann","Ann",4,3,0,0,""]]})");
+    ASSERT_TRUE(Pump([this] { return controller->ViewCount() == 1; }));
+    world::WorldObjectView& ann = *controller->FindView("ann");
+
+    engine::LogCapture capture;
+    const auto envelope = [](std::string_view target, std::string_view name, std::string_view value) {
+        return std::string(R"({"type":"x","kind":"envelope","targetId":")") + std::string(target)
+            + R"(","list":{"items":[{"name":")" + std::string(name) + R"(","value":)" + std::string(value) + "}]}}";
+    };
+    server.Latest()->Send(envelope("nobody", "toggle", "1"));
+    server.Latest()->Send(envelope("ann", "toggle", "1"));
+    ASSERT_TRUE(Pump([&ann] { return ann.Hidden(); }));
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, TextConstants::WorldSubCommandSkippedLog));
+    server.Latest()->Send(envelope("ann", "unitCommand", R"("7")"));
+    ASSERT_TRUE(Pump([&ann] { return ann.Level() == 7; }));
+    EXPECT_EQ(log.lines.back(), "Ann is now level 7");
+    server.Latest()->Send(envelope("ann", "toggle", "0"));
+    ASSERT_TRUE(Pump([&ann] { return !ann.Hidden(); }));
+}
+
+TEST_F(WorldControllerLoopbackTest, TheQuitDialogTellsTheServerAndQuitsOrGoesBack)
+{
+    StartConnected();
+    switcher.Show(&world);
+    controller->OnQuitRequested();
+    EXPECT_TRUE(switcher.IsShown(&dialog));
+    ASSERT_EQ(dialogs.OpenDialogs().size(), 1u);
+    EXPECT_EQ(dialogs.Last().Labels(),
+        (std::vector<std::string> {std::string(TextConstants::QuitLabel), std::string(TextConstants::CancelLabel)}));
+    dialogs.Last().Click(1);
+    EXPECT_TRUE(switcher.IsShown(&world));
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    controller->OnQuitRequested();
+    dialogs.Last().Click(0);
+    EXPECT_TRUE(engine::Application::quitRequested());
+    ASSERT_TRUE(Pump([this] { return !TextsOfType(TextConstants::SimpleWorldType).empty(); }));
 }
 
 } // namespace
