@@ -108,4 +108,10 @@ inline constexpr std::string_view SelectionMarkerName = "SelectionMarker";
 inline constexpr std::string_view BoardFallbackObjectName = "BoardObject";
 inline constexpr std::string_view BoardCellOffGrid = "[Board] not on the grid, skipped: ";
 
+// The unit board view's log lines.
+inline constexpr std::string_view UnitBoardTooLargeFormat = "[UnitBoardView] a board of {0} x {1} is too large to show";
+inline constexpr std::string_view UnitBoardObjectClickedFormat = "[UnitBoardView] board object at ({0}, {1})";
+// The effect of a unit with status 1.
+inline constexpr std::string_view UnitEffectKeyA = "UnitEffectA";
+
 } // namespace TextConstants
