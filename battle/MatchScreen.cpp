@@ -623,15 +623,23 @@ void MatchScreen::FlashTurnNotice()
         if (GameObject* hint = HintObject())
             hint->SetActive(true);
     }
-    foundation::CoroutineUtil::StopIfRunning(*this, m_noticeRoutine.value);
-    m_noticeRoutine.value = StartCoroutine(HideTurnNotice());
+    foundation::CoroutineUtil::StopIfRunning(*this, m_subPanelHide.value);
+    m_subPanelHide.value = StartCoroutine(HideSubPanelLater());
 }
 
-engine::Routine MatchScreen::HideTurnNotice()
+engine::Routine MatchScreen::HideSubPanelLater()
 {
     co_await engine::WaitForSeconds(TurnNoticeSeconds);
-    SetShown(TurnNoticePanel, false);
-    m_noticeRoutine.value = {};
+    HideSubPanel();
+    m_subPanelHide.value = {};
+}
+
+bool MatchScreen::HideSubPanel()
+{
+    if (!TurnNoticePanel)
+        return false;
+    TurnNoticePanel->SetActive(false);
+    return true;
 }
 
 bool MatchScreen::LocalPlayerBelongs(const BattleState& state) const

@@ -195,6 +195,10 @@ public:
     void LoadImage(const std::string& url, engine::RawImage& target);
     void ResetImage(engine::RawImage& image);
     void FitTextureToBox(engine::RawImage& image, const engine::Texture2D& texture);
+    // Hides the turn notice panel; false when the screen has none.
+    bool HideSubPanel();
+    // True while the turn notice waits for its delayed hide.
+    bool SubPanelHidePending() const { return static_cast<bool>(m_subPanelHide.value); }
 
     // The portrait address and the address of the other pictures as fetched; empty for none.
     static std::string CardImageUrlA(const std::string& url);
@@ -231,7 +235,8 @@ private:
     const std::string& LocalId() const;
     engine::GameObject* HintObject() const;
     engine::Routine LayoutLog();
-    engine::Routine HideTurnNotice();
+    // Hides the turn notice panel 1.5 s after it was (last) shown.
+    engine::Routine HideSubPanelLater();
 
     foundation::LaunchOptions* m_launchOptions = nullptr;
     net::BattleRequestGate* m_gate = nullptr;
@@ -260,7 +265,8 @@ private:
     std::int32_t m_secondsLeft = 0;
     float m_stampTime = 0.0f;
     float m_lastTick = 0.0f;
-    engine::Transient<engine::Coroutine> m_noticeRoutine;
+    // The running HideSubPanelLater; empty when none.
+    engine::Transient<engine::Coroutine> m_subPanelHide;
     engine::Transient<std::array<std::string, 2>> m_descriptionTexts;
     engine::Transient<std::map<int, engine::Vector2>> m_initialBoxSize;
     engine::Transient<std::map<int, std::string>> m_requestedUrl;

@@ -241,6 +241,26 @@ TEST_F(DuelScreenTest, TheTurnNoticeFlashesOnlyWhenTheTurnComesAfterWaiting)
     EXPECT_FALSE(screen->OwnCanAct()) << "no entry of the local player";
 }
 
+TEST_F(DuelScreenTest, AnotherFlashRestartsTheNoticeHideWhichClearsItsHandleOnceDone)
+{
+    State("b1", 1, Unit("me", R"(,"canAct":0)"));
+    State("b1", 1, Unit("me", R"(,"canAct":1)"));
+    EXPECT_TRUE(screen->SubPanelHidePending());
+    player.StepFrames(10, 0.1f);
+    State("b1", 1, Unit("me", R"(,"canAct":0)"));
+    State("b1", 1, Unit("me", R"(,"canAct":1)"));
+    player.StepFrames(10, 0.1f);
+    EXPECT_TRUE(screen->TurnNoticePanel->activeSelf()) << "the first delay was stopped by the second flash";
+    EXPECT_TRUE(screen->SubPanelHidePending());
+    player.StepFrames(6, 0.1f);
+    EXPECT_FALSE(screen->TurnNoticePanel->activeSelf()) << "hidden 1.5 s after the second flash";
+    EXPECT_FALSE(screen->SubPanelHidePending());
+
+    EXPECT_TRUE(screen->HideSubPanel());
+    screen->TurnNoticePanel = nullptr;
+    EXPECT_FALSE(screen->HideSubPanel()) << "no panel to hide";
+}
+
 TEST_F(DuelScreenTest, AnAttackWithoutAnOpponentIsRefusedWithANoticeAndNothingIsSent)
 {
     State("b1", 1, Unit("me") + "," + Unit("u2"));
