@@ -235,8 +235,8 @@ TEST_F(ConnectionFlowLoopbackTest, QueueWaitCountsInRealTimeAndSendsTheLoginAgai
     EXPECT_EQ(open[0].Labels(), (std::vector<std::string>{"OK"}));
     const std::size_t texts = server.ReceivedTexts().size();
     StepSeconds(6);
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(server.ReceivedTexts().size(), texts) << "the countdown stopped";
+    ASSERT_TRUE(SendMarkerAndWait());
+    EXPECT_EQ(server.ReceivedTexts().size(), texts + 1) << "the countdown stopped: only the marker came";
 }
 
 TEST_F(ConnectionFlowLoopbackTest, GoodReplyAppliesTheStartRecordsRequestsTheBattleAndAcknowledges)

@@ -68,6 +68,25 @@ protected:
         return server.ReceivedTexts();
     }
 
+    // The marker text SendMarkerAndWait sends.
+    static constexpr const char* MarkerText = R"({"type":"testMarker"})";
+
+    // Sends a marker text and waits until the server has it. The connection sends in order, so
+    // everything the client sent before has then arrived: a test checks that something was not
+    // sent without waiting on time.
+    bool SendMarkerAndWait()
+    {
+        const std::size_t before = server.ReceivedTexts().size();
+        connection->Send(MarkerText);
+        return support::PumpUntil([] { }, [&] {
+            const auto texts = server.ReceivedTexts();
+            for (std::size_t i = before; i < texts.size(); ++i)
+                if (texts[i] == MarkerText)
+                    return true;
+            return false;
+        });
+    }
+
     support::ScopedPersistentData data;
     support::FakeGameServer server;
     engine::Player player;

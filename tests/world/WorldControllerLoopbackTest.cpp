@@ -146,7 +146,7 @@ protected:
     }
 
     // The server's texts settle: everything the client sent so far has arrived.
-    void Settle() const { std::this_thread::sleep_for(100ms); }
+    void Settle() { ASSERT_TRUE(SendMarkerAndWait()); }
 
     Host& host;
     ProbeScreen world, dialog, first, requestA, requestB, loading, error;
