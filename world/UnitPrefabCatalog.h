@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Transient.h"
+#include "engine/core/Transient.h"
 
 #include <vector>
 

@@ -1,4 +1,0 @@
-#pragma once
-
-// Moved to engine/core; include that. Kept while branches that include this path merge.
-#include "engine/core/Transient.h"
