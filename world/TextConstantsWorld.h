@@ -47,6 +47,12 @@ inline constexpr std::string_view WorldObjectListUnreadableLog = "The object lis
 inline constexpr std::string_view WorldSubCommandSkippedLog = "A world message names no view it can change: ";
 inline constexpr std::string_view WorldNoUnitFactoryLog = "No unit factory: the avatar cannot be made";
 
+// The mouse axes that orbit a camera while the right button is held (horizontal, vertical).
+inline constexpr std::string_view InputAxisD = "Mouse X";
+inline constexpr std::string_view InputAxisC = "Mouse Y";
+// The binding id of the world screen, the one screen on which the world camera reads input.
+inline constexpr char WorldScreenId[] = "world.screen";
+
 // Scene object and prefab names.
 inline constexpr std::string_view CameraRigName = "CameraRig";
 inline constexpr std::string_view WorldInputName = "WorldInput";
