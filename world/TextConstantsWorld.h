@@ -58,6 +58,12 @@ inline constexpr std::string_view WorldObjectUsedUpLog = "Used up the object at 
 inline constexpr std::string_view WorldCommandCancelledLog = "The server cancelled the avatar's command";
 inline constexpr std::string_view WorldNoRoutineHostLog = "No routine host: a timed world step is skipped";
 
+// The mouse axes that orbit a camera while the right button is held (horizontal, vertical).
+inline constexpr std::string_view InputAxisD = "Mouse X";
+inline constexpr std::string_view InputAxisC = "Mouse Y";
+// The binding id of the world screen, the one screen on which the world camera reads input.
+inline constexpr char WorldScreenId[] = "world.screen";
+
 // Scene object and prefab names.
 inline constexpr std::string_view CameraRigName = "CameraRig";
 inline constexpr std::string_view WorldInputName = "WorldInput";
