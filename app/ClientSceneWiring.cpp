@@ -64,6 +64,7 @@
 #include "world/ToggleObjectManager.h"
 #include "world/WorldController.h"
 #include "world/WorldInput.h"
+#include "world/PlacementList.h"
 #include "world/WorldRoutineHost.h"
 
 namespace app {
@@ -175,6 +176,7 @@ void ClientSceneWiring::LinkWorldScreens()
     parts.toggles = c.TryResolve<world::ToggleObjectManager>();
     parts.modePanel = c.TryResolve<world::ModePanel>();
     parts.routineHost = c.TryResolve<world::WorldRoutineHost>();
+    parts.placements = c.TryResolve<world::PlacementList>();
     controller.SetParts(parts);
 }
 

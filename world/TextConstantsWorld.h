@@ -46,6 +46,8 @@ inline constexpr std::string_view WorldStartAreaUnknownLog = "The start area doe
 inline constexpr std::string_view WorldObjectListUnreadableLog = "The object list is unreadable: ";
 inline constexpr std::string_view WorldSubCommandSkippedLog = "A world message names no view it can change: ";
 inline constexpr std::string_view WorldNoUnitFactoryLog = "No unit factory: the avatar cannot be made";
+inline constexpr std::string_view WorldGuideArrivedLog = "The guide reached the avatar";
+inline constexpr std::string_view WorldSceneReloadLog = "Reloading the world scene";
 
 // Scene object and prefab names.
 inline constexpr std::string_view CameraRigName = "CameraRig";

@@ -14,6 +14,7 @@ class CharacterViewFactory;
 class IWorldObjectViewFactory;
 class IWorldPath;
 class ModePanel;
+class PlacementList;
 class ToggleObjectManager;
 class WorldInput;
 class WorldRoutineHost;
@@ -38,6 +39,8 @@ struct WorldParts {
     ModePanel* modePanel = nullptr;
     // Runs the controller's timed steps.
     WorldRoutineHost* routineHost = nullptr;
+    // The points of interest of area 3, with the prefabs of their kinds.
+    PlacementList* placements = nullptr;
 };
 
 } // namespace world
