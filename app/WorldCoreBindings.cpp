@@ -14,6 +14,7 @@
 #include "net/ServerConnection.h"
 #include "net/ServerMessageHandler.h"
 #include "ui/ports/ICameraRig.h"
+#include "ui/ports/IScreen.h"
 #include "ui/ports/IDayNightCycle.h"
 #include "ui/ports/IUnitCommandController.h"
 #include "ui/ports/IWeatherController.h"

@@ -49,6 +49,12 @@ inline constexpr std::string_view WorldNoUnitFactoryLog = "No unit factory: the 
 inline constexpr std::string_view WorldGuideArrivedLog = "The guide reached the avatar";
 inline constexpr std::string_view WorldSceneReloadLog = "Reloading the world scene";
 
+// The mouse axes that orbit a camera while the right button is held (horizontal, vertical).
+inline constexpr std::string_view InputAxisD = "Mouse X";
+inline constexpr std::string_view InputAxisC = "Mouse Y";
+// The binding id of the world screen, the one screen on which the world camera reads input.
+inline constexpr char WorldScreenId[] = "world.screen";
+
 // Scene object and prefab names.
 inline constexpr std::string_view CameraRigName = "CameraRig";
 inline constexpr std::string_view WorldInputName = "WorldInput";
