@@ -49,6 +49,7 @@ inline constexpr std::string_view WorldNoUnitFactoryLog = "No unit factory: the 
 
 // Scene object and prefab names.
 inline constexpr std::string_view CameraRigName = "CameraRig";
+inline constexpr std::string_view MainCameraTag = "MainCamera";
 inline constexpr std::string_view WorldInputName = "WorldInput";
 inline constexpr std::string_view WeatherName = "Weather";
 inline constexpr std::string_view ClockHostName = "WorldClock";
