@@ -374,7 +374,7 @@ std::optional<std::string> RunReport::Standing(const std::string& who, const wor
     if (view.Command() != world::CharacterCommand::Idle)
         return std::nullopt;
     const engine::Vector3 p = view.transform().position();
-    char place[96];
+    char place[160];
     std::snprintf(place, sizeof place, "%.1f %.1f %.1f", static_cast<double>(p.x), static_cast<double>(p.y),
         static_cast<double>(p.z));
     std::string line = place + std::string(TextConstants::ReportAreaLabel) + std::to_string(area);
