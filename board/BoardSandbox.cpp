@@ -95,6 +95,11 @@ void BoardSandbox::Awake()
     });
 }
 
+engine::ImmediateGui* BoardSandbox::Panel() const
+{
+    return m_panel.value.get();
+}
+
 void BoardSandbox::Start()
 {
     if (buildOnStart)

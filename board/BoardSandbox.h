@@ -92,7 +92,7 @@ public:
 
     // The state the last build handed to the controller.
     const BoardState& LastState() const { return *m_lastState; }
-    engine::ImmediateGui* Panel() const { return m_panel.value.get(); }
+    engine::ImmediateGui* Panel() const;
 
     void Awake() override;
     void Start() override;

@@ -305,6 +305,14 @@ TEST_F(BoardSandboxTest, ChangedSettingsRebuildOnlyWhenTheyDifferFromTheLastBuil
     sandbox->OnValidate();
     EXPECT_EQ(Builds(), 1u);
     EXPECT_EQ(Builder().BoardSize(), Vector2Int(8, 5));
+
+    // The offset-row grid: every cell of the block, each unit on its cell.
+    sandbox->gridType = BoardSandbox::OffsetRowGrid;
+    sandbox->OnValidate();
+    EXPECT_EQ(Builds(), 2u);
+    EXPECT_TRUE(Builder().IsOffsetRows());
+    EXPECT_EQ(Builder().Cells().size(), 40u);
+    EXPECT_EQ(ModelCells(), (std::vector<Vector2Int> { {0, 0}, {1, 0}, {0, 1}, {7, 4}, {6, 4}, {7, 3} }));
 }
 
 } // namespace
