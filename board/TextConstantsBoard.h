@@ -68,16 +68,7 @@ inline constexpr std::string_view BoardScaledSummaryFormat
 inline constexpr std::string_view BoardOffsetSummaryFormat
     = "{0} offset-row grid {1} x {2} at ({3}, {4}): {5} of {6} covered, {7} cells, odd origin row {8}";
 inline constexpr std::string_view FitScaleFailedFormat = "{0} the layout's free area is unknown: scale {1}";
-// The battle board's own members of a battle state.
-inline constexpr std::string_view BoardMemberObjects = "objects";
-inline constexpr std::string_view BoardMemberObjectKind = "code";
-inline constexpr std::string_view BoardMemberColumns = "columns";
-inline constexpr std::string_view BoardMemberRows = "rows";
-inline constexpr std::string_view BoardMemberFlags = "flags";
-inline constexpr std::string_view BoardMemberMarksA = "marks";
-inline constexpr std::string_view BoardMemberMarksB = "marksB";
 // The board controller: its objects and its log texts.
-inline constexpr std::string_view BoardStateUnreadable = "[Board] a battle state could not be read: ";
 inline constexpr std::string_view BoardTypeMismatchFormat = "[Board] {0} is {1}";
 inline constexpr std::string_view BoardTypeMismatchLabel = "offsetRowModel";
 inline constexpr std::string_view BoardTypeMismatchFormatB = ", but the grid builder's offset rows are {0}";
