@@ -33,6 +33,8 @@ constexpr int kFirstValue = 100;
 constexpr int kFirstMax = 80;
 constexpr int kSecondValue = 50;
 constexpr int kSecondMax = 40;
+// Every unit may act.
+constexpr int kCanAct = 10;
 // Model scale: half the tile size, never below half of this.
 constexpr float kLeastTileSize = 0.01f;
 constexpr float kUnitScaleFactor = 0.5f;
@@ -44,19 +46,22 @@ std::string_view BoolText(bool value)
     return value ? "true" : "false";
 }
 
-BoardUnitEntry MakeUnit(std::string_view id, std::string_view name, int type, int variant, int x, int y, bool flag)
+net::BoardUnitEntry MakeUnit(std::string_view id, std::string_view name, int type, int variant, int x, int y, bool flag)
 {
-    BoardUnitEntry unit;
+    net::BoardUnitEntry unit;
     unit.Id = std::string(id);
     unit.Name = std::string(name);
     unit.X = x;
     unit.Y = y;
-    unit.HitPoints = kFirstValue;
-    unit.HitPointsMax = kFirstMax;
+    unit.Bar1Value = kFirstValue;
+    unit.Bar1Max = kFirstMax;
+    unit.Bar2Value = kSecondValue;
+    unit.Bar2Max = kSecondMax;
     // The flag picks the side: on is the second side.
     unit.Side = flag ? 1 : 0;
     unit.Type = type;
     unit.Variant = variant;
+    unit.CanAct = kCanAct;
     return unit;
 }
 
@@ -68,7 +73,7 @@ int NearestWhole(float value)
 
 } // namespace
 
-std::vector<BoardUnitEntry> BoardSandbox::DefaultUnits(int w, int h)
+std::vector<net::BoardUnitEntry> BoardSandbox::DefaultUnits(int w, int h)
 {
     using namespace TextConstants;
     const int lastColumn = std::max(0, w - 1);
@@ -172,7 +177,7 @@ void BoardSandbox::Build()
         builder->SetGridKind(gridType, nullptr);
         builder->SetFixedSize(width, height);
     }
-    const std::vector<BoardUnitEntry> units = spawnUnits ? DefaultUnits(width, height) : std::vector<BoardUnitEntry> {};
+    const std::vector<net::BoardUnitEntry> units = spawnUnits ? DefaultUnits(width, height) : std::vector<net::BoardUnitEntry> {};
     m_lastState = MakeState(units);
     controller->StartWithState(*m_lastState);
     EnableBoardCamera();
@@ -182,12 +187,15 @@ void BoardSandbox::Build()
         { TextConstants::SandboxLogTag, std::to_string(gridType), std::to_string(width), std::to_string(height) }));
 }
 
-BoardState BoardSandbox::MakeState(const std::vector<BoardUnitEntry>& units) const
+net::BoardState BoardSandbox::MakeState(const std::vector<net::BoardUnitEntry>& units) const
 {
-    BoardState state;
+    net::BoardState state;
     state.BattleId = std::string(TextConstants::SandboxStateId);
+    state.Phase = 0;
+    state.Round = StateRound;
+    state.SecondsLeft = StateSecondsLeft;
     state.Units = units;
-    state.Objects = std::vector<BoardObjectEntry> {};
+    state.Objects = std::vector<net::BoardObjectEntry> {};
     state.Columns = width;
     state.Rows = height;
     return state;
@@ -211,7 +219,7 @@ bool BoardSandbox::HasUnitSource() const
     return unitSource && unitSource->GetComponent<world::UnitPrefabCatalog>() != nullptr;
 }
 
-void BoardSandbox::PlaceUnits(const std::vector<BoardUnitEntry>& units)
+void BoardSandbox::PlaceUnits(const std::vector<net::BoardUnitEntry>& units)
 {
     ClearUnits();
     if (!spawnUnits || units.empty())
@@ -226,7 +234,7 @@ void BoardSandbox::PlaceUnits(const std::vector<BoardUnitEntry>& units)
     const auto& catalogue = *unitSource->GetComponent<world::UnitPrefabCatalog>();
     const float scale = std::max(builder->tileSize, kLeastTileSize) * kUnitScaleFactor;
     engine::Transform& parent = controller->transform();
-    for (const BoardUnitEntry& unit : units) {
+    for (const net::BoardUnitEntry& unit : units) {
         engine::Vector3 position;
         if (!builder->TryGetCellPosition(BoardGridMath::Pack({ unit.X, unit.Y }), position))
             continue;

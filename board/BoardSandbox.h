@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BoardState.h"
+#include "net/BoardState.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -72,7 +72,7 @@ public:
     BoardSandbox(const BoardSandbox&) = default;
 
     // The six units of a board of w x h cells: three on the first cells, three on the far corner.
-    static std::vector<BoardUnitEntry> DefaultUnits(int w, int h);
+    static std::vector<net::BoardUnitEntry> DefaultUnits(int w, int h);
 
     // Rebuilds the board from the current settings.
     void Build();
@@ -80,7 +80,7 @@ public:
     // The missing prefab is logged only when asked.
     enum class ReportMissing { No, Yes };
     bool EnsureController(ReportMissing report = ReportMissing::Yes);
-    void PlaceUnits(const std::vector<BoardUnitEntry>& units);
+    void PlaceUnits(const std::vector<net::BoardUnitEntry>& units);
     void ClearUnits();
     std::string Describe() const;
     void EnableBoardCamera();
@@ -91,7 +91,7 @@ public:
     void OnGUI(engine::ImmediateGui& gui);
 
     // The state the last build handed to the controller.
-    const BoardState& LastState() const { return *m_lastState; }
+    const net::BoardState& LastState() const { return *m_lastState; }
     engine::ImmediateGui* Panel() const;
 
     void Awake() override;
@@ -100,10 +100,10 @@ public:
 
 private:
     BoardGridBuilder* GridBuilder() const;
-    BoardState MakeState(const std::vector<BoardUnitEntry>& units) const;
+    net::BoardState MakeState(const std::vector<net::BoardUnitEntry>& units) const;
 
     engine::Transient<engine::Ref<engine::ImmediateGui>> m_panel;
-    engine::Transient<BoardState> m_lastState;
+    engine::Transient<net::BoardState> m_lastState;
     engine::Subscriptions m_subscriptions;
 };
 

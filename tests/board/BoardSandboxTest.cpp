@@ -148,6 +148,15 @@ TEST_F(BoardSandboxTest, OnAFourByFourBoardTheSixUnitsStandOnTheirCellsOnTheBoar
     EXPECT_EQ(sandbox->LastState().BattleId, TextConstants::SandboxStateId);
     EXPECT_EQ(ModelCells(), expected);
 
+    EXPECT_EQ(sandbox->LastState().Round, 1);
+    EXPECT_EQ(sandbox->LastState().SecondsLeft, 30);
+    ASSERT_TRUE(sandbox->LastState().Objects);
+    EXPECT_TRUE(sandbox->LastState().Objects->empty());
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.Id);
+        EXPECT_EQ((std::vector<int> {unit.Bar1Value, unit.Bar1Max, unit.Bar2Value, unit.Bar2Max, unit.CanAct}),
+            (std::vector<int> {100, 80, 50, 40, 10}));
+    }
     // Ids ending in an even character are the own side; the flag is the second side.
     const std::vector<std::string> models {"Other1-1", "Own2-1", "Other3-1", "Own4-1", "Other5-1", "Own6-3"};
     const std::vector<int> sides {0, 0, 0, 1, 1, 1};
