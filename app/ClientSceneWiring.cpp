@@ -65,6 +65,9 @@
 #include "world/WorldController.h"
 #include "world/WorldInput.h"
 #include "world/PlacementList.h"
+#include "world/WorldObjectH.h"
+#include "world/WorldObjectM.h"
+#include "world/WorldObjectW.h"
 #include "world/WorldRoutineHost.h"
 
 namespace app {
@@ -177,6 +180,10 @@ void ClientSceneWiring::LinkWorldScreens()
     parts.modePanel = c.TryResolve<world::ModePanel>();
     parts.routineHost = c.TryResolve<world::WorldRoutineHost>();
     parts.placements = c.TryResolve<world::PlacementList>();
+    parts.mapA = c.TryResolve<world::WorldObjectKMap>();
+    parts.mapB = c.TryResolve<world::WorldObjectSMap>();
+    parts.removable = {c.TryResolve<world::WorldObjectWMap>(), c.TryResolve<world::WorldObjectHMap>(),
+        c.TryResolve<world::WorldObjectMMap>()};
     controller.SetParts(parts);
 }
 
