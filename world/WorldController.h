@@ -153,7 +153,7 @@ public:
     std::array<ui::ICellObjectMap*, 3> CellMaps() override { return {nullptr, nullptr, nullptr}; }
     engine::Vector3 TargetPosition() const override;
     // Without an avatar to command there is nothing to do.
-    void CommandAvatar(int command, engine::Vector3 target) override;
+    void CommandAvatar(ui::CharacterCommand command, engine::Vector3 target) override;
     void SyncMirroredValue() override;
     engine::Ref<ui::HudToggleButton> CooldownButton() override { return {}; }
 
