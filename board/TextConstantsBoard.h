@@ -8,9 +8,7 @@ namespace TextConstants {
 inline constexpr std::string_view BoardControllerName = "BoardController";
 inline constexpr std::string_view BoardCameraName = "BoardCamera";
 
-// The board camera's mouse axes (horizontal, vertical) and its post-processing.
-inline constexpr std::string_view InputAxisD = "Mouse X";
-inline constexpr std::string_view InputAxisC = "Mouse Y";
+// The board camera's post-processing (its mouse axes are the world camera's, InputAxisD and C).
 inline constexpr std::string_view PostProcessLayerName = "PostProcessing";
 inline constexpr std::string_view PostProcessVolumeName = "BoardPostVolume";
 inline constexpr std::string_view PostProcessProfileName = "BoardPostProfile";
