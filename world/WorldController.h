@@ -190,6 +190,7 @@ public:
     // The view of another player or object by id; null when there is none.
     WorldObjectView* FindView(const std::string& id) const;
     std::size_t ViewCount() const { return m_views.size(); }
+    const std::map<std::string, std::unique_ptr<WorldObjectView>>& Views() const { return m_views; }
 
     void StopAutoWalk() override { m_autoWalk = false; }
     void ToggleAutoWalk() { m_autoWalk = !m_autoWalk; }
