@@ -312,6 +312,8 @@ void WorldController::EnterArea(int area)
     const engine::Vector3 target = ArrivalPosition(area, m_commands.Area(), m_commands.AvatarPosition());
     m_mapGrid.LoadMap(area);
     m_commands.PlaceAvatar(target);
+    // A walk that crossed the border aimed at a point of the area left behind: it ends on arrival.
+    m_commands.StopAvatar();
     m_area = area;
     if (m_hud) {
         const std::optional<std::int64_t> id = m_mapGrid.GetMapId(area);
@@ -993,7 +995,7 @@ ui::IUnitCommandController& WorldController::Units() { return m_commands; }
 
 engine::Vector3 WorldController::TargetPosition() const { return m_commands.WorkSpot(); }
 
-void WorldController::CommandAvatar(int, engine::Vector3) { }
+void WorldController::CommandAvatar(ui::CharacterCommand, engine::Vector3) { }
 
 void WorldController::SyncMirroredValue()
 {

@@ -190,6 +190,7 @@ public:
     // The view of another player or object by id; null when there is none.
     WorldObjectView* FindView(const std::string& id) const;
     std::size_t ViewCount() const { return m_views.size(); }
+    const std::map<std::string, std::unique_ptr<WorldObjectView>>& Views() const { return m_views; }
 
     void StopAutoWalk() override { m_autoWalk = false; }
     void ToggleAutoWalk() { m_autoWalk = !m_autoWalk; }
@@ -200,7 +201,7 @@ public:
     std::array<ui::ICellObjectMap*, 3> CellMaps() override { return m_parts.removable; }
     engine::Vector3 TargetPosition() const override;
     // Without an avatar to command there is nothing to do.
-    void CommandAvatar(int command, engine::Vector3 target) override;
+    void CommandAvatar(ui::CharacterCommand command, engine::Vector3 target) override;
     void SyncMirroredValue() override;
     engine::Ref<ui::HudToggleButton> CooldownButton() override;
 

@@ -538,6 +538,19 @@ TEST_F(WorldControllerLoopbackTest, CrossingABorderEntersTheNextAreaAndTellsTheS
     EXPECT_EQ(controller->Area(), 3) << "the arrival lies inside the area";
 }
 
+TEST_F(WorldControllerLoopbackTest, AWalkOverABorderEndsAtTheArrival)
+{
+    EnterWorld();
+    units.PlaceAvatar({40.0f, 0.0f, -2478.0f});
+    units.CommandAvatar({40.0f, 0.0f, -2490.0f}, world::CharacterCommand::Walk, false, 0.0f);
+    units.PlaceAvatar({40.0f, 0.0f, -2481.0f});
+    controller->Update();
+
+    EXPECT_EQ(controller->Area(), 1);
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::Idle) << "its target lay in the area left behind";
+    EXPECT_EQ(units.AvatarPosition(), engine::Vector3(40.0f, 0.0f, 2450.0f));
+}
+
 TEST_F(WorldControllerLoopbackTest, TheObjectListMakesViewsOfOthersAndRemovesThoseNoLongerListed)
 {
     EnterWorld();
