@@ -1097,7 +1097,7 @@ ui::IUnitCommandController& WorldController::Units() { return m_commands; }
 
 engine::Vector3 WorldController::TargetPosition() const { return m_commands.WorkSpot(); }
 
-void WorldController::CommandAvatar(int, engine::Vector3) { }
+void WorldController::CommandAvatar(ui::CharacterCommand, engine::Vector3) { }
 
 void WorldController::SyncMirroredValue()
 {

@@ -219,7 +219,7 @@ public:
     std::array<ui::ICellObjectMap*, 3> CellMaps() override { return m_parts.removable; }
     engine::Vector3 TargetPosition() const override;
     // Without an avatar to command there is nothing to do.
-    void CommandAvatar(int command, engine::Vector3 target) override;
+    void CommandAvatar(ui::CharacterCommand command, engine::Vector3 target) override;
     void SyncMirroredValue() override;
     engine::Ref<ui::HudToggleButton> CooldownButton() override;
 
