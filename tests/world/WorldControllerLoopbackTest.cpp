@@ -8,6 +8,9 @@
 #include "world/TextConstantsWorld.h"
 #include "world/UnitCommandController.h"
 #include "world/WorldObjectView.h"
+#include "world/PlacementList.h"
+#include "world/ToggleObject.h"
+#include "world/ToggleObjectManager.h"
 #include "world/ClickableObject.h"
 #include "world/ExitMarker.h"
 #include "world/ModePanel.h"
@@ -31,12 +34,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/WorldActionPanel.h"
 #include "world/MapCellObject.h"
 #include "engine/ui/Text.h"
+#include "foundation/FrameTimer.h"
 #include "foundation/logging/ILogSink.h"
 #include "foundation/placement/PositionKey.h"
 #include "foundation/text/TextSubstitutionTable.h"
@@ -538,6 +543,19 @@ TEST_F(WorldControllerLoopbackTest, CrossingABorderEntersTheNextAreaAndTellsTheS
     EXPECT_EQ(controller->Area(), 3) << "the arrival lies inside the area";
 }
 
+TEST_F(WorldControllerLoopbackTest, AWalkOverABorderEndsAtTheArrival)
+{
+    EnterWorld();
+    units.PlaceAvatar({40.0f, 0.0f, -2478.0f});
+    units.CommandAvatar({40.0f, 0.0f, -2490.0f}, world::CharacterCommand::Walk, false, 0.0f);
+    units.PlaceAvatar({40.0f, 0.0f, -2481.0f});
+    controller->Update();
+
+    EXPECT_EQ(controller->Area(), 1);
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::Idle) << "its target lay in the area left behind";
+    EXPECT_EQ(units.AvatarPosition(), engine::Vector3(40.0f, 0.0f, 2450.0f));
+}
+
 TEST_F(WorldControllerLoopbackTest, TheObjectListMakesViewsOfOthersAndRemovesThoseNoLongerListed)
 {
     EnterWorld();
@@ -668,6 +686,130 @@ TEST_F(WorldControllerLoopbackTest, TheQuitDialogTellsTheServerAndQuitsOrGoesBac
     dialogs.Last().Click(0);
     EXPECT_TRUE(engine::Application::quitRequested());
     ASSERT_TRUE(Pump([this] { return !TextsOfType(TextConstants::SimpleWorldType).empty(); }));
+}
+
+// The first area's extras and the scene buttons, with the scene parts they need.
+class WorldSceneExtrasTest : public WorldControllerLoopbackTest {
+protected:
+    world::WorldParts BaseParts()
+    {
+        world::WorldParts parts;
+        parts.units = &container.Resolve<world::CharacterViewFactory>();
+        parts.views = &container.Resolve<world::IWorldObjectViewFactory>();
+        return parts;
+    }
+};
+
+TEST_F(WorldSceneExtrasTest, StartSpawnsTheTwoTogglesOfTheFirstArea)
+{
+    auto& toggles = engine::GameObject::Create("toggles").AddComponent<world::ToggleObjectManager>();
+    world::WorldParts parts = BaseParts();
+    parts.toggles = &toggles;
+    controller->SetParts(parts);
+    StartConnected();
+
+    ASSERT_EQ(toggles.Count(), 2u);
+    struct Expected {
+        int id;
+        engine::Vector3 position;
+    };
+    for (const Expected& e : {Expected {1, {-490.0f, 0.0f, -395.0f}}, Expected {2, {-493.0f, 0.0f, -447.0f}}}) {
+        const world::ToggleObject* toggle = toggles.Find(e.id);
+        ASSERT_NE(toggle, nullptr) << e.id;
+        EXPECT_LT(engine::Vector3::Distance(toggle->transform().position(), e.position), 0.001f) << e.id;
+        EXPECT_NEAR(toggle->transform().eulerAngles().y, 90.0f, 0.01f) << e.id;
+    }
+}
+
+TEST_F(WorldSceneExtrasTest, TheSceneButtonsTellTheServerThenReloadOrQuit)
+{
+    StartConnected();
+    engine::LogCapture capture;
+    controller->ReloadScene();
+    // The test's scene is not one of the build: the reload by its index is refused and logged.
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, "scene -1"));
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    controller->LeaveWithCode(7);
+    EXPECT_TRUE(engine::Application::quitRequested());
+    controller->LeaveWithCode(-1);
+    Settle();
+    const auto commands = TextsOfType(TextConstants::WorldCommandType);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0][std::string(TextConstants::MemberArgument)], "7");
+    EXPECT_FALSE(commands[1].contains(std::string(TextConstants::MemberArgument))) << "no code, no value";
+    EXPECT_EQ(TextsOfType(TextConstants::SimpleWorldType).size(), 3u) << "one for the reload, one per leave";
+}
+
+TEST_F(WorldSceneExtrasTest, TheGuideAppearsNearItsSpotRunsToTheAvatarAndGoesOnce)
+{
+    // Characters walk on the client's frame timer: here it follows the manual clock.
+    struct TimerOnManualClock {
+        TimerOnManualClock()
+        {
+            foundation::FrameTimer::SetClock([] {
+                return foundation::FrameTimer::TimePoint(
+                    std::chrono::milliseconds(static_cast<std::int64_t>(engine::Time::time() * 1000.0f)));
+            });
+        }
+        ~TimerOnManualClock() { foundation::FrameTimer::ResetForTests(); }
+    } timer;
+    settings.SpecialPoint = {12.0f, 0.0f, -20.0f};
+    settings.PointB = {12.0f, 0.0f, -8.0f};
+    EnterWorld();
+    controller->Update();
+    EXPECT_FALSE(controller->Guide()) << "only on the world screen";
+
+    switcher.Show(&world);
+    controller->Update();
+    world::CharacterView* guide = controller->Guide();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(made.back(), (Made {99, 1, true})) << "the guide's type and variant, the player's side";
+    EXPECT_EQ(guide->transform().position(), settings.PointB);
+    EXPECT_EQ(guide->Command(), world::CharacterCommand::Walk);
+    EXPECT_TRUE(guide->Running());
+
+    Frames(6);
+    EXPECT_FALSE(controller->Guide()) << "gone once within 1 of the avatar";
+    Settle();
+    EXPECT_EQ(TextsOfType(TextConstants::WorldIdleType).size(), 1u);
+    const std::size_t models = made.size();
+    Frames(1);
+    EXPECT_EQ(made.size(), models) << "no second guide while the avatar stays near the spot";
+
+    units.PlaceAvatar({10.0f, 0.0f, 10.0f});
+    controller->Update();
+    units.PlaceAvatar({10.0f, 0.0f, -20.0f});
+    controller->Update();
+    EXPECT_NE(controller->Guide(), nullptr) << "a new approach makes a new guide";
+}
+
+TEST_F(WorldSceneExtrasTest, PointsOfInterestOfTheLastAreaAreThoseNearerThan80AndFollowTheAvatar)
+{
+    Host& prefabA = engine::GameObject::Create("point A").AddComponent<Host>();
+    Host& prefabB = engine::GameObject::Create("point B").AddComponent<Host>();
+    world::PlacementList placements;
+    placements.catalogue = {engine::Ref<engine::Component>(prefabA), engine::Ref<engine::Component>(prefabB)};
+    // The avatar starts at (10, 0, -20): 5, exactly 80, 5.4 (a kind without a prefab) and 70 away.
+    placements.LoadText("0 0 15 -20\n0 1 10 60\n0 5 12 -25\n0 1 -60 -20");
+    world::WorldParts parts = BaseParts();
+    parts.placements = &placements;
+    controller->SetParts(parts);
+    EnterWorld(3);
+
+    engine::LogCapture capture;
+    controller->RefreshPointsOfInterest();
+    EXPECT_EQ(controller->PointsOfInterestCount(), 2u);
+    EXPECT_EQ(capture.Count(engine::LogType::Error), 1u) << "the kind without a prefab";
+    engine::GameObject* first = engine::GameObject::Find("point A (Clone)");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->transform().position(), engine::Vector3(15.0f, 0.0f, -20.0f));
+
+    // Beyond the move threshold in area 3 the points are placed around the avatar again.
+    units.PlaceAvatar({10.0f, 0.0f, 50.0f});
+    controller->Update();
+    EXPECT_TRUE(first->IsDestroyRequested());
+    EXPECT_EQ(controller->PointsOfInterestCount(), 2u) << "(15, -20) and (10, 60)";
 }
 
 // Open flat ground: nothing stands in a placement's way.
