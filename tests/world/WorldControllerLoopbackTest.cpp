@@ -1189,6 +1189,22 @@ TEST_F(WorldPipelineTest, ClicksTakeTheExitThenAClickableThenAPlacedObjectBefore
     EXPECT_EQ(TextsOfType(TextConstants::WorldCommandType).size(), 1u) << "the server hears that the player leaves";
 }
 
+TEST_F(WorldPipelineTest, TheExitMarkerAsksNothingWhileTheGuideWalksWithTheAvatar)
+{
+    settings.SpecialPoint = {10.0f, 0.0f, -20.0f};
+    settings.PointB = {60.0f, 0.0f, -20.0f};
+    EnterWorld();
+    switcher.Show(&world);
+    controller->Update();
+    ASSERT_NE(controller->Guide(), nullptr);
+    engine::GameObject& exit = engine::GameObject::Create("Exit");
+    exit.AddComponent<world::ExitMarker>();
+
+    controller->OnWorldHits({HitOn(exit, {})});
+    EXPECT_TRUE(dialogs.OpenDialogs().empty());
+    EXPECT_TRUE(switcher.IsShown(&world));
+}
+
 TEST_F(WorldPipelineTest, TheRunToggleTellsTheServerAndMapClicksPutTheAvatarThere)
 {
     EnterWorld();
