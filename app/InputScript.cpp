@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ManualInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/FileHelpers.h"
@@ -145,11 +147,33 @@ engine::GameObject* FindFrom(engine::GameObject& object, const std::vector<Input
     return nullptr;
 }
 
+// Where the camera that draws the object's layer last (the highest depth) shows the point; none
+// when no enabled camera draws it or the point is behind it or off its picture.
+std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object, engine::Vector3 position)
+{
+    const engine::Camera* drawing = nullptr;
+    for (const engine::Camera* camera : engine::Camera::allCameras()) {
+        if ((camera->cullingMask() & (1 << object.layer())) != 0)
+            drawing = camera;
+    }
+    if (!drawing)
+        return std::nullopt;
+    const engine::Vector3 point = drawing->WorldToScreenPoint(position);
+    const engine::Vector2 flat { point.x, point.y };
+    if (!(point.z > 0.0f) || !drawing->pixelRect().Contains(flat))
+        return std::nullopt;
+    return flat;
+}
+
+// An interface object's rectangle centre; an object of the world where its camera shows the
+// middle of its collider (or its position without one).
 std::optional<engine::Vector2> CentreOf(const engine::GameObject& object)
 {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
-    if (!rect)
-        return std::nullopt;
+    if (!rect) {
+        const auto* collider = object.GetComponentInChildren<engine::Collider>();
+        return ScreenPointOf(object, collider ? collider->bounds().center : object.transform().position());
+    }
     const auto corners = rect->GetWorldCorners();
     return engine::Vector2 {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BoardRunReport.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -123,6 +124,8 @@ private:
     // The server menu's buttons and the record as last reported.
     std::string m_menuShown;
     std::string m_recordShown;
+
+    BoardRunReport m_board { [this](std::string_view text) { Line(text); } };
 
     mutable std::mutex m_errorMutex;
     std::string m_lastError;
