@@ -147,22 +147,31 @@ engine::GameObject* FindFrom(engine::GameObject& object, const std::vector<Input
     return nullptr;
 }
 
-// Where the camera that draws the object's layer last (the highest depth) shows the point; none
-// when no enabled camera draws it or the point is behind it or off its picture.
-std::optional<engine::Vector2> ScreenPointOf(const engine::GameObject& object, engine::Vector3 position)
+// The camera that shows an object: the last drawn of the enabled cameras that draw its layer over
+// the picture (clearing only depth, as the board's camera draws the board over the world), else
+// the main camera. Nothing without a main camera.
+const engine::Camera* CameraFor(const engine::GameObject& object)
 {
-    const engine::Camera* drawing = nullptr;
+    const engine::Camera* main = engine::Camera::main();
+    if (!main)
+        return nullptr;
+    const engine::Camera* over = nullptr;
     for (const engine::Camera* camera : engine::Camera::allCameras()) {
-        if ((camera->cullingMask() & (1 << object.layer())) != 0)
-            drawing = camera;
+        if (camera != main && camera->clearFlags() == engine::CameraClearFlags::Depth
+            && (camera->cullingMask() & (1 << object.layer())) != 0)
+            over = camera;
     }
-    if (!drawing)
+    return over ? over : main;
+}
+
+// A world coordinate: any finite number, negative ones too.
+std::optional<float> Coordinate(std::string_view text)
+{
+    float value = 0.0f;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
-    const engine::Vector3 point = drawing->WorldToScreenPoint(position);
-    const engine::Vector2 flat { point.x, point.y };
-    if (!(point.z > 0.0f) || !drawing->pixelRect().Contains(flat))
-        return std::nullopt;
-    return flat;
+    return value;
 }
 
 // An interface object's rectangle centre; an object of the world where its camera shows the
@@ -171,8 +180,9 @@ std::optional<engine::Vector2> CentreOf(const engine::GameObject& object)
 {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
     if (!rect) {
-        const auto* collider = object.GetComponentInChildren<engine::Collider>();
-        return ScreenPointOf(object, collider ? collider->bounds().center : object.transform().position());
+        const auto* collider = object.GetComponent<engine::Collider>();
+        return InputScript::ScreenPointOf(
+            collider ? collider->bounds().center : object.transform().position(), CameraFor(object));
     }
     const auto corners = rect->GetWorldCorners();
     return engine::Vector2 {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
@@ -194,6 +204,8 @@ std::string InputScript::Step::Describe() const
         return std::string(ScriptWait) + " " + argument;
     case Kind::Click:
         return std::string(ScriptClick) + " " + argument;
+    case Kind::ClickAt:
+        return std::string(TextConstants::ScriptClickAt) + " " + argument;
     case Kind::Drag:
         return std::string(TextConstants::ScriptDrag) + " " + argument + " " + target;
     case Kind::Screen:
@@ -277,9 +289,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         const bool takesTimeout = name == TextConstants::ScriptWait || name == TextConstants::ScriptClick
             || name == TextConstants::ScriptScreen;
         const bool drag = name == TextConstants::ScriptDrag;
-        if (words->size() > (bare ? 1u : takesTimeout ? 3u : drag ? 4u : 2u))
+        const bool clickAt = name == TextConstants::ScriptClickAt;
+        if (words->size() > (bare ? 1u : takesTimeout ? 3u : drag || clickAt ? 4u : 2u))
             return fail(TextConstants::ScriptTooManyArguments, {});
-        if (drag && words->size() < 3)
+        if ((drag && words->size() < 3) || (clickAt && words->size() < 4))
             return fail(TextConstants::ScriptNeedsArgument, name);
 
         Step step;
@@ -293,7 +306,18 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             timeout = *seconds;
             continue;
         }
-        if (drag) {
+        if (clickAt) {
+            step.kind = Step::Kind::ClickAt;
+            step.argument = (*words)[1] + " " + (*words)[2] + " " + (*words)[3];
+            std::array<float, 3> values {};
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const auto value = Coordinate((*words)[i + 1]);
+                if (!value)
+                    return fail(TextConstants::ScriptBadCoordinate, (*words)[i + 1]);
+                values[i] = *value;
+            }
+            step.point = {values[0], values[1], values[2]};
+        } else if (drag) {
             step.kind = Step::Kind::Drag;
             step.argument = (*words)[1];
             step.target = (*words)[2];
@@ -393,7 +417,8 @@ InputScript::Status InputScript::Advance(engine::SceneManager& scenes, engine::M
         if (!Play(step, scenes, input, now))
             break;
         // Input steps take their frame; the steps after them wait for the next one.
-        const bool tookFrame = step.kind == Step::Kind::Click || step.kind == Step::Kind::Drag
+        const bool tookFrame = step.kind == Step::Kind::Click || step.kind == Step::Kind::ClickAt
+            || step.kind == Step::Kind::Drag
             || step.kind == Step::Kind::Key || step.kind == Step::Kind::Type;
         Next();
         if (tookFrame)
@@ -426,9 +451,7 @@ bool InputScript::Play(Step& step, engine::SceneManager& scenes, engine::ManualI
         }
         const auto centre = CentreOf(*target);
         if (!centre) {
-            m_status = Status::Failed;
-            m_failure = std::string(TextConstants::ScriptStepLabel) + std::to_string(m_current + 1)
-                + std::string(TextConstants::ScriptNotClickable) + step.argument;
+            Fail(TextConstants::ScriptNotClickable, step.argument);
             return false;
         }
         input.MoveMouse(*centre);
@@ -436,6 +459,8 @@ bool InputScript::Play(Step& step, engine::SceneManager& scenes, engine::ManualI
         m_phase = 2;
         return false;
     }
+    case Step::Kind::ClickAt:
+        return PlayClickAt(step, input);
     case Step::Kind::Drag:
         return PlayDrag(step, scenes, input, now);
     case Step::Kind::Type:
@@ -496,15 +521,51 @@ bool InputScript::PlayDrag(Step& step, engine::SceneManager& scenes, engine::Man
     }
     const auto start = CentreOf(*from);
     if (!start || !CentreOf(*to)) {
-        m_status = Status::Failed;
-        m_failure = std::string(TextConstants::ScriptStepLabel) + std::to_string(m_current + 1)
-            + std::string(TextConstants::ScriptNotClickable) + (start ? step.target : step.argument);
+        Fail(TextConstants::ScriptNotClickable, start ? step.target : step.argument);
         return false;
     }
     input.MoveMouse(*start);
     input.PressButton(0);
     m_phase = 2;
     return false;
+}
+
+// Pressed in the first frame, released in the next.
+bool InputScript::PlayClickAt(const Step& step, engine::ManualInput& input)
+{
+    if (m_phase == 1) {
+        input.ReleaseButton(0);
+        return true;
+    }
+    const auto point = ScreenPointOf(step.point);
+    if (!point) {
+        Fail(TextConstants::ScriptNotClickable, step.argument);
+        return false;
+    }
+    input.MoveMouse(*point);
+    input.PressButton(0);
+    m_phase = 1;
+    return false;
+}
+
+std::optional<engine::Vector2> InputScript::ScreenPointOf(engine::Vector3 position, const engine::Camera* camera)
+{
+    if (!camera)
+        camera = engine::Camera::main();
+    if (!camera || !camera->enabled())
+        return std::nullopt;
+    const engine::Vector3 point = camera->WorldToScreenPoint(position);
+    const engine::Vector2 flat {point.x, point.y};
+    if (!(point.z > 0.0f) || !camera->pixelRect().Contains(flat))
+        return std::nullopt;
+    return flat;
+}
+
+void InputScript::Fail(std::string_view why, std::string_view what)
+{
+    m_status = Status::Failed;
+    m_failure = std::string(TextConstants::ScriptStepLabel) + std::to_string(m_current + 1) + std::string(why)
+        + std::string(what);
 }
 
 // Marks the run timed out once the step has waited longer than its time-out; never done.

@@ -30,9 +30,12 @@ engine::GameObject& WorldPrefabs::BuildCameraRig()
     // Behind and above the avatar, looking down at it: the rig keeps this offset from its pivot.
     rig.transform().SetPosition({0.0f, 7.0f, -10.0f});
     rig.transform().SetRotation(engine::Quaternion::Euler(32.0f, 0.0f, 0.0f));
+    // The scene's main camera: the one the world is seen and clicked through.
+    rig.SetTag(std::string(TextConstants::MainCameraTag));
     rig.AddComponent<engine::Camera>();
     rig.AddComponent<CameraRig>();
-    rig.AddComponent<ViewRangeController>();
+    // The world is seen farthest at noon and least far at midnight.
+    rig.AddComponent<ViewRangeController>().timeCurve = {{0.0f, 0.6f}, {0.5f, 1.0f}, {1.0f, 0.6f}};
     return rig;
 }
 

@@ -3,6 +3,7 @@
 #include "app/InputScript.h"
 #include "app/RunLog.h"
 #include "app/RunReport.h"
+#include "app/SandboxScene.h"
 #include "app/SceneAssets.h"
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
@@ -54,17 +55,22 @@ int RunClient(const app::ClientOptions& options, std::optional<app::InputScript>
         return kExitNoPicture;
 
     engine::Application::SetPlaying(true);
-    app::SceneAssets assets = app::SceneAssets::Build();
-    // The start panel first: its start button loads the client scene, the next in the build.
-    const int start = app::AddStartScene(player.scenes());
-    // Battles show on the three-dimensional board; the duel's own choice of moves stays on
-    // (launch flag 1 off keeps it with the board).
-    app::GameInstaller::Fields fields;
-    fields.useBoardScene = true;
-    fields.boardControllerPrefab = assets.boardControllerPrefab;
-    fields.launchFlag1 = false;
-    app::AddClientScene(player.scenes(), assets, fields);
-    player.scenes().LoadScene(start);
+    std::optional<app::SceneAssets> assets;
+    if (options.sandbox) {
+        player.scenes().LoadScene(app::AddSandboxScene(player.scenes()));
+    } else {
+        assets = app::SceneAssets::Build();
+        // The start panel first: its start button loads the client scene, the next in the build.
+        const int start = app::AddStartScene(player.scenes());
+        // Battles show on the three-dimensional board; the duel's own choice of moves stays on
+        // (launch flag 1 off keeps it with the board).
+        app::GameInstaller::Fields fields;
+        fields.useBoardScene = true;
+        fields.boardControllerPrefab = assets->boardControllerPrefab;
+        fields.launchFlag1 = false;
+        app::AddClientScene(player.scenes(), *assets, fields);
+        player.scenes().LoadScene(start);
+    }
     player.scenes().ApplyPendingLoad();
     report.Poll();
     if (script)
@@ -141,7 +147,8 @@ int main(int argc, char** argv)
     const app::RunLog runLog;
     int result = kExitClean;
     std::optional<app::InputScript> script;
-    if (!app::StartupSteps::Run(options->configPath, error)) {
+    // The sandbox needs no server, so no configuration record.
+    if (!options->sandbox && !app::StartupSteps::Run(options->configPath, error)) {
         engine::Debug::LogError(error);
         result = kExitBadConfiguration;
     } else if (options->scriptPath && !(script = app::InputScript::Load(*options->scriptPath, error))) {
