@@ -727,7 +727,6 @@ class WorldPipelineTest : public WorldControllerLoopbackTest {
 protected:
     WorldPipelineTest()
     {
-        instantiator.Construct(container);
         parts.units = &container.Resolve<world::CharacterViewFactory>();
         parts.views = &container.Resolve<world::IWorldObjectViewFactory>();
         parts.routineHost = &engine::GameObject::Create("routines").AddComponent<world::WorldRoutineHost>();
@@ -773,7 +772,7 @@ protected:
             player.Step(0.1f);
     }
 
-    foundation::ContainerPrefabInstantiator instantiator;
+    foundation::ContainerPrefabInstantiator instantiator{container};
     support::FakePrefabSource content;
     foundation::TypeHandlerRegistry handlers;
     support::SquareViewGrid view;
