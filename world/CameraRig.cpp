@@ -30,10 +30,6 @@ constexpr float ObstacleMargin = 0.8f;
 // Finger travel is measured in screen diagonals; a screen not yet sized counts as one pixel.
 constexpr float MinimumDiagonal = 1.0f;
 
-// The characters' layer is drawn by the world camera, the minimap marker's is not.
-constexpr int CharacterLayerMask = 1 << WorldLayerUtility::CharacterLayer;
-constexpr int MinimapMarkerLayerMask = 1 << WorldLayerUtility::MinimapMarkerLayer;
-
 } // namespace
 
 void CameraRig::Construct(UnitCommandController& units, ui::ScreenSwitcher& screens, WorldScreen worldScreen)
@@ -47,7 +43,7 @@ void CameraRig::Awake()
 {
     m_camera = gameObject().GetComponent<engine::Camera>();
     if (m_camera)
-        m_camera->SetCullingMask((m_camera->cullingMask() | CharacterLayerMask) & ~MinimapMarkerLayerMask);
+        m_camera->SetCullingMask((m_camera->cullingMask() | WorldLayerUtility::CharacterMask) & ~WorldLayerUtility::MinimapMarkerMask);
 }
 
 void CameraRig::Start()
@@ -74,12 +70,9 @@ void CameraRig::LateUpdate()
 void CameraRig::PlaceCamera()
 {
     const CharacterView* avatar = m_units ? m_units->Avatar() : nullptr;
-    if (avatar != m_collidersOf) {
-        m_collidersOf = avatar;
-        m_avatarColliders = avatar ? avatar->GetComponentsInChildren<engine::Collider>(true) : std::vector<engine::Collider*> {};
-    }
     const engine::Vector3 pivot = Pivot();
-    const float distance = ObstructedDistance(pivot, m_direction, m_distance, maxDistance, m_avatarColliders);
+    const float distance
+        = ObstructedDistance(pivot, m_direction, m_distance, maxDistance, avatar ? &avatar->transform() : nullptr);
     transform().SetPosition(pivot + m_direction * distance);
 }
 
@@ -106,13 +99,14 @@ void CameraRig::ReadInput()
 }
 
 float CameraRig::ObstructedDistance(engine::Vector3 pivot, engine::Vector3 direction, float distance,
-    float maxDistance, const std::vector<engine::Collider*>& own)
+    float maxDistance, const engine::Transform* own)
 {
     if (direction.sqrMagnitude() < ZeroInput)
         return distance;
     float result = distance;
     for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(pivot, direction, maxDistance)) {
-        if (std::find(own.begin(), own.end(), hit.collider) != own.end())
+        // Asked at every hit, so that parts the avatar gains later (equipment) count as its own.
+        if (own && hit.collider && hit.collider->transform().IsChildOf(*own))
             continue;
         const float away = (hit.point - pivot).magnitude();
         if (away < distance)

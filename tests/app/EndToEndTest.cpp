@@ -198,13 +198,13 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
         (std::vector<std::string> {std::string(TextConstants::MessageTypeLeave) + "/",
             state + "/" + std::string(TextConstants::StatusText)}));
     // The world: the first region report is answered by the object list (another player and a
-    // guard) and the other player's relayed move; the later ones by nothing. A walk target is
-    // confirmed.
+    // guard) and their relayed moves (the guard's to stand where it is put); the later ones by
+    // nothing. A walk target is confirmed.
     const auto region = std::find_if(scenario.replies.begin(), scenario.replies.end(),
         [](const auto& entry) { return entry.type == TextConstants::RegionType; });
     ASSERT_NE(region, scenario.replies.end());
-    ASSERT_EQ(region->steps.size(), 2u);
-    EXPECT_EQ(region->turnStarts, std::vector<std::size_t> {2}) << "an empty second turn for every later report";
+    ASSERT_EQ(region->steps.size(), 3u);
+    EXPECT_EQ(region->turnStarts, std::vector<std::size_t> {3}) << "an empty second turn for every later report";
     const auto list = nlohmann::json::parse(region->steps[0].reply);
     EXPECT_EQ(list.value(std::string(TextConstants::MemberKind), ""), TextConstants::MessageTypeChat) << "the object list";
     EXPECT_EQ(list.at(std::string(TextConstants::WorldRowsMember)).size(), 2u);
@@ -301,8 +301,8 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
         if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeChat)
             ++historyRequests;
     }
-    EXPECT_EQ(historyRequests, 5) << "entering the world asked for the history, then the other player's relayed "
-                                     "move (an envelope without text), the private line and each opening of the chat";
+    EXPECT_EQ(historyRequests, 6) << "entering the world asked for the history, then each relayed move (an envelope "
+                                     "without text), the private line and each opening of the chat";
 
     // The inventory: opened, the sword dragged onto the hand slot (the equip request), and the
     // refresh after it; the script waited for the refreshed header and for the sword's name in the
@@ -410,7 +410,9 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     EXPECT_NEAR(ann.back()[0], 5.0f, 0.5f) << "her relayed move's target";
     EXPECT_NEAR(ann.back()[2], 2476.0f, 0.5f);
     EXPECT_EQ(ann.back()[3], 1.0f);
-    EXPECT_FALSE(Standings(printed, "view guard-1: ").empty()) << printed;
+    const auto guard = Standings(printed, "view guard-1: ");
+    ASSERT_FALSE(guard.empty()) << printed;
+    EXPECT_EQ(guard.back(), (std::array<float, 4> {-6.0f, 0.0f, 2478.0f, 1.0f})) << "put where it stands";
     // The click on the path walked the avatar there, each walk target sent and confirmed.
     EXPECT_NEAR(avatar[1][0], 0.0f, 0.5f);
     EXPECT_NEAR(avatar[1][2], 2472.0f, 0.5f);
