@@ -856,7 +856,6 @@ class WorldPipelineTest : public WorldControllerLoopbackTest {
 protected:
     WorldPipelineTest()
     {
-        instantiator.Construct(container);
         parts.units = &container.Resolve<world::CharacterViewFactory>();
         parts.views = &container.Resolve<world::IWorldObjectViewFactory>();
         parts.routineHost = &engine::GameObject::Create("routines").AddComponent<world::WorldRoutineHost>();
@@ -902,7 +901,7 @@ protected:
             player.Step(0.1f);
     }
 
-    foundation::ContainerPrefabInstantiator instantiator;
+    foundation::ContainerPrefabInstantiator instantiator{container};
     support::FakePrefabSource content;
     foundation::TypeHandlerRegistry handlers;
     support::SquareViewGrid view;
