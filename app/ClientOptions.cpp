@@ -16,6 +16,10 @@ std::optional<ClientOptions> ClientOptions::Parse(std::span<const char* const> a
             options.headless = true;
             continue;
         }
+        if (name == "--sandbox") {
+            options.sandbox = true;
+            continue;
+        }
         const bool takesValue
             = name == "--config" || name == "--data-path" || name == "--persistent-data-path" || name == "--frames"
             || name == "--script" || name == "--screenshot";

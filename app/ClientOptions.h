@@ -16,6 +16,9 @@ struct ClientOptions {
     // No player at the keyboard: the run ends when the script quits or fails, after --frames, or
     // at an interrupt.
     bool headless = false;
+    // The board sandbox in place of the game: a local board with six units and its panel, with
+    // no server and no configuration record.
+    bool sandbox = false;
     // The input script played through the engine's input (InputScript).
     std::optional<std::filesystem::path> scriptPath;
     // Run this many frames, then quit; none runs in real time until the client quits.

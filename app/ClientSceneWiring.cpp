@@ -64,6 +64,9 @@
 #include "world/ToggleObjectManager.h"
 #include "world/WorldController.h"
 #include "world/WorldInput.h"
+#include "world/WorldObjectH.h"
+#include "world/WorldObjectM.h"
+#include "world/WorldObjectW.h"
 #include "world/WorldRoutineHost.h"
 
 namespace app {
@@ -175,6 +178,10 @@ void ClientSceneWiring::LinkWorldScreens()
     parts.toggles = c.TryResolve<world::ToggleObjectManager>();
     parts.modePanel = c.TryResolve<world::ModePanel>();
     parts.routineHost = c.TryResolve<world::WorldRoutineHost>();
+    parts.mapA = c.TryResolve<world::WorldObjectKMap>();
+    parts.mapB = c.TryResolve<world::WorldObjectSMap>();
+    parts.removable = {c.TryResolve<world::WorldObjectWMap>(), c.TryResolve<world::WorldObjectHMap>(),
+        c.TryResolve<world::WorldObjectMMap>()};
     controller.SetParts(parts);
 }
 

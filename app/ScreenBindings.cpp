@@ -4,6 +4,7 @@
 #include "ui/screens/BlankPanelScreen.h"
 #include "ui/screens/CallbackPanelScreen.h"
 #include "ui/screens/ChatPanelScreen.h"
+#include "ui/ports/IScreen.h"
 #include "ui/panels/ChatScreenPanel.h"
 #include "ui/screens/ExclusivePanelScreen1.h"
 #include "ui/screens/ExclusivePanelScreen2.h"
@@ -47,6 +48,7 @@
 #include "ui/panels/TimedFillBar.h"
 #include "ui/panels/WorldHud.h"
 #include "ui/screens/WorldPanelScreen.h"
+#include "world/TextConstantsWorld.h"
 
 #include <memory>
 
@@ -83,6 +85,11 @@ void BindPanelScreens(Container& container)
             return std::make_unique<ui::WorldPanelScreen>(
                 c.Resolve<ui::PanelRegistry>(), c.Resolve<ui::IUnitCommandController>(), c.Resolve<ui::IWorldController>());
         })
+        .AsSingle();
+    // The one screen on which the world camera reads the mouse and touches.
+    container.Bind<ui::IScreen>()
+        .WithId(TextConstants::WorldScreenId)
+        .FromMethodRef([](Container& c) -> ui::IScreen& { return c.Resolve<ui::WorldPanelScreen>(); })
         .AsSingle();
     BindScreen<ui::ExclusivePanelScreen1>(container);
     BindScreen<ui::LoginPanelScreen>(container);

@@ -26,9 +26,17 @@ inline constexpr std::string_view StartLoadingText = "Loading...";
 inline constexpr std::string_view InterfaceCanvasName = "Interface";
 inline constexpr std::string_view EventSystemName = "EventSystem";
 inline constexpr std::string_view ClientMixerName = "Client";
+// The board sandbox's scene (--sandbox).
+inline constexpr std::string_view SandboxSceneName = "BoardSandbox";
+inline constexpr std::string_view SandboxObjectName = "BoardSandbox";
+inline constexpr std::string_view SandboxLightName = "Sun";
+inline constexpr std::string_view SandboxUnitCatalogueName = "SandboxUnits";
+inline constexpr std::string_view SandboxOwnModelPrefix = "OwnUnit";
+inline constexpr std::string_view SandboxOtherModelPrefix = "OtherUnit";
+inline constexpr std::string_view SandboxModelShader = "Standard";
 
 inline constexpr std::string_view Usage
-    = "usage: game_client [--config FILE] [--data-path DIR] [--persistent-data-path DIR] [--headless] [--frames N] [--script FILE] [--screenshot FILE.png]";
+    = "usage: game_client [--config FILE] [--data-path DIR] [--persistent-data-path DIR] [--headless] [--sandbox] [--frames N] [--script FILE] [--screenshot FILE.png]";
 inline constexpr std::string_view OptionUnknown = "unknown option ";
 inline constexpr std::string_view OptionNeedsValue = "this option needs a value: ";
 inline constexpr std::string_view OptionBadFrames = "--frames needs a whole number of frames, not ";

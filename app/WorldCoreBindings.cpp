@@ -14,11 +14,13 @@
 #include "net/ServerConnection.h"
 #include "net/ServerMessageHandler.h"
 #include "ui/ports/ICameraRig.h"
+#include "ui/ports/IScreen.h"
 #include "ui/ports/IDayNightCycle.h"
 #include "ui/ports/IUnitCommandController.h"
 #include "ui/ports/IWeatherController.h"
 #include "ui/ports/IWorldClock.h"
 #include "ui/ports/IWorldController.h"
+#include "ui/widgets/HudToggleButton.h"
 #include "ui/ports/IWorldMapData.h"
 #include "ui/panels/LoginScreen.h"
 #include "ui/panels/MapPanel.h"
@@ -149,7 +151,7 @@ void BindWorldController(Container& container)
             ui::WorldHud* hud = c.TryResolve<ui::WorldHud>();
             ui::MapPanel* map = c.TryResolve<ui::MapPanel>();
             if (hud && map)
-                controller->InjectHud(*hud, *map);
+                controller->InjectHud(*hud, *map, c.TryResolve<ui::HudToggleButton>());
             return controller;
         })
         .AsSingle();

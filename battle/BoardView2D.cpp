@@ -110,7 +110,7 @@ void BoardView2D::Construct(net::BattleRequestGate* gate, ui::IBoardResetHook* r
     m_subscriptions += m_gate->StateReceived.Add([self](const net::BoardStateMessage&, const std::string& text) {
         if (!self)
             return;
-        if (auto state = BattleState::Read(text))
+        if (auto state = net::BoardState::Read(text))
             self->Refresh(*state);
     });
 }
@@ -129,7 +129,7 @@ void BoardView2D::SetVisible(bool visible)
         m_resetHook->ResetBoard();
 }
 
-void BoardView2D::Refresh(const BattleState& state)
+void BoardView2D::Refresh(const net::BoardState& state)
 {
     m_state.value = state;
     ClearActionButton();
@@ -191,15 +191,15 @@ CellView* BoardView2D::FindCell(engine::Vector2Int cell) const
     return found == m_cells->end() ? nullptr : found->second.get();
 }
 
-void BoardView2D::PlaceUnits(const std::optional<std::vector<BoardUnitEntry>>& units)
+void BoardView2D::PlaceUnits(const std::optional<std::vector<net::BoardUnitEntry>>& units)
 {
     DestroyTokens(m_unitViews.value);
     if (!units || !Content)
         return;
     const engine::Ref<BoardView2D> self(this);
     engine::Ref<UnitTokenView> selected;
-    const BoardUnitEntry* selectedEntry = nullptr;
-    for (const BoardUnitEntry& entry : *units) {
+    const net::BoardUnitEntry* selectedEntry = nullptr;
+    for (const net::BoardUnitEntry& entry : *units) {
         const CellView* cell = FindCell({entry.X, entry.Y});
         if (!cell) {
             // Not placed: a token off the board would stand where no cell is.
@@ -234,12 +234,12 @@ void BoardView2D::PlaceUnits(const std::optional<std::vector<BoardUnitEntry>>& u
     if (selectedEntry && m_gate) {
         m_selectedUnitId = selectedEntry->Id;
         // A copy: a listener of the gate may rebuild the board, and the entry with it.
-        const BoardUnitEntry entry = *selectedEntry;
+        const net::BoardUnitEntry entry = *selectedEntry;
         m_gate->SelectUnit(&entry);
     }
 }
 
-void BoardView2D::PlaceObjects(const std::optional<std::vector<BoardObjectEntry>>& objects)
+void BoardView2D::PlaceObjects(const std::optional<std::vector<net::BoardObjectEntry>>& objects)
 {
     if (!objects)
         return;
@@ -247,7 +247,7 @@ void BoardView2D::PlaceObjects(const std::optional<std::vector<BoardObjectEntry>
     if (!ObjectPrefab || !Content)
         return;
     const engine::Ref<BoardView2D> self(this);
-    for (const BoardObjectEntry& entry : *objects) {
+    for (const net::BoardObjectEntry& entry : *objects) {
         const engine::Vector2Int key {entry.X, entry.Y};
         const CellView* cell = FindCell(key);
         if (!cell) {
@@ -272,7 +272,7 @@ void BoardView2D::OnUnitClicked(const UnitTokenView& view)
             continue;
         m_selectedUnitId = unit.entry.Id;
         // A copy: a listener of the gate may rebuild the board, and the entry with it.
-        const BoardUnitEntry entry = unit.entry;
+        const net::BoardUnitEntry entry = unit.entry;
         if (m_gate)
             m_gate->SelectUnit(&entry);
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/BattleState.h"
+#include "net/BoardState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -72,16 +72,16 @@ public:
     // True shows; false hides, clears the board and runs the reset hook.
     void SetVisible(bool visible) override;
     // Rebuilds the cells, the units and the objects from the state, without the action button.
-    void Refresh(const BattleState& state);
+    void Refresh(const net::BoardState& state);
     void BuildCells(int columns, int rows);
-    void PlaceUnits(const std::optional<std::vector<BoardUnitEntry>>& units);
-    void PlaceObjects(const std::optional<std::vector<BoardObjectEntry>>& objects);
+    void PlaceUnits(const std::optional<std::vector<net::BoardUnitEntry>>& units);
+    void PlaceObjects(const std::optional<std::vector<net::BoardObjectEntry>>& objects);
     void OnUnitClicked(const UnitTokenView& view);
     // Shows the action button on a board cell that nothing stands on.
     void OnCellClicked(engine::Vector2Int cell);
     void ClearActionButton();
 
-    const std::optional<BattleState>& State() const { return m_state.value; }
+    const std::optional<net::BoardState>& State() const { return m_state.value; }
     const std::string& SelectedUnitId() const { return m_selectedUnitId; }
     CellView* FindCell(engine::Vector2Int cell) const;
     engine::Button* ActionButton() const { return m_actionButton.get(); }
@@ -91,11 +91,11 @@ public:
 private:
     struct UnitView {
         engine::Ref<UnitTokenView> token;
-        BoardUnitEntry entry;
+        net::BoardUnitEntry entry;
     };
     struct ObjectView {
         engine::Ref<ObjectTokenView> token;
-        BoardObjectEntry entry;
+        net::BoardObjectEntry entry;
     };
     struct CellOrder {
         bool operator()(engine::Vector2Int a, engine::Vector2Int b) const
@@ -111,7 +111,7 @@ private:
     net::BattleRequestGate* m_gate = nullptr;
     ui::IBoardResetHook* m_resetHook = nullptr;
     engine::Subscriptions m_subscriptions;
-    engine::Transient<std::optional<BattleState>> m_state;
+    engine::Transient<std::optional<net::BoardState>> m_state;
     std::string m_selectedUnitId;
     engine::Ref<engine::Button> m_actionButton;
     engine::Transient<std::map<engine::Vector2Int, engine::Ref<CellView>, CellOrder>> m_cells;

@@ -138,11 +138,11 @@ std::string CardImageUrl(const std::string& url, std::string_view base)
 }
 
 // The first entry of the list with the id; null for an empty id or none.
-const BoardUnitEntry* FindEntry(const std::optional<std::vector<BoardUnitEntry>>& list, std::string_view id)
+const net::BoardUnitEntry* FindEntry(const std::optional<std::vector<net::BoardUnitEntry>>& list, std::string_view id)
 {
     if (!list || id.empty())
         return nullptr;
-    for (const BoardUnitEntry& entry : *list) {
+    for (const net::BoardUnitEntry& entry : *list) {
         if (entry.Id == id)
             return &entry;
     }
@@ -375,7 +375,7 @@ void MatchScreen::Wire()
         m_subscriptions += m_gate->StateReceived.Add([self](const net::BoardStateMessage&, const std::string& text) {
             if (!self)
                 return;
-            if (auto state = BattleState::Read(text))
+            if (auto state = net::BoardState::Read(text))
                 self->OnBattleState(*state);
         });
         m_subscriptions += m_gate->ReplyReceived.Add([self](bool ok) {
@@ -491,7 +491,7 @@ void MatchScreen::RefreshCountdown()
 
 // --- The battle state.
 
-void MatchScreen::OnBattleState(const BattleState& state)
+void MatchScreen::OnBattleState(const net::BoardState& state)
 {
     if (!state.BattleId.empty() && state.BattleId != m_battleId) {
         m_battleId = state.BattleId;
@@ -527,7 +527,7 @@ void MatchScreen::OnBattleState(const BattleState& state)
         if (GameObject* hint = HintObject())
             hint->SetActive(false);
     }
-    if (const BoardUnitEntry* own = FindEntry(state.Units, LocalId()))
+    if (const net::BoardUnitEntry* own = FindEntry(state.Units, LocalId()))
         ShowPlayerCard(0, *own);
     ShowLog(state.LogRows);
 
@@ -550,9 +550,9 @@ engine::Routine MatchScreen::LayoutLog()
     ScrollLogsToEnd();
 }
 
-void MatchScreen::RefreshOpponentCard(const BattleState& state)
+void MatchScreen::RefreshOpponentCard(const net::BoardState& state)
 {
-    const BoardUnitEntry* opponent
+    const net::BoardUnitEntry* opponent
         = m_selectedOpponentId ? FindEntry(state.Units, *m_selectedOpponentId) : nullptr;
     if (!opponent) {
         if (m_selectedOpponentId)
@@ -572,10 +572,10 @@ GameObject* MatchScreen::HintObject() const
     return TurnHintText ? &TurnHintText->gameObject() : nullptr;
 }
 
-void MatchScreen::UpdateTurnHint(const BattleState& state)
+void MatchScreen::UpdateTurnHint(const net::BoardState& state)
 {
     GameObject* hint = HintObject();
-    const BoardUnitEntry* own = FindEntry(state.Units, LocalId());
+    const net::BoardUnitEntry* own = FindEntry(state.Units, LocalId());
     if (!own) {
         m_ownCanAct.reset();
         if (hint)
@@ -642,7 +642,7 @@ bool MatchScreen::HideSubPanel()
     return true;
 }
 
-bool MatchScreen::LocalPlayerBelongs(const BattleState& state) const
+bool MatchScreen::LocalPlayerBelongs(const net::BoardState& state) const
 {
     const std::string& local = LocalId();
     if (local.empty())
@@ -653,7 +653,7 @@ bool MatchScreen::LocalPlayerBelongs(const BattleState& state) const
     for (const auto* list : {&state.Units, &state.Reserve}) {
         if (!*list)
             continue;
-        for (const BoardUnitEntry& unit : **list) {
+        for (const net::BoardUnitEntry& unit : **list) {
             if (unit.Related1 == local || unit.Related2 == local || unit.Related3 == local)
                 return true;
         }
@@ -668,7 +668,7 @@ void MatchScreen::OnEntrySelected(const net::BoardUnit& unit)
     if (unit.Id == LocalId() && !unit.Id.empty())
         return;
     m_selectedOpponentId = unit.Id;
-    const BoardUnitEntry* entry = dynamic_cast<const BoardUnitEntry*>(&unit);
+    const net::BoardUnitEntry* entry = dynamic_cast<const net::BoardUnitEntry*>(&unit);
     if (!entry && m_lastState.value)
         entry = FindEntry(m_lastState.value->Units, unit.Id);
     if (entry)
@@ -876,7 +876,7 @@ void MatchScreen::Update()
 
 // --- Cards.
 
-void MatchScreen::ShowPlayerCard(std::size_t slot, const BoardUnitEntry& entry)
+void MatchScreen::ShowPlayerCard(std::size_t slot, const net::BoardUnitEntry& entry)
 {
     if (slot >= Cards.size())
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/BattleState.h"
+#include "net/BoardState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/core/Event.h"
@@ -169,7 +169,7 @@ public:
     // The round and seconds of the countdown; negative seconds count as 0.
     void SetCountdown(std::int32_t round, std::int32_t secondsLeft);
 
-    void OnBattleState(const BattleState& state);
+    void OnBattleState(const net::BoardState& state);
     void OnEntrySelected(const net::BoardUnit& unit);
     void OnBusyChanged(bool busy);
     void OnReplyReceived(bool ok);
@@ -189,7 +189,7 @@ public:
     void ShowCardViewB();
     void ShowDescription(std::size_t slot);
 
-    void ShowPlayerCard(std::size_t slot, const BoardUnitEntry& entry);
+    void ShowPlayerCard(std::size_t slot, const net::BoardUnitEntry& entry);
     void ShowLog(const std::vector<std::vector<std::string>>& rows);
     // Loads the address into the image, once per address; an empty address shows the white texture.
     void LoadImage(const std::string& url, engine::RawImage& target);
@@ -219,10 +219,10 @@ private:
     void ApplyLaunchOptions();
     void ApplyFirstHalfLock();
     void RefreshCountdown();
-    void UpdateTurnHint(const BattleState& state);
+    void UpdateTurnHint(const net::BoardState& state);
     void FlashTurnNotice();
-    void RefreshOpponentCard(const BattleState& state);
-    bool LocalPlayerBelongs(const BattleState& state) const;
+    void RefreshOpponentCard(const net::BoardState& state);
+    bool LocalPlayerBelongs(const net::BoardState& state) const;
     void ApplyCardView();
     void ReapplyStoredChoice();
     void SetBusyIndicator(bool busy);
@@ -258,7 +258,7 @@ private:
     std::optional<std::string> m_selectedOpponentId;
     std::string m_battleId;
     engine::Transient<std::map<std::string, net::TurnChoice, std::less<>>> m_turnChoices;
-    engine::Transient<std::optional<BattleState>> m_lastState;
+    engine::Transient<std::optional<net::BoardState>> m_lastState;
     bool m_inventoryRefreshed = false;
     std::optional<bool> m_ownCanAct;
     std::int32_t m_round = 0;

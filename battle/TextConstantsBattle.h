@@ -102,26 +102,6 @@ inline constexpr char ColorTagClose = '>';
 // "<color=#RRGGBB>": the three channels as two hex digits each.
 inline constexpr std::string_view ColorHexFormat = "<color=#{0}{1}{2}>";
 
-// The battle state members the battle screen reads beyond the gate's.
-inline constexpr std::string_view MemberLog = "log";
-inline constexpr std::string_view MemberObjects = "objects";
-inline constexpr std::string_view MemberColumns = "columns";
-inline constexpr std::string_view MemberRows = "rows";
-inline constexpr std::string_view MemberBar2 = "mp";
-inline constexpr std::string_view MemberBar2Max = "mpMax";
-inline constexpr std::string_view MemberEffects = "effects";
-inline constexpr std::string_view MemberUnitFlags = "flags";
-inline constexpr std::string_view MemberPortrait = "portrait";
-inline constexpr std::string_view MemberImageB = "imageB";
-inline constexpr std::string_view MemberImageC = "imageC";
-inline constexpr std::string_view MemberStat1 = "level";
-inline constexpr std::string_view MemberStat2 = "wins";
-inline constexpr std::string_view MemberStat3 = "losses";
-inline constexpr std::string_view MemberRating = "rating";
-inline constexpr std::string_view MemberCanAct = "canAct";
-inline constexpr std::string_view MemberObjectKind = "code";
-inline constexpr std::string_view BattleStateUnreadableLog = "The battle screen could not read a battle state: ";
-
 // The choice selector.
 inline constexpr std::string_view ChoiceSelectorName = "ChoiceSelector";
 inline constexpr std::string_view ChoiceGroupPrefix = "Group";

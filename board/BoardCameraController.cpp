@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/settings/ScreenMetrics.h"
 #include "ui/model/ViewPreferences.h"
+#include "world/TextConstantsWorld.h"
 
 #include <algorithm>
 #include <cmath>

@@ -129,7 +129,7 @@ void BoardController::ResetBoard()
     m_framedBoardSize = NoFramedSize;
 }
 
-void BoardController::StartWithState(const BoardState& state)
+void BoardController::StartWithState(const net::BoardState& state)
 {
     if (m_running)
         SetRunning(false);
@@ -199,7 +199,7 @@ void BoardController::CheckGridType() const
         + std::string(TextConstants::BoardTypeMismatchTail));
 }
 
-void BoardController::ApplyState(const BoardState& state)
+void BoardController::ApplyState(const net::BoardState& state)
 {
     if (!gridBuilder)
         return;
@@ -316,13 +316,13 @@ engine::GameObject* BoardController::MarkPrefab() const
     return fallbackPrefab ? fallbackPrefab.get() : prefabCatalog.defaultPrefab.get();
 }
 
-void BoardController::PlaceObjects(const BoardState& state)
+void BoardController::PlaceObjects(const net::BoardState& state)
 {
     DestroyTags(m_objects);
     m_objectCells.clear();
     if (!state.Objects)
         return;
-    for (const BoardObjectEntry& entry : *state.Objects) {
+    for (const net::BoardObjectEntry& entry : *state.Objects) {
         const engine::Vector2Int cell { entry.X, entry.Y };
         engine::Vector3 position;
         if (!gridBuilder->TryGetCellPosition(BoardGridMath::Pack(cell), position)) {
@@ -337,10 +337,10 @@ void BoardController::PlaceObjects(const BoardState& state)
     }
 }
 
-void BoardController::PlaceMarks(const BoardState& state)
+void BoardController::PlaceMarks(const net::BoardState& state)
 {
     DestroyTags(m_marks);
-    for (const BoardCellItem& item : state.GetItems()) {
+    for (const net::BoardCellItem& item : state.GetItems()) {
         const engine::Vector2Int cell { item.X, item.Y };
         engine::Vector3 position;
         if (!gridBuilder->TryGetCellPosition(BoardGridMath::Pack(cell), position)) {
@@ -399,10 +399,10 @@ void BoardController::HandleHits(const std::vector<engine::Transform*>& hits)
     // The first pass that finds something wins, even over a nearer hit of a later pass.
     for (engine::Transform* hit : hits) {
         auto* view = hit ? hit->GetComponentInParent<world::CharacterView>() : nullptr;
-        const BoardUnitEntry* entry = view ? UnitEntry(*view) : nullptr;
+        const net::BoardUnitEntry* entry = view ? UnitEntry(*view) : nullptr;
         if (entry) {
             m_selectedUnitId = entry->Id;
-            const BoardUnitEntry selected = *entry;
+            const net::BoardUnitEntry selected = *entry;
             m_gate->SelectUnit(&selected);
             return;
         }
@@ -503,7 +503,7 @@ void BoardController::ClearSelectionMarker()
 
 void BoardController::OnStateReceived(const std::string& text)
 {
-    std::optional<BoardState> state = BoardState::Read(text);
+    std::optional<net::BoardState> state = net::BoardState::Read(text);
     if (!state)
         return;
     m_currentState = std::move(*state);

@@ -3,7 +3,7 @@
 #include "board/BoardCellTag.h"
 #include "board/BoardGridMath.h"
 #include "board/BoardPrefabCatalog.h"
-#include "board/BoardState.h"
+#include "net/BoardState.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -137,11 +137,11 @@ public:
     void ResetBoard() override;
 
     // Starts the board again with this state.
-    void StartWithState(const BoardState& state);
+    void StartWithState(const net::BoardState& state);
     void SetRunning(bool on);
     bool IsRunning() const { return m_running; }
     // Builds the board of the state, keeping the grid when its size has not changed.
-    void ApplyState(const BoardState& state);
+    void ApplyState(const net::BoardState& state);
     void RefreshCameraFraming();
     // A click at a screen position: units first, then board objects, action targets and tiles.
     void HandleClick(engine::Vector3 screenPosition);
@@ -151,9 +151,9 @@ public:
     bool IsCellOccupied(engine::Vector2Int cell) const;
 
     // Units: one view per unit entry of the state.
-    void PlaceUnits(const std::optional<std::vector<BoardUnitEntry>>& entries);
-    world::CharacterView& SpawnUnit(const BoardUnitEntry& entry, engine::Vector3 position);
-    void ColourOccupiedCells(const std::optional<std::vector<BoardUnitEntry>>& entries);
+    void PlaceUnits(const std::optional<std::vector<net::BoardUnitEntry>>& entries);
+    world::CharacterView& SpawnUnit(const net::BoardUnitEntry& entry, engine::Vector3 position);
+    void ColourOccupiedCells(const std::optional<std::vector<net::BoardUnitEntry>>& entries);
     void RemoveUnit(const std::string& id, bool animated);
     void RemoveAllUnits();
     void OnUnitSelected(const net::BoardUnit& unit);
@@ -161,10 +161,10 @@ public:
     void OnUnitMove(const std::string& id, engine::Vector2Int from, engine::Vector2Int to);
     void FaceNearestOpponent(world::CharacterView& view);
     bool TryGetNearestOpponentPosition(const world::CharacterView& view, engine::Vector3& position) const;
-    static bool AreOpponents(const BoardUnitEntry& a, const BoardUnitEntry& b);
-    static bool IsOwnedBy(const BoardUnitEntry& entry, const std::string& playerId);
+    static bool AreOpponents(const net::BoardUnitEntry& a, const net::BoardUnitEntry& b);
+    static bool IsOwnedBy(const net::BoardUnitEntry& entry, const std::string& playerId);
     world::CharacterView* UnitView(const std::string& id) const;
-    const BoardUnitEntry* UnitEntry(const world::CharacterView& view) const;
+    const net::BoardUnitEntry* UnitEntry(const world::CharacterView& view) const;
     std::optional<engine::Vector2Int> UnitCell(const std::string& id) const;
     std::size_t UnitCount() const { return m_unitsById.size(); }
     world::TimedEffect* UnitEffect(const std::string& id, bool second) const;
@@ -172,7 +172,7 @@ public:
     engine::GameObject* ObjectPrefab(std::uint8_t kind) const;
     engine::GameObject* MarkPrefab() const;
 
-    const std::optional<BoardState>& CurrentState() const { return m_currentState; }
+    const std::optional<net::BoardState>& CurrentState() const { return m_currentState; }
     const std::string& SelectedUnitId() const { return m_selectedUnitId; }
     std::int64_t FramedBoardSize() const { return m_framedBoardSize; }
     engine::GameObject* BoardModel() const { return m_boardModel.get(); }
@@ -188,8 +188,8 @@ private:
     void SpawnBoardModel();
     void DestroyBoardModel();
     void CheckGridType() const;
-    void PlaceObjects(const BoardState& state);
-    void PlaceMarks(const BoardState& state);
+    void PlaceObjects(const net::BoardState& state);
+    void PlaceMarks(const net::BoardState& state);
     void DestroyTags(std::vector<engine::Ref<BoardCellTag>>& tags);
     BoardCellTag* SpawnBoardObject(engine::GameObject* prefab, engine::Vector3 position, engine::Vector2Int cell);
     BoardCellTag* SpawnSelectionMarker(const BoardCell& tile);
@@ -200,9 +200,9 @@ private:
     void OnStateReceived(const std::string& text);
     void MoveUnitTo(const std::string& id, world::CharacterView& view, engine::Vector2Int cell, engine::Vector3 position);
     void RemoveMissingUnits(const std::set<std::string>& present);
-    void UpdateUnitEffects(world::CharacterView& view, const BoardUnitEntry& entry);
+    void UpdateUnitEffects(world::CharacterView& view, const net::BoardUnitEntry& entry);
     void UpdateEffect(world::CharacterView* view, const std::string& id, bool wanted, bool second);
-    void UpdateUnitMarker(world::CharacterView& view, const BoardUnitEntry& entry);
+    void UpdateUnitMarker(world::CharacterView& view, const net::BoardUnitEntry& entry);
     void PlayDefeat(world::CharacterView& view);
     const world::CharacterView* NearestOpponent(const world::CharacterView& view) const;
 
@@ -214,7 +214,7 @@ private:
     bool m_running = false;
     engine::Ref<engine::GameObject> m_boardModel;
     engine::Ref<BoardCellTag> m_selectionMarker;
-    std::optional<BoardState> m_currentState;
+    std::optional<net::BoardState> m_currentState;
     std::string m_selectedUnitId;
     std::int64_t m_framedBoardSize = NoFramedSize;
     std::vector<engine::Ref<BoardCellTag>> m_objects;
@@ -227,7 +227,7 @@ private:
     std::map<std::string, engine::Ref<world::TimedEffect>> m_effectsA;
     std::map<std::string, engine::Ref<world::TimedEffect>> m_effectsB;
     // Keyed by the view's instance id.
-    std::unordered_map<int, BoardUnitEntry> m_unitEntries;
+    std::unordered_map<int, net::BoardUnitEntry> m_unitEntries;
     engine::Transient<std::unordered_map<int, engine::Subscription>> m_commandWatchers;
     std::map<std::string, int> m_nameCache;
 };

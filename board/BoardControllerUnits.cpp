@@ -51,12 +51,12 @@ void BoardController::SetFactories(world::CharacterViewFactory* units, world::Ti
     m_effectFactory = effects;
 }
 
-bool BoardController::AreOpponents(const BoardUnitEntry& a, const BoardUnitEntry& b)
+bool BoardController::AreOpponents(const net::BoardUnitEntry& a, const net::BoardUnitEntry& b)
 {
     return a.Id != b.Id && a.Side != b.Side;
 }
 
-bool BoardController::IsOwnedBy(const BoardUnitEntry& entry, const std::string& playerId)
+bool BoardController::IsOwnedBy(const net::BoardUnitEntry& entry, const std::string& playerId)
 {
     return !playerId.empty()
         && (entry.Id == playerId || entry.Related1 == playerId || entry.Related2 == playerId
@@ -69,7 +69,7 @@ world::CharacterView* BoardController::UnitView(const std::string& id) const
     return found == m_unitsById.end() ? nullptr : found->second.get();
 }
 
-const BoardUnitEntry* BoardController::UnitEntry(const world::CharacterView& view) const
+const net::BoardUnitEntry* BoardController::UnitEntry(const world::CharacterView& view) const
 {
     const auto found = m_unitEntries.find(view.GetInstanceID());
     return found == m_unitEntries.end() ? nullptr : &found->second;
@@ -88,13 +88,13 @@ world::TimedEffect* BoardController::UnitEffect(const std::string& id, bool seco
     return found == effects.end() ? nullptr : found->second.get();
 }
 
-void BoardController::PlaceUnits(const std::optional<std::vector<BoardUnitEntry>>& entries)
+void BoardController::PlaceUnits(const std::optional<std::vector<net::BoardUnitEntry>>& entries)
 {
     if (!m_unitFactory)
         return;
     std::set<std::string> present;
     world::CharacterView* selected = nullptr;
-    for (const BoardUnitEntry& entry : entries ? *entries : std::vector<BoardUnitEntry> {}) {
+    for (const net::BoardUnitEntry& entry : entries ? *entries : std::vector<net::BoardUnitEntry> {}) {
         if (entry.Id.empty())
             continue;
         const engine::Vector2Int cell { entry.X, entry.Y };
@@ -122,14 +122,14 @@ void BoardController::PlaceUnits(const std::optional<std::vector<BoardUnitEntry>
     }
     RemoveMissingUnits(present);
     if (selected && m_gate) {
-        if (const BoardUnitEntry* entry = UnitEntry(*selected)) {
-            const BoardUnitEntry copy = *entry;
+        if (const net::BoardUnitEntry* entry = UnitEntry(*selected)) {
+            const net::BoardUnitEntry copy = *entry;
             m_gate->SetSelectedUnit(&copy, net::BattleRequestGate::AnswerPending::No);
         }
     }
 }
 
-world::CharacterView& BoardController::SpawnUnit(const BoardUnitEntry& entry, engine::Vector3 position)
+world::CharacterView& BoardController::SpawnUnit(const net::BoardUnitEntry& entry, engine::Vector3 position)
 {
     const bool flag = !localPlayer.UnitId.empty() && entry.Id == localPlayer.UnitId ? localPlayer.ModelListFlag : true;
     world::CharacterView& view = m_unitFactory->Create(entry.Type, entry.Variant, flag);
@@ -203,7 +203,7 @@ void BoardController::OnUnitMove(const std::string& id, engine::Vector2Int, engi
 
 const world::CharacterView* BoardController::NearestOpponent(const world::CharacterView& view) const
 {
-    const BoardUnitEntry* own = UnitEntry(view);
+    const net::BoardUnitEntry* own = UnitEntry(view);
     if (!own)
         return nullptr;
     const world::CharacterView* nearest = nullptr;
@@ -211,7 +211,7 @@ const world::CharacterView* BoardController::NearestOpponent(const world::Charac
     for (const auto& [id, other] : m_unitsById) {
         if (!other || other.get() == &view)
             continue;
-        const BoardUnitEntry* entry = UnitEntry(*other);
+        const net::BoardUnitEntry* entry = UnitEntry(*other);
         if (!entry || !AreOpponents(*own, *entry))
             continue;
         const float distance = SquaredDistance(other->transform().position(), view.transform().position());
@@ -279,7 +279,7 @@ void BoardController::OnUnitSelected(const net::BoardUnit& unit)
     } else {
         bool found = false;
         if (m_currentState && m_currentState->Units && gridBuilder) {
-            for (const BoardUnitEntry& entry : *m_currentState->Units) {
+            for (const net::BoardUnitEntry& entry : *m_currentState->Units) {
                 if (entry.Id == unit.Id) {
                     found = gridBuilder->TryGetCellPosition(BoardGridMath::Pack(entry.X, entry.Y), selectedPosition);
                     break;
@@ -294,7 +294,7 @@ void BoardController::OnUnitSelected(const net::BoardUnit& unit)
     for (const auto& [id, view] : m_unitsById) {
         if (!view || view.get() == selectedView)
             continue;
-        const BoardUnitEntry* entry = UnitEntry(*view);
+        const net::BoardUnitEntry* entry = UnitEntry(*view);
         if (!entry || !IsOwnedBy(*entry, playerId))
             continue;
         float distance = SquaredDistance(view->transform().position(), selectedPosition);
@@ -311,12 +311,12 @@ void BoardController::OnUnitSelected(const net::BoardUnit& unit)
         own->FaceTowards(selectedPosition);
 }
 
-void BoardController::UpdateUnitEffects(world::CharacterView& view, const BoardUnitEntry& entry)
+void BoardController::UpdateUnitEffects(world::CharacterView& view, const net::BoardUnitEntry& entry)
 {
     if (entry.Id.empty())
         return;
-    UpdateEffect(&view, entry.Id, entry.Status == 1 || (entry.Flags & BoardUnitEntry::FlagFirstEffect) != 0, false);
-    UpdateEffect(&view, entry.Id, (entry.Flags & BoardUnitEntry::FlagSecondEffect) != 0, true);
+    UpdateEffect(&view, entry.Id, entry.Status == 1 || (entry.Flags & net::BoardUnitEntry::FlagFirstEffect) != 0, false);
+    UpdateEffect(&view, entry.Id, (entry.Flags & net::BoardUnitEntry::FlagSecondEffect) != 0, true);
 }
 
 void BoardController::UpdateEffect(world::CharacterView* view, const std::string& id, bool wanted, bool second)
@@ -341,7 +341,7 @@ void BoardController::UpdateEffect(world::CharacterView* view, const std::string
     effects[id] = effect;
 }
 
-void BoardController::UpdateUnitMarker(world::CharacterView& view, const BoardUnitEntry& entry)
+void BoardController::UpdateUnitMarker(world::CharacterView& view, const net::BoardUnitEntry& entry)
 {
     auto* marker = view.GetComponent<UnitMarkerSprites>();
     if (!marker)
@@ -349,10 +349,10 @@ void BoardController::UpdateUnitMarker(world::CharacterView& view, const BoardUn
     marker->Attach(&view.transform(), BoardCamera.get(), ParticipantNames::ShowsIcon(&entry));
     if (markerParent && marker->Root())
         marker->Root()->SetParent(markerParent.get(), true);
-    marker->SetFill(entry.HitPoints, entry.HitPointsMax);
+    marker->SetFill(entry.Bar1Value, entry.Bar1Max);
 }
 
-void BoardController::ColourOccupiedCells(const std::optional<std::vector<BoardUnitEntry>>& entries)
+void BoardController::ColourOccupiedCells(const std::optional<std::vector<net::BoardUnitEntry>>& entries)
 {
     if (!gridBuilder)
         return;
@@ -362,7 +362,7 @@ void BoardController::ColourOccupiedCells(const std::optional<std::vector<BoardU
     const std::map<std::string, engine::Color> names
         = ParticipantNames::AssignColours(*entries, localPlayer.UnitId, m_nameCache);
     std::map<engine::Vector2Int, engine::Color, CellOrder> colours;
-    for (const BoardUnitEntry& entry : *entries) {
+    for (const net::BoardUnitEntry& entry : *entries) {
         const CellKey key = BoardGridMath::Pack(entry.X, entry.Y);
         if (!entry.Id.empty() && gridBuilder->IsCellInBlock(key))
             colours[{ entry.X, entry.Y }] = ParticipantNames::ColourFor(&entry, &names);

@@ -32,7 +32,7 @@ const std::array<engine::Color, 10> ParticipantNames::Palette { {
     { 0.7f, 0.75f, 0.8f, 0.85f },
 } };
 
-std::optional<std::string> ParticipantNames::DisplayName(const BoardUnitEntry* entry)
+std::optional<std::string> ParticipantNames::DisplayName(const net::BoardUnitEntry* entry)
 {
     if (!entry || entry->Id.empty())
         return std::nullopt;
@@ -45,7 +45,7 @@ std::optional<std::string> ParticipantNames::DisplayName(const BoardUnitEntry* e
     return entry->Id;
 }
 
-bool ParticipantNames::ShowsIcon(const BoardUnitEntry* entry)
+bool ParticipantNames::ShowsIcon(const net::BoardUnitEntry* entry)
 {
     if (!entry || entry->Id.empty())
         return false;
@@ -68,10 +68,10 @@ int ParticipantNames::NextFreeSlot(const std::set<int>& used, bool ownPresent)
 }
 
 std::map<std::string, engine::Color> ParticipantNames::AssignColours(
-    const std::vector<BoardUnitEntry>& entries, const std::string& ownName, std::map<std::string, int>& slots)
+    const std::vector<net::BoardUnitEntry>& entries, const std::string& ownName, std::map<std::string, int>& slots)
 {
     std::vector<std::string> names;
-    for (const BoardUnitEntry& entry : entries) {
+    for (const net::BoardUnitEntry& entry : entries) {
         const std::optional<std::string> name = DisplayName(&entry);
         if (name && !name->empty() && std::ranges::find(names, *name) == names.end())
             names.push_back(*name);
@@ -107,7 +107,7 @@ std::map<std::string, engine::Color> ParticipantNames::AssignColours(
     return colours;
 }
 
-engine::Color ParticipantNames::ColourFor(const BoardUnitEntry* entry, const std::map<std::string, engine::Color>* colours)
+engine::Color ParticipantNames::ColourFor(const net::BoardUnitEntry* entry, const std::map<std::string, engine::Color>* colours)
 {
     const std::optional<std::string> name = DisplayName(entry);
     if (name && !name->empty() && colours) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BoardState.h"
+#include "net/BoardState.h"
 
 #include "engine/math/Color.h"
 
@@ -23,12 +23,12 @@ public:
     static constexpr int TypeWithOwnName = 7;
     static const std::array<engine::Color, 10> Palette;
 
-    static std::optional<std::string> DisplayName(const BoardUnitEntry* entry);
-    static bool ShowsIcon(const BoardUnitEntry* entry);
+    static std::optional<std::string> DisplayName(const net::BoardUnitEntry* entry);
+    static bool ShowsIcon(const net::BoardUnitEntry* entry);
     // The colour of every display name of the entries; `slots` is updated in place.
     static std::map<std::string, engine::Color> AssignColours(
-        const std::vector<BoardUnitEntry>& entries, const std::string& ownName, std::map<std::string, int>& slots);
-    static engine::Color ColourFor(const BoardUnitEntry* entry, const std::map<std::string, engine::Color>* colours);
+        const std::vector<net::BoardUnitEntry>& entries, const std::string& ownName, std::map<std::string, int>& slots);
+    static engine::Color ColourFor(const net::BoardUnitEntry* entry, const std::map<std::string, engine::Color>* colours);
     static int NextFreeSlot(const std::set<int>& used, bool ownPresent);
 };
 

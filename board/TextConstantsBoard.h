@@ -8,9 +8,7 @@ namespace TextConstants {
 inline constexpr std::string_view BoardControllerName = "BoardController";
 inline constexpr std::string_view BoardCameraName = "BoardCamera";
 
-// The board camera's mouse axes (horizontal, vertical) and its post-processing.
-inline constexpr std::string_view InputAxisD = "Mouse X";
-inline constexpr std::string_view InputAxisC = "Mouse Y";
+// The board camera's post-processing (its mouse axes are the world camera's, InputAxisD and C).
 inline constexpr std::string_view PostProcessLayerName = "PostProcessing";
 inline constexpr std::string_view PostProcessVolumeName = "BoardPostVolume";
 inline constexpr std::string_view PostProcessProfileName = "BoardPostProfile";
@@ -68,16 +66,7 @@ inline constexpr std::string_view BoardScaledSummaryFormat
 inline constexpr std::string_view BoardOffsetSummaryFormat
     = "{0} offset-row grid {1} x {2} at ({3}, {4}): {5} of {6} covered, {7} cells, odd origin row {8}";
 inline constexpr std::string_view FitScaleFailedFormat = "{0} the layout's free area is unknown: scale {1}";
-// The battle board's own members of a battle state.
-inline constexpr std::string_view BoardMemberObjects = "objects";
-inline constexpr std::string_view BoardMemberObjectKind = "code";
-inline constexpr std::string_view BoardMemberColumns = "columns";
-inline constexpr std::string_view BoardMemberRows = "rows";
-inline constexpr std::string_view BoardMemberFlags = "flags";
-inline constexpr std::string_view BoardMemberMarksA = "marks";
-inline constexpr std::string_view BoardMemberMarksB = "marksB";
 // The board controller: its objects and its log texts.
-inline constexpr std::string_view BoardStateUnreadable = "[Board] a battle state could not be read: ";
 inline constexpr std::string_view BoardTypeMismatchFormat = "[Board] {0} is {1}";
 inline constexpr std::string_view BoardTypeMismatchLabel = "offsetRowModel";
 inline constexpr std::string_view BoardTypeMismatchFormatB = ", but the grid builder's offset rows are {0}";
@@ -128,5 +117,37 @@ inline constexpr std::string_view UnitBoardTooLargeFormat = "[UnitBoardView] a b
 inline constexpr std::string_view UnitBoardObjectClickedFormat = "[UnitBoardView] board object at ({0}, {1})";
 // The effect of a unit with status 1.
 inline constexpr std::string_view UnitEffectKeyA = "UnitEffectA";
+
+// The board sandbox: its state, its six units, its log lines and its panel.
+inline constexpr std::string_view SandboxStateId = "sandbox";
+inline constexpr std::string_view SandboxUnitId1 = "sandbox-unit-1";
+inline constexpr std::string_view SandboxUnitId2 = "sandbox-unit-2";
+inline constexpr std::string_view SandboxUnitId3 = "sandbox-unit-3";
+inline constexpr std::string_view SandboxUnitId4 = "sandbox-unit-4";
+inline constexpr std::string_view SandboxUnitId5 = "sandbox-unit-5";
+inline constexpr std::string_view SandboxUnitId6 = "sandbox-unit-6";
+inline constexpr std::string_view SandboxUnitName1 = "Warden";
+inline constexpr std::string_view SandboxUnitName2 = "Archer";
+inline constexpr std::string_view SandboxUnitName3 = "Mystic";
+inline constexpr std::string_view SandboxUnitName4 = "Raider";
+inline constexpr std::string_view SandboxUnitName5 = "Hunter";
+inline constexpr std::string_view SandboxUnitName6 = "Imp";
+inline constexpr std::string_view SandboxLogTag = "[BoardSandbox]";
+inline constexpr std::string_view SandboxNoPrefab = "[BoardSandbox] no board controller and no controller prefab";
+inline constexpr std::string_view SandboxNoController = "[BoardSandbox] the controller prefab carries no board controller";
+inline constexpr std::string_view SandboxNoUnitSource = "[BoardSandbox] no unit catalogue: the units are not placed";
+// {0} the log tag, {1} the grid type, {2} the width, {3} the height.
+inline constexpr std::string_view SandboxBuiltFormat = "{0} built grid type {1}, {2} x {3}";
+// {0} the grid type, {1} the width, {2} the height, {3} offset rows expected, {4} units spawned.
+inline constexpr std::string_view SandboxDescribeFormat = "grid {0}, {1} x {2}, offset rows {3}, units {4}";
+inline constexpr std::string_view SandboxPanelName = "BoardSandboxPanel";
+inline constexpr std::string_view SandboxPanelTitle = "Board sandbox";
+inline constexpr std::string_view SandboxGridTypeFormat = "Grid type: {0}";
+// Shown while the grid type is 1 (square), else the other.
+inline constexpr std::string_view SandboxGridTypeButtonA = "Switch to offset rows";
+inline constexpr std::string_view SandboxGridTypeButtonB = "Switch to square cells";
+inline constexpr std::string_view SandboxWidthFormat = "Width: {0}";
+inline constexpr std::string_view SandboxHeightFormat = "Height: {0}";
+inline constexpr std::string_view SandboxRebuild = "Rebuild";
 
 } // namespace TextConstants

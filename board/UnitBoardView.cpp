@@ -32,7 +32,7 @@ namespace {
 // The unit type whose capsule is halved.
 constexpr int SmallUnitType = 6;
 
-engine::Vector2Int CellOf(const BoardUnitEntry& entry) { return { entry.X, entry.Y }; }
+engine::Vector2Int CellOf(const net::BoardUnitEntry& entry) { return { entry.X, entry.Y }; }
 
 template<typename T>
 T* ComponentOnHit(const engine::RaycastHit& hit)
@@ -54,7 +54,7 @@ void UnitBoardView::Inject(
         m_subscriptions += m_gate->StateReceived.Add([self](const net::BoardStateMessage&, const std::string& text) {
             if (!self)
                 return;
-            if (const auto state = BoardState::Read(text))
+            if (const auto state = net::BoardState::Read(text))
                 self->OnBoardState(*state);
         });
     }
@@ -66,12 +66,12 @@ void UnitBoardView::Inject(
     }
 }
 
-void UnitBoardView::OnBoardState(const BoardState& state)
+void UnitBoardView::OnBoardState(const net::BoardState& state)
 {
     ClearActionTarget();
     BuildCells(state.Columns, state.Rows);
-    PlaceUnits(state.Units.value_or(std::vector<BoardUnitEntry> {}));
-    PlaceObjects(state.Objects.value_or(std::vector<BoardObjectEntry> {}));
+    PlaceUnits(state.Units.value_or(std::vector<net::BoardUnitEntry> {}));
+    PlaceObjects(state.Objects.value_or(std::vector<net::BoardObjectEntry> {}));
 }
 
 void UnitBoardView::BuildCells(int width, int height)
@@ -106,7 +106,7 @@ void UnitBoardView::BuildCells(int width, int height)
     boardRoot->SetLocalPosition(sum * (-1.0f / static_cast<float>(static_cast<long long>(width) * height)));
 }
 
-void UnitBoardView::PlaceUnits(const std::vector<BoardUnitEntry>& entries)
+void UnitBoardView::PlaceUnits(const std::vector<net::BoardUnitEntry>& entries)
 {
     std::map<std::string, engine::Vector2Int> oldCells;
     for (auto& [view, entry] : m_units) {
@@ -119,7 +119,7 @@ void UnitBoardView::PlaceUnits(const std::vector<BoardUnitEntry>& entries)
         return;
 
     std::optional<std::size_t> selected;
-    for (const BoardUnitEntry& entry : entries) {
+    for (const net::BoardUnitEntry& entry : entries) {
         // A unit off the board's cells has nowhere to stand.
         BoardCell* cell = FindCell(CellOf(entry));
         if (!cell)
@@ -170,7 +170,7 @@ void UnitBoardView::ShowEffect(world::CharacterView& view)
             = engine::Ref<engine::SkinnedMeshRenderer>(view.GetComponentInChildren<engine::SkinnedMeshRenderer>());
 }
 
-void UnitBoardView::PlaceObjects(const std::vector<BoardObjectEntry>& entries)
+void UnitBoardView::PlaceObjects(const std::vector<net::BoardObjectEntry>& entries)
 {
     for (auto& tag : m_objects) {
         if (tag)
@@ -179,7 +179,7 @@ void UnitBoardView::PlaceObjects(const std::vector<BoardObjectEntry>& entries)
     m_objects.clear();
     if (!objectPrefab || !boardRoot)
         return;
-    for (const BoardObjectEntry& entry : entries) {
+    for (const net::BoardObjectEntry& entry : entries) {
         const engine::Vector2Int at { entry.X, entry.Y };
         BoardCell* cell = FindCell(at);
         if (!cell)
@@ -233,7 +233,7 @@ void UnitBoardView::HandleClick(engine::Vector3 screenPosition)
 void UnitBoardView::SelectUnit(const world::CharacterView& view)
 {
     // A model that is not one of the board's units selects nothing.
-    const BoardUnitEntry* entry = EntryOf(view);
+    const net::BoardUnitEntry* entry = EntryOf(view);
     if (!entry)
         return;
     m_selectedUnitId = view.Id();
@@ -278,7 +278,7 @@ std::vector<world::CharacterView*> UnitBoardView::Units() const
 
 BoardActionTarget* UnitBoardView::ActionTarget() const { return m_actionTarget.get(); }
 
-const BoardUnitEntry* UnitBoardView::EntryOf(const world::CharacterView& view) const
+const net::BoardUnitEntry* UnitBoardView::EntryOf(const world::CharacterView& view) const
 {
     for (const auto& [unit, entry] : m_units) {
         if (unit.get() == &view)

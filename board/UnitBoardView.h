@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/BoardGridMath.h"
-#include "board/BoardState.h"
+#include "net/BoardState.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -65,14 +65,14 @@ public:
     void Inject(net::BattleRequestGate* gate, world::WorldInput* clickSource, world::CharacterViewFactory* unitFactory);
 
     // Replaces the action target, the cells, the units and the objects.
-    void OnBoardState(const BoardState& state);
+    void OnBoardState(const net::BoardState& state);
     // The ray's hits in the engine's order: board objects, then units, then the action target,
     // then cells; the first pass that finds one acts.
     void HandleClick(engine::Vector3 screenPosition);
 
     void BuildCells(int width, int height);
-    void PlaceUnits(const std::vector<BoardUnitEntry>& entries);
-    void PlaceObjects(const std::vector<BoardObjectEntry>& entries);
+    void PlaceUnits(const std::vector<net::BoardUnitEntry>& entries);
+    void PlaceObjects(const std::vector<net::BoardObjectEntry>& entries);
     void SelectUnit(const world::CharacterView& view);
     void HandleCellClick(const BoardCell& cell);
     void ClearActionTarget();
@@ -86,7 +86,7 @@ public:
     const std::optional<std::string>& SelectedUnitId() const { return m_selectedUnitId; }
 
 private:
-    const BoardUnitEntry* EntryOf(const world::CharacterView& view) const;
+    const net::BoardUnitEntry* EntryOf(const world::CharacterView& view) const;
     bool IsTaken(engine::Vector2Int cell) const;
     void ShowEffect(world::CharacterView& view);
 
@@ -96,7 +96,7 @@ private:
     std::optional<std::string> m_selectedUnitId;
     engine::Ref<BoardActionTarget> m_actionTarget;
     std::vector<engine::Ref<BoardCellTag>> m_objects;
-    std::vector<std::pair<engine::Ref<world::CharacterView>, BoardUnitEntry>> m_units;
+    std::vector<std::pair<engine::Ref<world::CharacterView>, net::BoardUnitEntry>> m_units;
     std::map<engine::Vector2Int, engine::Ref<BoardCell>, CellOrder> m_cells;
     engine::Subscriptions m_subscriptions;
 };

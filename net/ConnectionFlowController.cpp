@@ -45,6 +45,23 @@ void AddPart(std::string& result, std::string_view part)
 
 void Close(const engine::Ref<engine::Component>& window) { foundation::DialogCloser(window).Close(); }
 
+// Raises the flow's busy flag for a scope (nested scopes keep it raised).
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy)
+        : m_busy(busy)
+        , m_was(std::exchange(busy, true))
+    {
+    }
+    ~BusyScope() { m_busy = m_was; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& m_busy;
+    bool m_was;
+};
+
 } // namespace
 
 ConnectionFlowController::ConnectionFlowController(ServerConnection& connection, IScreenNavigator& screens,
@@ -110,7 +127,7 @@ bool ConnectionFlowController::HandleFailure(const ServerMessage& reply, const L
     if (TryAccountDialog(reply, login) || TryDetailDialog(reply))
         return true;
     std::vector<foundation::DialogChoice> buttons;
-    buttons.push_back({ std::string(TextConstants::ButtonLabelBack), [this] { GoBack(); } });
+    buttons.push_back({ std::string(TextConstants::ButtonLabelBack), ExternalLinkButtons::ShowPreviousScreen { &m_screens } });
     ShowDialog(Show(BuildFailureText(reply), std::move(buttons)));
     return true;
 }
@@ -134,7 +151,7 @@ bool ConnectionFlowController::TryUpdateRequiredDialog(const ServerMessage& repl
     if (reply.Code != TextConstants::HttpFieldNameA)
         return false;
     std::vector<foundation::DialogChoice> buttons;
-    buttons.push_back({ std::string(TextConstants::ButtonLabelQuit), [] { engine::Application::Quit(); } });
+    buttons.push_back({ std::string(TextConstants::ButtonLabelQuit), ExternalLinkButtons::Quit {} });
     AddUpdateButton(buttons);
     ShowDialog(Show(m_textLookup.GetText(reply.Code), std::move(buttons)));
     return true;
@@ -146,13 +163,13 @@ bool ConnectionFlowController::TryAccountDialog(const ServerMessage& reply, cons
         return false;
     const std::string text = ComposeText(m_textLookup.GetText(TextConstants::HttpFieldNameB), reply);
     std::vector<foundation::DialogChoice> buttons;
-    buttons.push_back({ std::string(TextConstants::ButtonLabelBack), [this] { GoBack(); } });
+    buttons.push_back({ std::string(TextConstants::ButtonLabelBack), ExternalLinkButtons::ShowPreviousScreen { &m_screens } });
     // A link without an address would be a button that does nothing.
     if (!reply.Extra2.empty() && !reply.Extra3.empty()) {
         buttons.push_back({ std::string(TextConstants::LinkButtonPrefix) + reply.Extra2,
-            [link = reply.Extra3] { ExternalLinkButtons::OpenLink(link); } });
+            ExternalLinkButtons::OpenLink { reply.Extra3 } });
     }
-    buttons.push_back({ std::string(TextConstants::ButtonLabelRetry), [this, login] { RetryLogin(login); } });
+    buttons.push_back({ std::string(TextConstants::ButtonLabelRetry), ExternalLinkButtons::ResendWithWait { this, login } });
     ShowDialog(Show(text, std::move(buttons)));
     return true;
 }
@@ -171,7 +188,8 @@ void ConnectionFlowController::ShowErrorDialog(const std::string& text)
 {
     Reset();
     std::vector<foundation::DialogChoice> buttons;
-    buttons.push_back({ std::string(TextConstants::ButtonLabelOk), [this] { m_screens.Show(ScreenRole::Fallback); } });
+    buttons.push_back({ std::string(TextConstants::ButtonLabelOk),
+        ExternalLinkButtons::ShowCapturedScreen { &m_screens, ScreenRole::Fallback } });
     ShowDialog(Show(text, std::move(buttons)));
 }
 
@@ -199,21 +217,17 @@ std::string ConnectionFlowController::ComposeText(std::string_view head, const S
 
 void ConnectionFlowController::ShowDialog(const engine::Ref<engine::Component>& window)
 {
+    const BusyScope busy(m_busy);
     if (m_openDialog && !(m_openDialog == window))
         CloseDialog();
     m_openDialog = window;
-    m_connectionScreen.SetCloseAction([this, window] {
-        if (m_waiting)
-            return;
-        if (m_openDialog == window)
-            m_openDialog = nullptr;
-        Close(window);
-    });
+    m_connectionScreen.SetCloseAction(ExternalLinkButtons::CloseDialog { this, window });
     ShowConnectionScreen();
 }
 
 void ConnectionFlowController::CloseDialog()
 {
+    const BusyScope busy(m_busy);
     const auto window = std::exchange(m_openDialog, nullptr);
     m_connectionScreen.SetCloseAction({});
     Close(window);
@@ -225,17 +239,9 @@ void ConnectionFlowController::ShowConnectionScreen()
         m_screens.Show(ScreenRole::Connection);
 }
 
-void ConnectionFlowController::GoBack() { m_screens.ShowPrevious(); }
-
-void ConnectionFlowController::RetryLogin(LoginRequest login)
-{
-    login.RetryFlag = 1;
-    ShowWaitDialog(login, WaitReason::Retry);
-    SendLogin(login);
-}
-
 void ConnectionFlowController::ShowWaitDialog(const LoginRequest& login, WaitReason reason)
 {
+    const BusyScope busy(m_busy);
     m_pendingLogin = login;
     m_waitReason = reason;
     m_waiting = true;
@@ -281,6 +287,7 @@ void ConnectionFlowController::StopCountdown()
 
 void ConnectionFlowController::Reset()
 {
+    const BusyScope busy(m_busy);
     m_waiting = false;
     m_waitReason = WaitReason::Queue;
     StopCountdown();
@@ -298,7 +305,8 @@ bool ConnectionFlowController::CheckMinimumVersion(const LoginReply& reply)
     // Neither button closes the dialog: the first shows the next screen, the connection screen's
     // close action then takes the dialog away.
     std::vector<foundation::DialogChoice> buttons;
-    buttons.push_back({ std::string(TextConstants::UpdateContinueLabel), [this] { m_screens.Show(ScreenRole::Next); } });
+    buttons.push_back({ std::string(TextConstants::UpdateContinueLabel),
+        ExternalLinkButtons::ShowCapturedScreen { &m_screens, ScreenRole::Next } });
     AddUpdateButton(buttons);
     ShowDialog(Show(TextConstants::UpdateAvailableText, std::move(buttons)));
     return true;
@@ -377,7 +385,7 @@ void ConnectionFlowController::AddUpdateButton(std::vector<foundation::DialogCho
     if (address.empty())
         return;
     buttons.push_back({ std::string(TextConstants::ButtonLabelUpdate),
-        [address = std::move(address)] { ExternalLinkButtons::OpenLink(address); } });
+        ExternalLinkButtons::OpenLink { std::move(address) } });
 }
 
 engine::Ref<engine::Component> ConnectionFlowController::Show(std::string_view message,

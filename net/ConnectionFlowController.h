@@ -70,6 +70,14 @@ public:
 
     // A wait dialog is up.
     bool IsWaiting() const { return m_waiting; }
+    // True while the flow itself closes or replaces its dialogs: a dialog's close action that
+    // runs meanwhile (from a screen the flow's own steps leave) does nothing.
+    bool IsBusy() const { return m_busy; }
+    // The flow's dialog that is up; empty when none.
+    const engine::Ref<engine::Component>& CurrentDialog() const { return m_openDialog; }
+    // The current dialog is no longer the flow's (its closer takes it away).
+    void ForgetDialog() { m_openDialog = nullptr; }
+    ServerConnection& Connection() { return m_connection; }
 
     // The codes that put the login in the queue (trimmed, ignoring case).
     static bool IsQueueCode(std::string_view code);
@@ -94,8 +102,6 @@ private:
     void ApplyExtraPlacement(const LoginReply& reply);
     void RequestActiveBattle(const LoginReply& reply);
     void ApplyVersionAndKey(const LoginReply& reply);
-    void RetryLogin(LoginRequest login);
-    void GoBack();
     void ShowConnectionScreen();
     // The Update button for the chosen address; none when that address is empty.
     void AddUpdateButton(std::vector<foundation::DialogChoice>& buttons) const;
@@ -114,6 +120,7 @@ private:
     ConnectionSettings m_settings;
     engine::Ref<engine::Behaviour> m_coroutineHost;
     bool m_waiting = false;
+    bool m_busy = false;
     WaitReason m_waitReason = WaitReason::Queue;
     engine::Ref<engine::Component> m_openDialog;
     engine::Coroutine m_countdown;

@@ -1,9 +1,13 @@
 #include "net/ExternalLinkButtons.h"
 
+#include "net/ConnectionFlowController.h"
+#include "net/JsonHelper.h"
+#include "net/ServerConnection.h"
 #include "net/TextConstantsGate.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
+#include "foundation/behaviours/DialogCloser.h"
 #include "foundation/text/Utf8Text.h"
 
 #include <string>
@@ -20,13 +24,46 @@ bool ExternalLinkButtons::IsWebAddress(std::string_view address)
     return false;
 }
 
-void ExternalLinkButtons::OpenLink(std::string_view address)
+void ExternalLinkButtons::OpenLink::operator()() const
 {
     if (!IsWebAddress(address)) {
-        engine::Debug::LogWarning(std::string(TextConstants::LinkNotOpenedLog) + std::string(address));
+        engine::Debug::LogWarning(std::string(TextConstants::LinkNotOpenedLog) + address);
         return;
     }
     engine::Application::OpenURL(address);
+}
+
+void ExternalLinkButtons::Quit::operator()() const { engine::Application::Quit(); }
+
+void ExternalLinkButtons::ShowPreviousScreen::operator()() const
+{
+    if (screens)
+        screens->ShowPrevious();
+}
+
+void ExternalLinkButtons::ShowCapturedScreen::operator()() const
+{
+    if (screens)
+        screens->Show(screen);
+}
+
+void ExternalLinkButtons::ResendWithWait::operator()() const
+{
+    if (!flow)
+        return;
+    LoginRequest retried = request;
+    retried.RetryFlag = 1;
+    flow->ShowWaitDialog(retried, ConnectionFlowController::WaitReason::Retry);
+    flow->Connection().Send(JsonHelper::Serialize(retried));
+}
+
+void ExternalLinkButtons::CloseDialog::operator()() const
+{
+    if (!flow || flow->IsBusy())
+        return;
+    if (flow->CurrentDialog() == dialog)
+        flow->ForgetDialog();
+    foundation::DialogCloser(dialog).Close();
 }
 
 } // namespace net

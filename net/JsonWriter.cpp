@@ -54,6 +54,12 @@ JsonWriter& JsonWriter::Put(std::string_view name, int value)
     return *this;
 }
 
+JsonWriter& JsonWriter::Put(std::string_view name, std::int64_t value)
+{
+    (*m_object)[std::string(name)] = value;
+    return *this;
+}
+
 JsonWriter& JsonWriter::Put(std::string_view name, const std::optional<int>& value)
 {
     return value ? Put(name, *value) : *this;

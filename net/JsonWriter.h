@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ public:
     JsonWriter& Put(std::string_view name, const std::string& value);
     JsonWriter& Put(std::string_view name, const std::optional<std::string>& value);
     JsonWriter& Put(std::string_view name, int value);
+    JsonWriter& Put(std::string_view name, std::int64_t value);
     JsonWriter& Put(std::string_view name, const std::optional<int>& value);
     JsonWriter& Put(std::string_view name, float value);
     JsonWriter& Put(std::string_view name, bool value);

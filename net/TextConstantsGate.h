@@ -40,6 +40,27 @@ inline constexpr std::string_view MemberHitPoints = "hp";
 inline constexpr std::string_view MemberHitPointsMax = "hpMax";
 inline constexpr std::string_view MemberFrom = "from";
 inline constexpr std::string_view MemberTo = "to";
+// The rest of a battle state, as the board and the battle screen read it.
+inline constexpr std::string_view MemberLog = "log";
+inline constexpr std::string_view MemberObjects = "objects";
+inline constexpr std::string_view MemberObjectKind = "code";
+inline constexpr std::string_view MemberMarksA = "marks";
+inline constexpr std::string_view MemberMarksB = "marksB";
+inline constexpr std::string_view MemberColumns = "columns";
+inline constexpr std::string_view MemberRows = "rows";
+inline constexpr std::string_view MemberBar2 = "mp";
+inline constexpr std::string_view MemberBar2Max = "mpMax";
+inline constexpr std::string_view MemberEffects = "effects";
+inline constexpr std::string_view MemberUnitFlags = "flags";
+inline constexpr std::string_view MemberPortrait = "portrait";
+inline constexpr std::string_view MemberImageB = "imageB";
+inline constexpr std::string_view MemberImageC = "imageC";
+inline constexpr std::string_view MemberStat1 = "level";
+inline constexpr std::string_view MemberStat2 = "wins";
+inline constexpr std::string_view MemberStat3 = "losses";
+inline constexpr std::string_view MemberRating = "rating";
+inline constexpr std::string_view MemberCanAct = "canAct";
+inline constexpr std::string_view BoardStateUnreadableLog = "A battle state could not be read: ";
 
 // Operation names of the gate's busy flag (the requests use their type names).
 inline constexpr std::string_view OpAnswerCellCommand = "cellCommand";

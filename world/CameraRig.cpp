@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -9,6 +10,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "foundation/settings/ScreenMetrics.h"
+#include "ui/screens/ScreenSwitcher.h"
 #include "world/CharacterView.h"
 #include "world/UnitCommandController.h"
 #include "world/ViewRangeController.h"
@@ -24,12 +27,21 @@ namespace {
 constexpr float MinimumDirectionLength = 0.00001f;
 constexpr float ZeroInput = 1e-10f;
 constexpr float ObstacleMargin = 0.8f;
+// Finger travel is measured in screen diagonals; a screen not yet sized counts as one pixel.
+constexpr float MinimumDiagonal = 1.0f;
 
 // The characters' layer is drawn by the world camera, the minimap marker's is not.
 constexpr int CharacterLayerMask = 1 << WorldLayerUtility::CharacterLayer;
 constexpr int MinimapMarkerLayerMask = 1 << WorldLayerUtility::MinimapMarkerLayer;
 
 } // namespace
+
+void CameraRig::Construct(UnitCommandController& units, ui::ScreenSwitcher& screens, WorldScreen worldScreen)
+{
+    m_units = &units;
+    m_screens = &screens;
+    m_worldScreen = &worldScreen.get();
+}
 
 void CameraRig::Awake()
 {
@@ -53,6 +65,14 @@ void CameraRig::UpdateDirection()
 
 void CameraRig::LateUpdate()
 {
+    PlaceCamera();
+    if (!m_screens || !m_worldScreen || !m_screens->IsShown(m_worldScreen.value))
+        return;
+    ReadInput();
+}
+
+void CameraRig::PlaceCamera()
+{
     const CharacterView* avatar = m_units ? m_units->Avatar() : nullptr;
     if (avatar != m_collidersOf) {
         m_collidersOf = avatar;
@@ -61,6 +81,28 @@ void CameraRig::LateUpdate()
     const engine::Vector3 pivot = Pivot();
     const float distance = ObstructedDistance(pivot, m_direction, m_distance, maxDistance, m_avatarColliders);
     transform().SetPosition(pivot + m_direction * distance);
+}
+
+void CameraRig::ReadInput()
+{
+    using engine::Input;
+    if (Input::GetMouseButton(1))
+        Orbit({Input::GetAxis(TextConstants::InputAxisD), Input::GetAxis(TextConstants::InputAxisC)}, 0);
+    const engine::Vector2 wheel = Input::mouseScrollDelta();
+    if (wheel.sqrMagnitude() >= ZeroInput)
+        Zoom(wheel);
+
+    const std::vector<engine::Touch>& touches = Input::State().touches();
+    const float diagonal = std::max(MinimumDiagonal, foundation::ScreenMetrics::DiagonalPixels());
+    if (touches.size() == 1) {
+        Orbit(touches[0].deltaPosition / diagonal, 1);
+    } else if (touches.size() == 2 && m_previousTouches->size() == 2) {
+        const std::vector<engine::Touch>& previous = *m_previousTouches;
+        const float spread = (touches[1].position - touches[0].position).magnitude()
+            - (previous[0].position - previous[1].position).magnitude();
+        Zoom({0.0f, spread / diagonal});
+    }
+    m_previousTouches = touches;
 }
 
 float CameraRig::ObstructedDistance(engine::Vector3 pivot, engine::Vector3 direction, float distance,

@@ -2,10 +2,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Transient.h"
+#include "engine/di/Id.h"
+#include "engine/input/Touch.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "ui/ports/ICameraRig.h"
+#include "world/TextConstantsWorld.h"
 
 #include <vector>
 
@@ -14,13 +18,19 @@ class Camera;
 class Collider;
 }
 
+namespace ui {
+class IScreen;
+class ScreenSwitcher;
+} // namespace ui
+
 namespace world {
 
 class UnitCommandController;
 
 // The world camera: it keeps its distance from a pivot above the avatar, between a minimum and a
 // maximum that the wheel, a pinch or the settings slider move it within, and turns screen points
-// into rays for clicks. Lives on the main camera's object, with the ViewRangeController.
+// into rays for clicks. It reads the mouse and touches only while the world screen is the
+// current screen. Lives on the main camera's object, with the ViewRangeController.
 class CameraRig : public engine::Behaviour, public ui::ICameraRig {
 public:
     static constexpr float PivotHeight = 1.75f;
@@ -40,11 +50,16 @@ public:
     // Also the length of the obstruction ray.
     float maxDistance = 10.0f;
 
-    void Construct(UnitCommandController& units) { m_units = &units; }
+    // The screen whose being current lets the rig read input.
+    using WorldScreen = engine::Id<ui::IScreen, TextConstants::WorldScreenId>;
+
+    void Construct(UnitCommandController& units, ui::ScreenSwitcher& screens, WorldScreen worldScreen);
 
     void Awake() override;
     // Takes the distance and direction from where the rig stands.
     void Start() override;
+    // Places the camera, then, on the world screen only, orbits while the right button is held
+    // or one finger moves, and zooms by the wheel or a two-finger pinch.
     void LateUpdate() override;
 
     float MinDistance() const override { return minDistance; }
@@ -76,9 +91,14 @@ public:
     engine::Vector3 Pivot() const;
 
 private:
-    UnitCommandController* m_units = nullptr;
-    engine::Camera* m_camera = nullptr;
     void UpdateDirection();
+    void PlaceCamera();
+    void ReadInput();
+
+    UnitCommandController* m_units = nullptr;
+    engine::Transient<ui::ScreenSwitcher*> m_screens;
+    engine::Transient<const ui::IScreen*> m_worldScreen;
+    engine::Camera* m_camera = nullptr;
 
     float m_distance = 0.0f;
     float m_pitchReference = 0.0f;
@@ -86,6 +106,8 @@ private:
     engine::Vector3 m_direction;
     std::vector<engine::Collider*> m_avatarColliders;
     const void* m_collidersOf = nullptr;
+    // The touches of the last frame the rig read input in.
+    engine::Transient<std::vector<engine::Touch>> m_previousTouches;
     engine::Event<> m_distanceChanged;
 };
 

@@ -17,6 +17,12 @@ inline constexpr std::string_view QuitLabel = "Quit";
 inline constexpr std::string_view CancelLabel = "Cancel";
 inline constexpr std::string_view QuitMessage = "Leave the world and quit?";
 inline constexpr std::string_view ButtonLabelB = "OK";
+// The dialog of the exit marker: both leave buttons leave the world and quit.
+inline constexpr std::string_view ExitMessage = "Leave the world here?";
+inline constexpr std::string_view ExitLabelA = "Leave";
+inline constexpr std::string_view ExitLabelB = "Leave and quit";
+// Closes the exit dialog and stays in the world.
+inline constexpr std::string_view ExitStayLabel = "Stay";
 // The sub-type of a server message that the world shows in a dialog.
 inline constexpr std::string_view MessageTypeDialog = "worldDialog";
 inline constexpr std::string_view LoadingCaption = "Loading the world";
@@ -46,6 +52,17 @@ inline constexpr std::string_view WorldStartAreaUnknownLog = "The start area doe
 inline constexpr std::string_view WorldObjectListUnreadableLog = "The object list is unreadable: ";
 inline constexpr std::string_view WorldSubCommandSkippedLog = "A world message names no view it can change: ";
 inline constexpr std::string_view WorldNoUnitFactoryLog = "No unit factory: the avatar cannot be made";
+inline constexpr std::string_view WorldPlacedObjectUnknownLog = "A world message names no placed object at place key ";
+inline constexpr std::string_view WorldPlacedMessageUnreadableLog = "A placed-object message is unreadable: ";
+inline constexpr std::string_view WorldObjectUsedUpLog = "Used up the object at place key ";
+inline constexpr std::string_view WorldCommandCancelledLog = "The server cancelled the avatar's command";
+inline constexpr std::string_view WorldNoRoutineHostLog = "No routine host: a timed world step is skipped";
+
+// The mouse axes that orbit a camera while the right button is held (horizontal, vertical).
+inline constexpr std::string_view InputAxisD = "Mouse X";
+inline constexpr std::string_view InputAxisC = "Mouse Y";
+// The binding id of the world screen, the one screen on which the world camera reads input.
+inline constexpr char WorldScreenId[] = "world.screen";
 
 // Scene object and prefab names.
 inline constexpr std::string_view CameraRigName = "CameraRig";

@@ -106,8 +106,8 @@ void UnitCommandController::ExitCommandMode(bool notify)
 {
     SetMode(false);
     CommandAvatar(AvatarPosition(), CharacterCommand::Walk, false, 0.0f);
-    if (notify && ActivityEnded)
-        ActivityEnded(m_holdTarget, 0, true);
+    if (notify)
+        ActivityEnded.Raise(m_holdTarget, 0, true);
 }
 
 void UnitCommandController::SetArea(int area)
@@ -170,8 +170,7 @@ void UnitCommandController::OnAvatarCommandFinished(CharacterCommand kind, engin
         request.Position = foundation::VectorText::ToFloatArray(target);
         request.State = m_area;
         Send(request);
-        if (ActRequested)
-            ActRequested(target);
+        ActRequested.Raise(target);
     } else if (kind == CharacterCommand::HoldFirst || kind == CharacterCommand::HoldSecond) {
         m_holdTarget = target;
         net::UnitMoveRequest request;
@@ -213,6 +212,7 @@ void UnitCommandController::OnMoveReply(const net::ServerMessage& message, const
     DebugLogBuffer::Append(DebugLogTag::Traffic, TextConstants::CommandReplyFailed);
     SetMode(false);
     CommandAvatar(AvatarPosition(), CharacterCommand::Walk, false, 0.0f);
+    CommandCancelled.Raise();
 }
 
 void UnitCommandController::OnActivityEnd(const net::ServerMessage& message)

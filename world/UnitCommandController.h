@@ -44,10 +44,14 @@ public:
     engine::Event<> AvatarRunTick;
     // Raised whenever the command mode is set: (on, the activity's duration in seconds).
     engine::Event<bool, float> CommandModeChanged;
-    // Called after an act request was sent, with its target.
-    std::function<void(engine::Vector3)> ActRequested;
-    // Called when the server ends an activity: (the hold target, 0, true).
-    std::function<void(engine::Vector3, int, bool)> ActivityEnded;
+    // Raised after an act request was sent, with its target: the world keeps the target's place
+    // for the server's reply.
+    engine::Event<engine::Vector3> ActRequested;
+    // Raised when the server ends an activity: (the hold target, 0, true), the object worked at
+    // and that it is used up.
+    engine::Event<engine::Vector3, int, bool> ActivityEnded;
+    // Raised when the server refuses a hold: the avatar gives the command up.
+    engine::Event<> CommandCancelled;
 
     // The marker shown at walk targets; optional.
     void SetMarker(TargetMarker* marker);
@@ -88,7 +92,8 @@ public:
     CharacterCommand AvatarCommand() const;
     // The action of the work state (compared with TextConstants::WorldActionA and B).
     std::string CurrentActionText() const override { return m_workState.text; }
-    float CommandCooldown() const override { return m_cooldownSeconds; }
+    // The seconds a cancelled command locks the HUD's toggle (the profile's NumberB).
+    float CommandCooldown() const override { return m_profileState.NumberB; }
 
     void SetProfileState(const net::ProfileState& state) override { m_profileState = state; }
     void SetStartPlacement(const net::Placement& placement) override { m_startPlacement = placement; }
@@ -131,7 +136,6 @@ private:
     bool m_hold = false;
     engine::Vector3 m_holdTarget;
     float m_duration = 0.0f;
-    float m_cooldownSeconds = 0.0f;
     engine::Ref<CharacterView> m_avatar;
     int m_area = 0;
 

@@ -3,7 +3,9 @@
 #include "world/AreaFollower.h"
 #include "world/CharacterView.h"
 #include "world/CharacterViewFactory.h"
+#include "world/ClickableObject.h"
 #include "world/EnvelopeEntry.h"
+#include "world/ExitMarker.h"
 #include "world/GroundProbe.h"
 #include "world/IWorldObjectViewFactory.h"
 #include "world/IWorldPath.h"
@@ -16,13 +18,17 @@
 #include "world/CameraRig.h"
 #include "world/UnitCommandController.h"
 #include "world/WorldInput.h"
+#include "world/WorldObjectH.h"
+#include "world/WorldObjectM.h"
 #include "world/WorldObjectView.h"
+#include "world/WorldObjectW.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
 #include "engine/loop/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "foundation/text/CompositeFormat.h"
@@ -41,9 +47,12 @@
 #include "net/ServerConnection.h"
 #include "net/ServerMessageHandler.h"
 #include "net/requests/AvatarSpawnEnvelope.h"
+#include "net/requests/CellCommandEnvelope.h"
 #include "net/requests/ChatHistoryRequest.h"
 #include "net/requests/KeepAliveRequest.h"
 #include "net/requests/SimpleWorldRequest.h"
+#include "net/requests/SpawnEnvelope.h"
+#include "net/requests/ToggleEnvelope.h"
 #include "net/requests/WorldChoiceRequest.h"
 #include "net/requests/WorldCommandRequest.h"
 #include "net/requests/RegionRequest.h"
@@ -56,11 +65,17 @@
 #include "ui/panels/TimedFillBar.h"
 #include "ui/panels/WorldActionPanel.h"
 #include "ui/panels/WorldHud.h"
+#include "ui/model/WorldRoutines.h"
+#include "ui/widgets/HudToggleButton.h"
+#include "world/ModePanel.h"
+#include "world/WorldRoutineHost.h"
 #include "ui/model/WorldSettings.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -80,6 +95,8 @@ constexpr int MarkerOverKind4 = 4;
 constexpr float ClickGraceSeconds = 1.0f;
 // Another character farther away than this gets no action popup.
 constexpr float ActionReach = 10.0f;
+// An object the avatar acted on goes once the server agreed, after the act's own moment.
+constexpr float TakenObjectDelay = 0.7f;
 
 bool IsWalkable(int kind) { return kind == 1 || kind == 2 || kind == 4; }
 
@@ -92,6 +109,37 @@ std::optional<int> IntMember(const nlohmann::json& entry, std::string_view name)
         return found->get<int>();
     if (found->is_string())
         return foundation::NumberText::ParseInt(found->get<std::string>());
+    return std::nullopt;
+}
+
+// A place key: an integer, or a decimal text of one.
+std::optional<std::int64_t> KeyMember(const nlohmann::json& entry, std::string_view name)
+{
+    const auto found = entry.find(name);
+    if (found == entry.end())
+        return std::nullopt;
+    if (found->is_number_integer())
+        return found->get<std::int64_t>();
+    if (!found->is_string())
+        return std::nullopt;
+    const std::string& text = found->get_ref<const std::string&>();
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A flag: true or false, or 1 for true and any other number for false; missing is false.
+std::optional<bool> FlagMember(const nlohmann::json& entry, std::string_view name)
+{
+    const auto found = entry.find(name);
+    if (found == entry.end())
+        return false;
+    if (found->is_boolean())
+        return found->get<bool>();
+    if (const std::optional<int> number = IntMember(entry, name))
+        return *number == 1;
     return std::nullopt;
 }
 
@@ -114,12 +162,17 @@ WorldController::WorldController(net::ServerConnection& connection, MapCellGrid&
     , m_log(log)
     , m_screens(screens)
 {
+    m_subscriptions += commands.ActRequested.Add([this](engine::Vector3 target) { OnAvatarTargetSet(target); });
+    m_subscriptions += commands.ActivityEnded.Add(
+        [this](engine::Vector3 position, int value, bool removed) { OnObjectToggled(position, value, removed); });
+    m_subscriptions += commands.CommandModeChanged.Add([this](bool on, float value) { OnCommandModeChanged(on, value); });
 }
 
 WorldController::~WorldController()
 {
     for (auto& [id, view] : m_views)
         view->Destroy();
+    ClearWorldObjects();
 }
 
 void WorldController::Construct(net::ServerMessageHandler& messageHandler, ui::ScreenSwitcher& screens,
@@ -138,11 +191,16 @@ void WorldController::Construct(net::ServerMessageHandler& messageHandler, ui::S
 
 void WorldController::SetParts(const WorldParts& parts) { m_parts = parts; }
 
-void WorldController::InjectHud(ui::WorldHud& hud, ui::MapPanel& map)
+void WorldController::InjectHud(ui::WorldHud& hud, ui::MapPanel& map, ui::HudToggleButton* runToggle)
 {
     m_hudSubscriptions.Clear();
     m_hud = &hud;
     m_mapPanel = &map;
+    m_runToggle = runToggle;
+    if (runToggle)
+        m_hudSubscriptions += runToggle->Toggled.Add([this](bool on) { OnRunToggled(on); });
+    m_hudSubscriptions += map.CellClicked.Add([this](engine::Vector2Int cell) { OnMapCellClicked(cell); });
+    m_hudSubscriptions += map.PointClicked.Add([this](engine::Vector2 point) { OnMapPointClicked(point); });
     m_hudSubscriptions += hud.FirstActionRequested.Add([this] { ToggleAutoWalk(); });
     m_hudSubscriptions += hud.SecondActionRequested.Add([this] { SendAvatarPosition(); });
 }
@@ -307,6 +365,7 @@ void WorldController::ReportRegion(engine::Vector3 position)
         else
             engine::Debug::LogError(std::string(TextConstants::WorldStartAreaUnknownLog) + std::to_string(start));
     }
+    ClearWorldObjects();
     m_mapGrid.SetCentre(MapCoordinates::WorldToGridCell(position));
     if (first) {
         engine::Debug::Log(foundation::CompositeFormat::Format(TextConstants::WorldMapLoadedLog,
@@ -449,6 +508,8 @@ void WorldController::OnServerMessage(const net::ServerMessage& message, const s
         m_flow->OnLoginReply(message, text, m_pendingLogin.value_or(net::LoginRequest {}));
     if (ok && message.Type == TextConstants::MessageTypeWorld4)
         EnterWorld();
+    if (message.Type == TextConstants::MessageTypeReply)
+        OnUnitReply(message);
     if (m_messageHandler)
         m_messageHandler->Handle(message, text);
     if (ok && message.Type == TextConstants::MessageTypeWorld2)
@@ -476,6 +537,10 @@ void WorldController::ApplySubCommand(const net::ServerMessage& message, std::st
     if (!entry)
         return;
     const std::string& sub = entry->subCommand;
+    if (sub == TextConstants::MessageTypeWorld7 || sub == TextConstants::MessageTypeWorld6) {
+        ApplyPlacedSubCommand(sub, entry->values);
+        return;
+    }
     if (sub == TextConstants::MessageTypeWorld1) {
         Send(net::ChatHistoryRequest {});
         return;
@@ -524,6 +589,17 @@ void WorldController::OnWorldClick(engine::Vector3 screenPoint)
 
 void WorldController::OnWorldHits(const std::vector<engine::RaycastHit>& hits)
 {
+    if (!m_guide && OpenExitDialog(hits))
+        return;
+    for (const engine::RaycastHit& hit : hits) {
+        const engine::Transform* transform = hit.transform();
+        if (ClickableObject* clickable = transform ? transform->gameObject().GetComponentInParent<ClickableObject>() : nullptr) {
+            clickable->Clicked.Raise();
+            return;
+        }
+    }
+    if (ClickPlacedObject(hits))
+        return;
     const std::string& ownId = m_commands.ProfileState().Key;
     for (const engine::RaycastHit& hit : hits) {
         const engine::Transform* transform = hit.transform();
@@ -550,6 +626,53 @@ void WorldController::OnWorldHits(const std::vector<engine::RaycastHit>& hits)
             return;
         }
     }
+}
+
+bool WorldController::OpenExitDialog(const std::vector<engine::RaycastHit>& hits)
+{
+    for (const engine::RaycastHit& hit : hits) {
+        const engine::Transform* transform = hit.transform();
+        if (!transform || !transform->gameObject().GetComponentInParent<ExitMarker>())
+            continue;
+        std::vector<foundation::DialogChoice> buttons;
+        buttons.push_back({std::string(TextConstants::ExitLabelA), [this] { LeaveAndQuit(); }});
+        buttons.push_back({std::string(TextConstants::ExitLabelB), [this] { LeaveAndQuit(); }});
+        buttons.push_back({std::string(TextConstants::ExitStayLabel), [this] { GoBack(); }});
+        ShowWorldDialog(std::string(TextConstants::ExitMessage), std::move(buttons));
+        return true;
+    }
+    return false;
+}
+
+std::optional<WorldController::PlacedObjectCommand> WorldController::CommandFor(const WorldObject& object)
+{
+    if (dynamic_cast<const WorldObjectW*>(&object) || dynamic_cast<const WorldObjectH*>(&object)
+        || dynamic_cast<const WorldObjectM*>(&object))
+        return PlacedObjectCommand {CharacterCommand::Act, 0.0f};
+    if (const auto* structure = dynamic_cast<const WorldObjectK*>(&object); structure && structure->Usable())
+        return PlacedObjectCommand {CharacterCommand::HoldFirst, 0.0f};
+    if (const auto* structure = dynamic_cast<const WorldObjectS*>(&object); structure && structure->Enterable()) {
+        const auto* box = structure->gameObject().GetComponent<engine::BoxCollider>();
+        const float stop = box ? 0.5f * std::max(std::abs(box->size().x), std::abs(box->size().z)) : 0.0f;
+        return PlacedObjectCommand {CharacterCommand::HoldSecond, stop};
+    }
+    return std::nullopt;
+}
+
+bool WorldController::ClickPlacedObject(const std::vector<engine::RaycastHit>& hits)
+{
+    for (const engine::RaycastHit& hit : hits) {
+        const engine::Transform* transform = hit.transform();
+        const WorldObject* object = transform ? transform->gameObject().GetComponentInParent<WorldObject>() : nullptr;
+        if (!object)
+            continue;
+        const std::optional<PlacedObjectCommand> command = CommandFor(*object);
+        if (!command)
+            continue;
+        m_commands.CommandAvatar(transform->position(), command->kind, false, command->stopDistance);
+        return true;
+    }
+    return false;
 }
 
 void WorldController::OnActionConfirmed(const std::string& key)
@@ -593,6 +716,7 @@ void WorldController::EnterWorld()
     CharacterView& avatar = m_parts.units->Create(type, profile.ValueB, profile.IsVariant);
     avatar.SetIdentity(TextConstants::AvatarName, profile.Key, false);
     m_commands.SetAvatar(avatar);
+    m_subscriptions += m_commands.CommandCancelled.Add([this] { OnCommandCancelled(); });
     const net::Placement& placement = m_commands.StartPlacement();
     m_commands.PlaceAvatar({placement.X, placement.Y, placement.Z});
     m_commands.ApplyRunTickPeriod();
@@ -678,11 +802,175 @@ void WorldController::OnFillBarCompleted()
         const std::int64_t key = foundation::PositionKey::Of(rows.Current().X, rows.Current().Y);
         if (std::find(m_placedKeys.begin(), m_placedKeys.end(), key) == m_placedKeys.end())
             m_placedKeys.push_back(key);
+        // The point's structure takes the world's anchor: a kind-A one, else a kind-B one.
+        const bool attached = m_parts.mapA && m_parts.mapA->TryAttach(key);
+        if (!attached && m_parts.mapB)
+            m_parts.mapB->TryAttach(key);
         ++handed;
     }
     if (rows.Failed())
         engine::Debug::LogError(std::string(TextConstants::WorldPointsUnreadableLog) + rows.Error());
     engine::Debug::Log(std::string(TextConstants::WorldPointsPlacedLog) + std::to_string(handed));
+}
+
+void WorldController::OnUnitReply(const net::ServerMessage& message)
+{
+    const std::optional<std::int64_t> key = std::exchange(m_pendingKey, std::nullopt);
+    if (!key || !net::ServerMessage::IsOk(message))
+        return;
+    net::SpawnEnvelope envelope;
+    envelope.Payload = net::SpawnPayload {.Value = *key};
+    Send(envelope);
+    RemovePlacedObject(*key, TakenObjectDelay);
+}
+
+void WorldController::ApplyPlacedSubCommand(const std::string& sub, const nlohmann::json& values)
+{
+    if (sub == TextConstants::MessageTypeWorld7) {
+        const std::optional<std::int64_t> key = KeyMember(values, TextConstants::MemberValue);
+        if (!key)
+            return engine::Debug::LogError(std::string(TextConstants::WorldPlacedMessageUnreadableLog) + sub);
+        return RemovePlacedObject(*key, TakenObjectDelay);
+    }
+    const std::optional<std::int64_t> key = KeyMember(values, TextConstants::MemberCellIndex);
+    const std::optional<int> stage = IntMember(values, TextConstants::MemberValue);
+    const std::optional<bool> removed = FlagMember(values, TextConstants::MemberFlag);
+    if (!key || !removed || (!*removed && !stage))
+        return engine::Debug::LogError(std::string(TextConstants::WorldPlacedMessageUnreadableLog) + sub);
+    if (*removed)
+        RemovePlacedObject(*key, 0.0f);
+    else
+        ApplyObjectStage(*key, *stage);
+}
+
+void WorldController::AddWorldObject(std::int64_t key, WorldObject& object) { m_worldObjects[key] = &object; }
+
+WorldObject* WorldController::FindWorldObject(std::int64_t key) const
+{
+    const auto found = m_worldObjects.find(key);
+    return found == m_worldObjects.end() ? nullptr : found->second.get();
+}
+
+void WorldController::ClearWorldObjects()
+{
+    for (auto& [key, object] : std::exchange(m_worldObjects, {})) {
+        if (object)
+            engine::Object::Destroy(object->gameObject());
+    }
+}
+
+void WorldController::RemoveFromRemovableMaps(std::int64_t key)
+{
+    for (ui::ICellObjectMap* map : m_parts.removable) {
+        if (map && map->Remove(key))
+            return;
+    }
+}
+
+void WorldController::RemovePlacedObject(std::int64_t key, float delay)
+{
+    const bool mapped = std::any_of(m_parts.removable.begin(), m_parts.removable.end(),
+        [key](const ui::ICellObjectMap* map) { return map && map->Holds(key); });
+    if (mapped) {
+        if (delay <= 0.0f)
+            RemoveFromRemovableMaps(key);
+        else
+            StartRoutine(ui::WorldRoutines::RemoveCellAfterDelay(delay, *this, key));
+        return;
+    }
+    const auto found = m_worldObjects.find(key);
+    if (found == m_worldObjects.end()) {
+        engine::Debug::LogError(std::string(TextConstants::WorldPlacedObjectUnknownLog) + std::to_string(key));
+        return;
+    }
+    const engine::Ref<WorldObject> object = found->second;
+    m_worldObjects.erase(found);
+    if (!object)
+        return;
+    if (delay <= 0.0f)
+        engine::Object::Destroy(object->gameObject());
+    else
+        StartRoutine(ui::WorldRoutines::DestroyAfterDelay(delay, object));
+}
+
+void WorldController::ApplyObjectStage(std::int64_t key, int stage)
+{
+    auto* structure = dynamic_cast<WorldObjectK*>(FindWorldObject(key));
+    if (!structure) {
+        engine::Debug::LogError(std::string(TextConstants::WorldPlacedObjectUnknownLog) + std::to_string(key));
+        return;
+    }
+    structure->SetStage(stage);
+}
+
+void WorldController::OnAvatarTargetSet(engine::Vector3 target)
+{
+    m_pendingKey = foundation::PositionKey::Of(target.x, target.z);
+}
+
+void WorldController::OnObjectToggled(engine::Vector3 position, int value, bool removed)
+{
+    const std::int64_t key = foundation::PositionKey::Of(position.x, position.z);
+    net::CellCommandEnvelope envelope;
+    envelope.Payload = net::CellCommandPayload {.CellIndex = key, .SecondValue = value, .Flag = removed};
+    Send(envelope);
+    if (removed) {
+        engine::Debug::Log(std::string(TextConstants::WorldObjectUsedUpLog) + std::to_string(key));
+        if (m_parts.mapA)
+            m_parts.mapA->Remove(key);
+        if (m_parts.mapB)
+            m_parts.mapB->Remove(key);
+        return;
+    }
+    if (m_worldObjects.contains(key))
+        ApplyObjectStage(key, value);
+}
+
+void WorldController::OnCommandModeChanged(bool on, float value)
+{
+    if (on && m_modeGauge)
+        m_modeGauge->SetValue(value);
+    if (m_parts.modePanel)
+        m_parts.modePanel->SetVisible(on);
+    if (m_hud)
+        m_hud->SetSectionVisible(!on);
+}
+
+void WorldController::OnCommandCancelled()
+{
+    engine::Debug::Log(TextConstants::WorldCommandCancelledLog);
+    if (!m_runToggle)
+        return;
+    m_runToggle->Toggle();
+    StartRoutine(ui::WorldRoutines::ButtonCooldown(*this));
+}
+
+engine::Ref<ui::HudToggleButton> WorldController::CooldownButton() { return m_runToggle; }
+
+void WorldController::OnRunToggled(bool on)
+{
+    m_commands.SetRunFlag(on);
+    net::ToggleEnvelope envelope;
+    envelope.Payload = net::TogglePayload {.Flag = on};
+    Send(envelope);
+}
+
+void WorldController::OnMapCellClicked(engine::Vector2Int cell)
+{
+    if (m_switcher)
+        m_switcher->Show(m_screens.world);
+    m_commands.PlaceAvatar(m_mapGrid.Coordinates().CellToWorld(cell));
+}
+
+void WorldController::OnMapPointClicked(engine::Vector2 point) { m_commands.PlaceAvatar({point.x, 0.0f, point.y}); }
+
+void WorldController::StartRoutine(engine::Routine routine)
+{
+    if (!m_parts.routineHost) {
+        engine::Debug::LogError(TextConstants::WorldNoRoutineHostLog);
+        return;
+    }
+    m_parts.routineHost->StartCoroutine(std::move(routine));
 }
 
 void WorldController::SendAvatarPosition()

@@ -4,14 +4,21 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/di/Lifecycle.h"
+#include "engine/loop/Coroutine.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "engine/physics/RaycastHit.h"
 #include "foundation/IDialogPresenter.h"
 #include "net/MessageRows.h"
 #include "net/requests/LoginRequest.h"
 #include "ui/ports/IWorldController.h"
+#include "world/CharacterCommand.h"
 #include "world/WorldParts.h"
 #include "world/WorldScreens.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,6 +44,7 @@ class IScreen;
 class LoginScreen;
 class MapPanel;
 class ScreenSwitcher;
+class HudToggleButton;
 class TimedFillBar;
 class WorldHud;
 struct WorldSettings;
@@ -48,6 +56,7 @@ class CharacterView;
 class MapCellGrid;
 class ModeGauge;
 class UnitCommandController;
+class WorldObject;
 class WorldObjectView;
 
 // The spine of the world scene: it connects to the server, hands the login over, keeps the
@@ -82,7 +91,9 @@ public:
     void SetParts(const WorldParts& parts);
     // The HUD's actions: the first toggles the automatic walk, the second reports the avatar's
     // position.
-    void InjectHud(ui::WorldHud& hud, ui::MapPanel& map);
+    // A click on the map panel puts the avatar there.
+    // The run toggle is optional.
+    void InjectHud(ui::WorldHud& hud, ui::MapPanel& map, ui::HudToggleButton* runToggle = nullptr);
 
     // Subscribes to the connection and connects, shows the first screen, listens to the fill bar
     // and keeps the screen awake. Runs once.
@@ -131,12 +142,47 @@ public:
     int Area() const { return m_area; }
 
     // A click in the world at a screen point: ignored in the first second in the world and off
-    // the world screen; it ends the automatic walk. The first hit that means something wins: a
-    // character (the action popup for another one within 10), else a walkable map cell (the
-    // avatar walks there).
+    // the world screen; it ends the automatic walk. The first hit that means something wins, in
+    // this order: the exit marker (the leave dialog, while no guide walks), a clickable object
+    // (its Clicked), a placed object (the avatar goes to work at it), a character (the action
+    // popup for another one within 10), a walkable map cell (the avatar walks there).
     void OnWorldClick(engine::Vector3 screenPoint);
     // The hits of a click, nearest first, as the click handles them.
     void OnWorldHits(const std::vector<engine::RaycastHit>& hits);
+    // What a click on a placed object has the avatar do: act on the objects an act takes (kinds
+    // C, D, E), hold the first state at a usable kind-A structure, the second at an enterable
+    // kind-B one, stopping half the larger of its box's x and z sizes away. Nothing for the rest.
+    struct PlacedObjectCommand {
+        CharacterCommand kind;
+        float stopDistance;
+    };
+    static std::optional<PlacedObjectCommand> CommandFor(const WorldObject& object);
+
+    // The objects placed from the current region, by place key (foundation::PositionKey); the
+    // next region report destroys them.
+    void AddWorldObject(std::int64_t key, WorldObject& object);
+    WorldObject* FindWorldObject(std::int64_t key) const;
+    void ClearWorldObjects();
+    // Takes the object at the key away: from the first of maps C, D and E that holds it, else
+    // out of the region's objects (destroyed). A positive delay waits that many seconds first.
+    void RemovePlacedObject(std::int64_t key, float delay);
+    // Gives the region's kind-A object at the key the server's stage; anything else is left.
+    void ApplyObjectStage(std::int64_t key, int stage);
+    // The avatar acts on the object at the target: the server's reply takes it away.
+    void OnAvatarTargetSet(engine::Vector3 target);
+    // An activity at the object at the position ended: the server is told; a used-up object
+    // leaves maps A and B, another takes the value as its stage.
+    void OnObjectToggled(engine::Vector3 position, int value, bool removed);
+    // The place key of the object the avatar acts on, while the server's reply is awaited.
+    std::optional<std::int64_t> PendingKey() const { return m_pendingKey; }
+    // On: the gauge takes the value, the mode panel shows and the HUD's section hides; off the
+    // other way round.
+    void OnCommandModeChanged(bool on, float value);
+    // The run toggle flips back and stays locked for the command cooldown.
+    void OnCommandCancelled();
+    void OnRunToggled(bool on);
+    void OnMapCellClicked(engine::Vector2Int cell);
+    void OnMapPointClicked(engine::Vector2 point);
     // The confirmation dialog: quitting tells the server that the player leaves.
     void OnQuitRequested();
     void OnActionConfirmed(const std::string& key);
@@ -150,12 +196,13 @@ public:
     bool AutoWalk() const { return m_autoWalk; }
 
     ui::IUnitCommandController& Units() override;
-    std::array<ui::ICellObjectMap*, 3> CellMaps() override { return {nullptr, nullptr, nullptr}; }
+    // Maps C, D and E.
+    std::array<ui::ICellObjectMap*, 3> CellMaps() override { return m_parts.removable; }
     engine::Vector3 TargetPosition() const override;
     // Without an avatar to command there is nothing to do.
     void CommandAvatar(int command, engine::Vector3 target) override;
     void SyncMirroredValue() override;
-    engine::Ref<ui::HudToggleButton> CooldownButton() override { return {}; }
+    engine::Ref<ui::HudToggleButton> CooldownButton() override;
 
     // The login request last built, while there is one.
     const std::optional<net::LoginRequest>& PendingLogin() const { return m_pendingLogin; }
@@ -176,6 +223,12 @@ private:
     void SetMarkerIcon(int icon);
     void ApplySubCommand(const net::ServerMessage& message, std::string_view text);
     void ShowWorldDialog(const std::string& text, std::vector<foundation::DialogChoice> buttons);
+    void OnUnitReply(const net::ServerMessage& message);
+    void ApplyPlacedSubCommand(const std::string& sub, const nlohmann::json& values);
+    void RemoveFromRemovableMaps(std::int64_t key);
+    void StartRoutine(engine::Routine routine);
+    bool OpenExitDialog(const std::vector<engine::RaycastHit>& hits);
+    bool ClickPlacedObject(const std::vector<engine::RaycastHit>& hits);
 
     net::ServerConnection& m_connection;
     MapCellGrid& m_mapGrid;
@@ -195,6 +248,7 @@ private:
     engine::Ref<ModeGauge> m_modeGauge;
     engine::Ref<ui::WorldHud> m_hud;
     engine::Ref<ui::MapPanel> m_mapPanel;
+    engine::Ref<ui::HudToggleButton> m_runToggle;
 
     std::optional<net::LoginRequest> m_pendingLogin;
     std::optional<net::PointListReply> m_pendingPoints;
@@ -210,6 +264,10 @@ private:
     int m_markerIcon = -1;
     float m_enteredAt = 0.0f;
     std::map<std::string, std::unique_ptr<WorldObjectView>> m_views;
+    std::map<std::int64_t, engine::Ref<WorldObject>> m_worldObjects;
+    std::optional<std::int64_t> m_pendingKey;
+    // The guide of the first area while it walks with the avatar.
+    engine::Ref<CharacterView> m_guide;
     engine::Vector3 m_lastReported;
     float m_keepAliveSentAt = 0.0f;
     float m_heartbeatAt = 0.0f;

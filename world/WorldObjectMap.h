@@ -4,13 +4,17 @@
 #include "world/PlacedObjectRegistry.h"
 
 #include "foundation/placement/GridPlacementMap.h"
+#include "ui/ports/ICellObjectMap.h"
 
 namespace world {
 
 // The placed objects of one kind, one per ground cell.
 template<WorldObjectKind T>
-class WorldObjectMap final : public foundation::GridPlacementMap<T> {
+class WorldObjectMap final : public foundation::GridPlacementMap<T>, public ui::ICellObjectMap {
 public:
+    bool Holds(std::int64_t cell) const override { return this->Get(cell) != nullptr; }
+    bool Remove(std::int64_t cell) override { return foundation::GridPlacementMap<T>::Remove(cell); }
+
     // The kind's registry is asked for so that it has registered itself with the handlers
     // before the map takes its first object from them.
     void Construct(PlacedObjectRegistry<T>& /*kindRegistry*/, foundation::TypeHandlerRegistry& handlers,

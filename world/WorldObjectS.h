@@ -20,6 +20,14 @@ public:
         .attaches = true,
         .anchorName = TextConstants::AnchorNameB,
         .noAnchorName = TextConstants::NoAnchorNameB };
+
+    // An enterable structure is one the avatar can go into: a click on it holds the second state
+    // there.
+    bool Enterable() const { return m_enterable; }
+    void SetEnterable(bool enterable) { m_enterable = enterable; }
+
+private:
+    bool m_enterable = false;
 };
 
 using WorldObjectSSpawner = WorldObjectSpawner<WorldObjectS>;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "world/WorldObjectK.h"
+#include "world/WorldObjectS.h"
+
 #include <array>
 
 namespace ui {
+class ICellObjectMap;
 class WorldActionPanel;
-}
+} // namespace ui
 
 namespace world {
 
@@ -17,6 +21,7 @@ class ModePanel;
 class ToggleObjectManager;
 class WorldInput;
 class WorldRoutineHost;
+
 
 // The world scene objects and factories the world controller drives besides its services; the
 // composition root gives them once, before Start. Any may be null: what needs a missing part is
@@ -38,6 +43,12 @@ struct WorldParts {
     ModePanel* modePanel = nullptr;
     // Runs the controller's timed steps.
     WorldRoutineHost* routineHost = nullptr;
+    // The placement maps of the placed kinds: A holds the structures the avatar works at (k), B
+    // those it goes into (s); C, D and E the objects an act takes (w, h, m), in the order a
+    // removal tries them.
+    WorldObjectKMap* mapA = nullptr;
+    WorldObjectSMap* mapB = nullptr;
+    std::array<ui::ICellObjectMap*, 3> removable {};
 };
 
 } // namespace world

@@ -176,7 +176,8 @@ engine::GameObject& WorldPrefabs::BuildCameraRig()
     rig.transform().SetRotation(engine::Quaternion::Euler(32.0f, 0.0f, 0.0f));
     rig.AddComponent<engine::Camera>();
     rig.AddComponent<CameraRig>();
-    rig.AddComponent<ViewRangeController>();
+    // The world is seen farthest at noon and least far at midnight.
+    rig.AddComponent<ViewRangeController>().timeCurve = {{0.0f, 0.6f}, {0.5f, 1.0f}, {1.0f, 0.6f}};
     return rig;
 }
 

@@ -3,6 +3,7 @@
 #include "app/InputScript.h"
 #include "app/RunLog.h"
 #include "app/RunReport.h"
+#include "app/SandboxScene.h"
 #include "app/SceneAssets.h"
 #include "app/StartScene.h"
 #include "app/StartupSteps.h"
@@ -54,11 +55,16 @@ int RunClient(const app::ClientOptions& options, std::optional<app::InputScript>
         return kExitNoPicture;
 
     engine::Application::SetPlaying(true);
-    app::SceneAssets assets = app::SceneAssets::Build();
-    // The start panel first: its start button loads the client scene, the next in the build.
-    const int start = app::AddStartScene(player.scenes());
-    app::AddClientScene(player.scenes(), assets);
-    player.scenes().LoadScene(start);
+    std::optional<app::SceneAssets> assets;
+    if (options.sandbox) {
+        player.scenes().LoadScene(app::AddSandboxScene(player.scenes()));
+    } else {
+        assets = app::SceneAssets::Build();
+        // The start panel first: its start button loads the client scene, the next in the build.
+        const int start = app::AddStartScene(player.scenes());
+        app::AddClientScene(player.scenes(), *assets);
+        player.scenes().LoadScene(start);
+    }
     player.scenes().ApplyPendingLoad();
     report.Poll();
     if (script)
@@ -135,7 +141,8 @@ int main(int argc, char** argv)
     const app::RunLog runLog;
     int result = kExitClean;
     std::optional<app::InputScript> script;
-    if (!app::StartupSteps::Run(options->configPath, error)) {
+    // The sandbox needs no server, so no configuration record.
+    if (!options->sandbox && !app::StartupSteps::Run(options->configPath, error)) {
         engine::Debug::LogError(error);
         result = kExitBadConfiguration;
     } else if (options->scriptPath && !(script = app::InputScript::Load(*options->scriptPath, error))) {

@@ -12,17 +12,9 @@ namespace engine {
 
 Collider::Collider() = default;
 
-// A copy has the settings; it is registered when its own object enables it.
-Collider::Collider(const Collider& other)
-    : Behaviour(other)
-    , TransformWatcher()
-    , m_isTrigger(other.m_isTrigger)
-{
-}
-
 Collider::~Collider()
 {
-    if (m_registryIndex >= 0)
+    if (m_registration->registryIndex >= 0)
         detail::PhysicsWorld::Instance().Remove(*this, false);
 }
 
@@ -51,36 +43,37 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 void Collider::SetIsTrigger(bool trigger)
 {
     m_isTrigger = trigger;
-    if (m_registryIndex >= 0)
+    if (m_registration->registryIndex >= 0)
         detail::PhysicsWorld::Instance().SetTrigger(*this, trigger);
 }
 
 void Collider::ShapeChanged()
 {
-    m_stale = true;
-    if (m_registryIndex >= 0)
+    m_registration->stale = true;
+    if (m_registration->registryIndex >= 0)
         detail::PhysicsWorld::Instance().MarkDirty(*this);
 }
 
 void Collider::RebuildShape() const
 {
-    m_shape = {};
-    BuildWorldShape(m_shape);
-    m_shape.bounds = m_shape.isHeightField ? m_shape.field.WorldBounds() : m_shape.convex.WorldBounds();
+    detail::WorldShape& shape = m_registration->shape;
+    shape = {};
+    BuildWorldShape(shape);
+    shape.bounds = shape.isHeightField ? shape.field.WorldBounds() : shape.convex.WorldBounds();
 }
 
 const detail::WorldShape& Collider::worldShape() const
 {
-    if (m_registryIndex >= 0)
+    if (m_registration->registryIndex >= 0)
         return detail::PhysicsWorld::Instance().ShapeOf(*this);
-    if (m_stale || m_builtAt != transform().changeCount()
-        || (m_shape.isHeightField && m_cachedSource != SourceStamp())) {
+    if (m_registration->stale || m_registration->builtAt != transform().changeCount()
+        || (m_registration->shape.isHeightField && m_registration->cachedSource != SourceStamp())) {
         RebuildShape();
-        m_builtAt = transform().changeCount();
-        m_cachedSource = SourceStamp();
-        m_stale = false;
+        m_registration->builtAt = transform().changeCount();
+        m_registration->cachedSource = SourceStamp();
+        m_registration->stale = false;
     }
-    return m_shape;
+    return m_registration->shape;
 }
 
 Vector3 Collider::WorldPoint(Vector3 local) const { return transform().TransformPoint(local); }

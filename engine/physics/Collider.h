@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/detail/Shape.h"
@@ -27,7 +28,6 @@ class PhysicsWorld;
 class Collider : public Behaviour, private TransformWatcher {
 public:
     Collider();
-    Collider(const Collider& other);
     ~Collider() override;
 
     // A trigger reports overlaps (OnTriggerEnter and OnTriggerExit) instead of blocking; queries
@@ -70,12 +70,16 @@ private:
     void RebuildShape() const;
 
     bool m_isTrigger = false;
-    int m_registryIndex = -1;
-    // The cache check of a collider outside the physics world; the world keeps its own.
-    mutable std::uint64_t m_builtAt = 0; // the transform's change count then
-    mutable bool m_stale = true;
-    mutable std::uint64_t m_cachedSource = 0;
-    mutable detail::WorldShape m_shape;
+    // Not copied: a copy is registered when its own object enables it, and builds its own shape.
+    struct Registration {
+        int registryIndex = -1;
+        // The cache check of a collider outside the physics world; the world keeps its own.
+        std::uint64_t builtAt = 0; // the transform's change count then
+        bool stale = true;
+        std::uint64_t cachedSource = 0;
+        detail::WorldShape shape;
+    };
+    mutable Transient<Registration> m_registration;
 };
 
 } // namespace engine

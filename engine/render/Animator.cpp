@@ -46,13 +46,6 @@ bool AnimatorStateInfo::IsName(std::string_view name) const
 
 Animator::Animator() = default;
 
-Animator::Animator(const Animator& other)
-    : Behaviour(other)
-    , m_controller(other.m_controller)
-    , m_speed(other.m_speed)
-{
-}
-
 Animator::~Animator() = default;
 
 int Animator::StringToHash(std::string_view name)
@@ -79,8 +72,8 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorContr
 
 void Animator::Rebind()
 {
-    m_values.clear();
-    m_layers.clear();
+    m_runtime->values.clear();
+    m_runtime->layers.clear();
     Sync();
 }
 
@@ -90,18 +83,18 @@ void Animator::Sync() const
     if (!controller)
         return;
     const auto& parameters = controller->parameters();
-    for (size_t i = m_values.size(); i < parameters.size(); ++i) {
+    for (size_t i = m_runtime->values.size(); i < parameters.size(); ++i) {
         Value value;
         value.f = parameters[i].defaultFloat;
         value.i = parameters[i].defaultInt;
         value.b = parameters[i].type == Type::Bool && parameters[i].defaultBool;
-        m_values.push_back(value);
+        m_runtime->values.push_back(value);
     }
     const auto& layers = controller->layers();
-    m_layers.resize(layers.size());
+    m_runtime->layers.resize(layers.size());
     for (size_t i = 0; i < layers.size(); ++i) {
-        if (m_layers[i].current.state < 0 && !layers[i].states.empty())
-            m_layers[i].current = Playback {layers[i].defaultState, 0.0, true};
+        if (m_runtime->layers[i].current.state < 0 && !layers[i].states.empty())
+            m_runtime->layers[i].current = Playback {layers[i].defaultState, 0.0, true};
     }
 }
 
@@ -149,14 +142,14 @@ template<typename Key, typename T>
 void Animator::Store(Key key, Type type, const char* operation, T Value::*field, T value)
 {
     if (const int index = FindParameter(key, type, operation); index >= 0)
-        m_values[static_cast<size_t>(index)].*field = value;
+        m_runtime->values[static_cast<size_t>(index)].*field = value;
 }
 
 template<typename Key, typename T>
 T Animator::Load(Key key, Type type, const char* operation, T Value::*field) const
 {
     const int index = FindParameter(key, type, operation);
-    return index >= 0 ? m_values[static_cast<size_t>(index)].*field : T {};
+    return index >= 0 ? m_runtime->values[static_cast<size_t>(index)].*field : T {};
 }
 
 void Animator::SetFloat(std::string_view name, float value) { Store(name, Type::Float, "SetFloat", &Value::f, value); }
@@ -236,7 +229,7 @@ float Animator::StateLength(int layer, int state) const
 
 void Animator::StartFade(int layer, int state, float seconds, float normalizedTimeOffset)
 {
-    LayerRuntime& runtime = m_layers[static_cast<size_t>(layer)];
+    LayerRuntime& runtime = m_runtime->layers[static_cast<size_t>(layer)];
     const Playback target {state, static_cast<double>(normalizedTimeOffset) * StateLength(layer, state), true};
     if (!(seconds > 0.0f)) {
         runtime.current = target;
@@ -281,7 +274,7 @@ void Animator::CrossFade(int stateNameHash, float normalizedTransitionDuration, 
     int state = -1;
     if (!FindTarget(stateNameHash, HashLabel(stateNameHash), layer, state, "CrossFade"))
         return;
-    const Playback& current = m_layers[static_cast<size_t>(layer)].current;
+    const Playback& current = m_runtime->layers[static_cast<size_t>(layer)].current;
     const float currentLength = current.state >= 0 ? StateLength(layer, current.state) : 0.0f;
     StartFade(layer, state, normalizedTransitionDuration * currentLength, normalizedTimeOffset);
 }
@@ -311,7 +304,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
     if (!ValidLayer(layer, "GetCurrentAnimatorStateInfo"))
         return {};
     Sync();
-    return Info(layer, m_layers[static_cast<size_t>(layer)].current);
+    return Info(layer, m_runtime->layers[static_cast<size_t>(layer)].current);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const
@@ -319,7 +312,7 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const
     if (!ValidLayer(layer, "GetNextAnimatorStateInfo"))
         return {};
     Sync();
-    const auto& next = m_layers[static_cast<size_t>(layer)].next;
+    const auto& next = m_runtime->layers[static_cast<size_t>(layer)].next;
     return next ? Info(layer, *next) : AnimatorStateInfo();
 }
 
@@ -328,7 +321,7 @@ bool Animator::IsInTransition(int layer) const
     if (!ValidLayer(layer, "IsInTransition"))
         return false;
     Sync();
-    return m_layers[static_cast<size_t>(layer)].next.has_value();
+    return m_runtime->layers[static_cast<size_t>(layer)].next.has_value();
 }
 
 void Animator::Advance(int layer, Playback& playback, float deltaTime, std::vector<AnimationEvent>& fired) const
@@ -362,7 +355,7 @@ void Animator::Advance(int layer, Playback& playback, float deltaTime, std::vect
 bool Animator::ConditionsHold(int layer, const AnimatorStateTransition& transition, const ResolvedTransition& resolved) const
 {
     if (transition.hasExitTime) {
-        const Playback& current = m_layers[static_cast<size_t>(layer)].current;
+        const Playback& current = m_runtime->layers[static_cast<size_t>(layer)].current;
         if (Info(layer, current).normalizedTime < transition.exitTime)
             return false;
     }
@@ -370,7 +363,7 @@ bool Animator::ConditionsHold(int layer, const AnimatorStateTransition& transiti
     for (size_t c = 0; c < transition.conditions.size(); ++c) {
         const AnimatorCondition& condition = transition.conditions[c];
         const size_t index = static_cast<size_t>(resolved.conditionParameters[c]);
-        const Value& value = m_values[index];
+        const Value& value = m_runtime->values[index];
         const float number = all[index].type == Type::Float ? value.f : static_cast<float>(value.i);
         bool holds = false;
         switch (condition.mode) {
@@ -404,7 +397,7 @@ void Animator::Take(int layer, const AnimatorStateTransition& transition, const 
     const auto& all = parameters();
     for (int parameter : resolved.conditionParameters) {
         if (all[static_cast<size_t>(parameter)].type == Type::Trigger)
-            m_values[static_cast<size_t>(parameter)].b = false;
+            m_runtime->values[static_cast<size_t>(parameter)].b = false;
     }
     StartFade(layer, resolved.destination, transition.duration, 0.0f);
 }
@@ -412,7 +405,7 @@ void Animator::Take(int layer, const AnimatorStateTransition& transition, const 
 void Animator::CheckTransitions(int layer)
 {
     const AnimatorControllerLayer& data = Controller()->layers()[static_cast<size_t>(layer)];
-    const LayerRuntime& runtime = m_layers[static_cast<size_t>(layer)];
+    const LayerRuntime& runtime = m_runtime->layers[static_cast<size_t>(layer)];
     if (runtime.next || runtime.current.state < 0)
         return;
     // Any-state transitions into the state already playing are skipped: a bool condition would
@@ -442,8 +435,8 @@ void Animator::Update()
     Sync();
     const float deltaTime = Time::deltaTime() * m_speed;
     std::vector<AnimationEvent> fired;
-    for (int layer = 0; layer < static_cast<int>(m_layers.size()); ++layer) {
-        LayerRuntime& runtime = m_layers[static_cast<size_t>(layer)];
+    for (int layer = 0; layer < static_cast<int>(m_runtime->layers.size()); ++layer) {
+        LayerRuntime& runtime = m_runtime->layers[static_cast<size_t>(layer)];
         if (runtime.current.state < 0)
             continue;
         Advance(layer, runtime.current, deltaTime, fired);
@@ -460,9 +453,9 @@ void Animator::Update()
     // The receiver may play states or destroy this animator: stop once it is gone.
     const Ref<Animator> self(this);
     for (const AnimationEvent& event : fired) {
-        if (!self || !m_eventReceiver)
+        if (!self || !m_runtime->eventReceiver)
             return;
-        auto receiver = m_eventReceiver;
+        auto receiver = m_runtime->eventReceiver;
         receiver(event);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transient.h"
 #include "engine/render/AnimationEvent.h"
 #include "engine/render/RuntimeAnimatorController.h"
 
@@ -43,8 +44,6 @@ struct AnimatorStateInfo {
 class Animator : public Behaviour {
 public:
     Animator();
-    // Copies the controller and speed; parameter values, states and the receiver are not copied.
-    Animator(const Animator& other);
     ~Animator() override;
 
     // The CRC-32 (IEEE 802.3 polynomial, as in zip files) of the name's bytes, read as a signed
@@ -105,7 +104,7 @@ public:
     bool IsInTransition(int layer) const;
 
     // Receives the clip events; it may change or destroy the animator.
-    void SetEventReceiver(std::function<void(const AnimationEvent&)> receiver) { m_eventReceiver = std::move(receiver); }
+    void SetEventReceiver(std::function<void(const AnimationEvent&)> receiver) { m_runtime->eventReceiver = std::move(receiver); }
 
 private:
     void Update() override;
@@ -155,10 +154,14 @@ private:
     bool ValidLayer(int layer, const char* operation) const;
 
     std::shared_ptr<RuntimeAnimatorController> m_controller;
-    mutable std::vector<Value> m_values;
-    mutable std::vector<LayerRuntime> m_layers;
-    std::function<void(const AnimationEvent&)> m_eventReceiver;
     float m_speed = 1.0f;
+    // Not copied: a copy binds its own parameter values and layers, and has no event receiver.
+    struct Runtime {
+        std::vector<Value> values;
+        std::vector<LayerRuntime> layers;
+        std::function<void(const AnimationEvent&)> eventReceiver;
+    };
+    mutable Transient<Runtime> m_runtime;
 };
 
 } // namespace engine

@@ -23,19 +23,6 @@ std::vector<AudioSource*>& Enabled()
 
 AudioSource::AudioSource() = default;
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other)
-    , m_clip(other.m_clip)
-    , m_output(other.m_output)
-    , m_volume(other.m_volume)
-    , m_pitch(other.m_pitch)
-    , m_spatialBlend(other.m_spatialBlend)
-    , m_loop(other.m_loop)
-    , m_mute(other.m_mute)
-    , m_playOnAwake(other.m_playOnAwake)
-{
-}
-
 AudioSource::~AudioSource() { std::erase(Enabled(), this); }
 
 const std::vector<AudioSource*>& AudioSource::enabledSources() { return Enabled(); }
@@ -64,44 +51,44 @@ void AudioSource::Play()
 {
     if (!m_clip || !CanPlay("Play"))
         return;
-    if (!(m_playing && m_paused)) {
-        m_time = 0.0f;
-        ++m_playCount;
+    if (!(m_playback->playing && m_playback->paused)) {
+        m_playback->time = 0.0f;
+        ++m_playback->playCount;
     }
-    m_playing = true;
-    m_paused = false;
+    m_playback->playing = true;
+    m_playback->paused = false;
 }
 
 void AudioSource::Stop()
 {
-    m_playing = false;
-    m_paused = false;
-    m_time = 0.0f;
-    m_oneShots.clear();
+    m_playback->playing = false;
+    m_playback->paused = false;
+    m_playback->time = 0.0f;
+    m_playback->oneShots.clear();
 }
 
 void AudioSource::Pause()
 {
-    if (m_playing || !m_oneShots.empty())
-        m_paused = true;
+    if (m_playback->playing || !m_playback->oneShots.empty())
+        m_playback->paused = true;
 }
 
-void AudioSource::UnPause() { m_paused = false; }
+void AudioSource::UnPause() { m_playback->paused = false; }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale)
 {
     if (!clip || !CanPlay("PlayOneShot"))
         return;
     const float length = clip->length();
-    m_oneShots.push_back({std::move(clip), length, m_volume * Mathf::Max(volumeScale, 0.0f), ++m_nextShotId});
+    m_playback->oneShots.push_back({std::move(clip), length, m_volume * Mathf::Max(volumeScale, 0.0f), ++m_playback->nextShotId});
 }
 
-bool AudioSource::isPlaying() const { return !m_paused && (m_playing || !m_oneShots.empty()); }
+bool AudioSource::isPlaying() const { return !m_playback->paused && (m_playback->playing || !m_playback->oneShots.empty()); }
 
 void AudioSource::SetTime(float seconds)
 {
     const float length = m_clip ? m_clip->length() : 0.0f;
-    m_time = std::isfinite(seconds) ? Mathf::Clamp(seconds, 0.0f, length) : 0.0f;
+    m_playback->time = std::isfinite(seconds) ? Mathf::Clamp(seconds, 0.0f, length) : 0.0f;
 }
 
 void AudioSource::OnEnable()
@@ -119,25 +106,25 @@ void AudioSource::OnDisable()
 
 void AudioSource::Update()
 {
-    if (m_paused || AudioListener::pause())
+    if (m_playback->paused || AudioListener::pause())
         return;
     const float step = Time::deltaTime() * Mathf::Abs(m_pitch);
-    std::erase_if(m_oneShots, [step](OneShot& shot) {
+    std::erase_if(m_playback->oneShots, [step](OneShot& shot) {
         shot.remaining -= step;
         return shot.remaining <= 0.0f;
     });
-    if (!m_playing)
+    if (!m_playback->playing)
         return;
     const float length = m_clip && m_clip->IsAlive() ? m_clip->length() : 0.0f;
-    m_time += step;
-    if (m_time < length)
+    m_playback->time += step;
+    if (m_playback->time < length)
         return;
     if (m_loop && length > 0.0f) {
-        m_time = std::fmod(m_time, length);
+        m_playback->time = std::fmod(m_playback->time, length);
         return;
     }
-    m_playing = false;
-    m_time = 0.0f;
+    m_playback->playing = false;
+    m_playback->time = 0.0f;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Mathf.h"
 
 #include <cstdint>
@@ -32,8 +33,6 @@ public:
     };
 
     AudioSource();
-    // Copies the settings; the copy is not playing.
-    AudioSource(const AudioSource& other);
     ~AudioSource() override;
 
     const std::shared_ptr<AudioClip>& clip() const { return m_clip; }
@@ -65,11 +64,11 @@ public:
 
     bool isPlaying() const;
     // Playing the main clip, paused or not.
-    bool isPlayingClip() const { return m_playing; }
-    bool isPaused() const { return m_paused; }
+    bool isPlayingClip() const { return m_playback->playing; }
+    bool isPaused() const { return m_playback->paused; }
     // Counts the plays that started the main clip from its beginning.
-    std::uint32_t playCount() const { return m_playCount; }
-    const std::vector<OneShot>& oneShots() const { return m_oneShots; }
+    std::uint32_t playCount() const { return m_playback->playCount; }
+    const std::vector<OneShot>& oneShots() const { return m_playback->oneShots; }
     // What the source's own volume (or a one-shot's) is scaled by on its way out: 0 when muted,
     // else the listener's volume times, with an output group, that group's volume in its mixer.
     float outputGain() const;
@@ -77,7 +76,7 @@ public:
     // The sources that are active and enabled, in the order they became so.
     static const std::vector<AudioSource*>& enabledSources();
     // Seconds into the main clip.
-    float time() const { return m_time; }
+    float time() const { return m_playback->time; }
     // Clamped to the clip's length.
     void SetTime(float seconds);
 
@@ -89,18 +88,22 @@ private:
 
     std::shared_ptr<AudioClip> m_clip;
     std::shared_ptr<AudioMixerGroup> m_output;
-    std::vector<OneShot> m_oneShots;
     float m_volume = 1.0f;
     float m_pitch = 1.0f;
     float m_spatialBlend = 0.0f;
-    float m_time = 0.0f;
-    std::uint32_t m_playCount = 0;
-    std::uint32_t m_nextShotId = 0;
     bool m_loop = false;
     bool m_mute = false;
     bool m_playOnAwake = true;
-    bool m_playing = false;
-    bool m_paused = false;
+    // Not copied: the copy is not playing.
+    struct Playback {
+        std::vector<OneShot> oneShots;
+        float time = 0.0f;
+        std::uint32_t playCount = 0;
+        std::uint32_t nextShotId = 0;
+        bool playing = false;
+        bool paused = false;
+    };
+    Transient<Playback> m_playback;
 };
 
 } // namespace engine

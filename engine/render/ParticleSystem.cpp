@@ -27,14 +27,6 @@ std::pair<float, float> Scatter(std::uint32_t number)
 
 ParticleSystem::ParticleSystem() = default;
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Behaviour(other)
-    , m_main(other.m_main)
-    , m_emission(other.m_emission)
-    , m_shape(other.m_shape)
-{
-}
-
 ParticleSystem::~ParticleSystem() = default;
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) const
@@ -47,36 +39,36 @@ std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) const
 void ParticleSystem::Play(bool withChildren)
 {
     for (ParticleSystem* system : Targets(withChildren)) {
-        if (system->m_state == State::Stopped) {
-            system->m_time = 0.0;
-            system->m_pendingEmission = 0.0;
+        if (system->m_run->state == State::Stopped) {
+            system->m_run->time = 0.0;
+            system->m_run->pendingEmission = 0.0;
         }
-        system->m_state = State::Playing;
+        system->m_run->state = State::Playing;
     }
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior)
 {
     for (ParticleSystem* system : Targets(withChildren)) {
-        system->m_state = State::Stopped;
-        system->m_time = 0.0;
+        system->m_run->state = State::Stopped;
+        system->m_run->time = 0.0;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear)
-            system->m_batches.clear();
+            system->m_run->batches.clear();
     }
 }
 
 void ParticleSystem::Pause(bool withChildren)
 {
     for (ParticleSystem* system : Targets(withChildren)) {
-        if (system->m_state == State::Playing)
-            system->m_state = State::Paused;
+        if (system->m_run->state == State::Playing)
+            system->m_run->state = State::Paused;
     }
 }
 
 void ParticleSystem::Clear(bool withChildren)
 {
     for (ParticleSystem* system : Targets(withChildren))
-        system->m_batches.clear();
+        system->m_run->batches.clear();
 }
 
 void ParticleSystem::Emit(int count)
@@ -84,15 +76,15 @@ void ParticleSystem::Emit(int count)
     const int room = std::max(m_main.maxParticles, 0) - particleCount();
     count = std::min(count, room);
     if (count > 0 && m_main.startLifetime > 0.0f) {
-        m_batches.push_back({m_clock + m_main.startLifetime, count, m_emitted});
-        m_emitted += static_cast<std::uint32_t>(count);
+        m_run->batches.push_back({m_run->clock + m_main.startLifetime, count, m_run->emitted});
+        m_run->emitted += static_cast<std::uint32_t>(count);
     }
 }
 
 int ParticleSystem::particleCount() const
 {
     int count = 0;
-    for (const Batch& batch : m_batches)
+    for (const Batch& batch : m_run->batches)
         count += batch.count;
     return count;
 }
@@ -101,8 +93,8 @@ std::vector<ParticleSystem::Particle> ParticleSystem::GetParticles() const
 {
     std::vector<Particle> particles;
     const float lifetime = m_main.startLifetime;
-    for (const Batch& batch : m_batches) {
-        const float remaining = static_cast<float>(batch.diesAt - m_clock);
+    for (const Batch& batch : m_run->batches) {
+        const float remaining = static_cast<float>(batch.diesAt - m_run->clock);
         const float age = std::max(lifetime - remaining, 0.0f);
         for (int i = 0; i < batch.count; ++i) {
             const auto [u, v] = Scatter(batch.first + static_cast<std::uint32_t>(i));
@@ -138,13 +130,13 @@ std::vector<ParticleSystem::Particle> ParticleSystem::GetParticles() const
     return particles;
 }
 
-bool ParticleSystem::WithinDuration() const { return m_main.loop || m_time < m_main.duration; }
+bool ParticleSystem::WithinDuration() const { return m_main.loop || m_run->time < m_main.duration; }
 
-bool ParticleSystem::isEmitting() const { return m_state == State::Playing && m_emission.enabled && WithinDuration(); }
+bool ParticleSystem::isEmitting() const { return m_run->state == State::Playing && m_emission.enabled && WithinDuration(); }
 
 bool ParticleSystem::AliveSelf() const
 {
-    return !m_batches.empty() || (m_state != State::Stopped && WithinDuration());
+    return !m_run->batches.empty() || (m_run->state != State::Stopped && WithinDuration());
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const
@@ -163,27 +155,27 @@ void ParticleSystem::OnDisable() { Stop(false, ParticleSystemStopBehavior::StopE
 
 void ParticleSystem::Update()
 {
-    if (m_state == State::Paused)
+    if (m_run->state == State::Paused)
         return;
     const double step = std::max(0.0, static_cast<double>(Time::deltaTime()) * m_main.simulationSpeed);
-    m_clock += step;
-    std::erase_if(m_batches, [this](const Batch& batch) { return batch.diesAt <= m_clock; });
-    if (m_state != State::Playing)
+    m_run->clock += step;
+    std::erase_if(m_run->batches, [this](const Batch& batch) { return batch.diesAt <= m_run->clock; });
+    if (m_run->state != State::Playing)
         return;
 
     const double duration = std::max(0.0, static_cast<double>(m_main.duration));
-    const double emitting = m_main.loop ? step : std::clamp(duration - m_time, 0.0, step);
-    m_time += step;
+    const double emitting = m_main.loop ? step : std::clamp(duration - m_run->time, 0.0, step);
+    m_run->time += step;
     if (m_main.loop && duration > 0.0)
-        m_time = std::fmod(m_time, duration);
+        m_run->time = std::fmod(m_run->time, duration);
     if (m_emission.enabled && m_emission.rateOverTime > 0.0f) {
-        m_pendingEmission += m_emission.rateOverTime * emitting;
-        const double whole = std::floor(m_pendingEmission);
-        m_pendingEmission -= whole;
+        m_run->pendingEmission += m_emission.rateOverTime * emitting;
+        const double whole = std::floor(m_run->pendingEmission);
+        m_run->pendingEmission -= whole;
         Emit(static_cast<int>(std::min(whole, 1e9)));
     }
-    if (!m_main.loop && m_time >= duration && m_batches.empty())
-        m_state = State::Stopped;
+    if (!m_main.loop && m_run->time >= duration && m_run->batches.empty())
+        m_run->state = State::Stopped;
 }
 
 } // namespace engine

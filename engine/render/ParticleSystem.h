@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transient.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -73,8 +74,6 @@ public:
     };
 
     ParticleSystem();
-    // Copies the modules; the copy starts stopped with no particles.
-    ParticleSystem(const ParticleSystem& other);
     ~ParticleSystem() override;
 
     MainModule& main() { return m_main; }
@@ -94,9 +93,9 @@ public:
     // Adds particles now (up to maxParticles).
     void Emit(int count);
 
-    bool isPlaying() const { return m_state == State::Playing; }
-    bool isPaused() const { return m_state == State::Paused; }
-    bool isStopped() const { return m_state == State::Stopped; }
+    bool isPlaying() const { return m_run->state == State::Playing; }
+    bool isPaused() const { return m_run->state == State::Paused; }
+    bool isStopped() const { return m_run->state == State::Stopped; }
     bool isEmitting() const;
     // True while particles remain or the system will emit more: playing or paused, and looping
     // or within its duration.
@@ -107,7 +106,7 @@ public:
     // centre) in a direction fixed by its emission number, and moves at startSpeed for its age.
     std::vector<Particle> GetParticles() const;
     // Seconds into the current cycle.
-    float time() const { return static_cast<float>(m_time); }
+    float time() const { return static_cast<float>(m_run->time); }
 
 private:
     enum class State { Stopped, Playing, Paused };
@@ -129,13 +128,17 @@ private:
     MainModule m_main;
     EmissionModule m_emission;
     ShapeModule m_shape;
-    State m_state = State::Stopped;
-    double m_time = 0.0;
-    // The particles' clock: runs whenever the system is not paused.
-    double m_clock = 0.0;
-    double m_pendingEmission = 0.0;
-    std::vector<Batch> m_batches;
-    std::uint32_t m_emitted = 0;
+    // Not copied: a copy starts stopped with no particles.
+    struct Run {
+        State state = State::Stopped;
+        double time = 0.0;
+        // The particles' clock: runs whenever the system is not paused.
+        double clock = 0.0;
+        double pendingEmission = 0.0;
+        std::vector<Batch> batches;
+        std::uint32_t emitted = 0;
+    };
+    Transient<Run> m_run;
 };
 
 } // namespace engine

@@ -22,20 +22,6 @@ bool Text::LayoutKey::operator==(const LayoutKey& other) const
 
 Text::Text() = default;
 
-// Caches are not copied: the copy lays itself out in its own rectangle.
-Text::Text(const Text& other)
-    : Graphic(other)
-    , ILayoutElement(other)
-    , m_text(other.m_text)
-    , m_fontSize(other.m_fontSize)
-    , m_alignment(other.m_alignment)
-    , m_overflow(other.m_overflow)
-    , m_wordWrapping(other.m_wordWrapping)
-    , m_richText(other.m_richText)
-    , m_sprites(other.m_sprites)
-{
-}
-
 Text::~Text() = default;
 
 namespace {
@@ -63,7 +49,7 @@ void Text::SetText(std::string text)
     if (text == m_text)
         return;
     m_text = std::move(text);
-    ++m_textVersion;
+    ++m_caches->textVersion;
 }
 
 void Text::SetFontSize(float size)
@@ -81,16 +67,16 @@ void Text::SetRichText(bool enabled)
     if (enabled == m_richText)
         return;
     m_richText = enabled;
-    ++m_textVersion;
+    ++m_caches->textVersion;
 }
 
 const ParsedText& Text::Parsed() const
 {
-    if (m_parsedVersion != m_textVersion) {
-        m_parsed = TextLayout::Parse(m_text, m_richText);
-        m_parsedVersion = m_textVersion;
+    if (m_caches->parsedVersion != m_caches->textVersion) {
+        m_caches->parsed = TextLayout::Parse(m_text, m_richText);
+        m_caches->parsedVersion = m_caches->textVersion;
     }
-    return m_parsed;
+    return m_caches->parsed;
 }
 
 std::string Text::GetParsedText() const { return Utf8::Encode(Parsed().characters); }
@@ -110,11 +96,11 @@ TextLayoutSettings Text::Settings() const
 Vector2 Text::Measure(float width) const
 {
     width = width > 0.0f ? width : 0.0f;
-    Measured& slot = m_measured[width > 0.0f ? 1 : 0];
+    Measured& slot = m_caches->measured[width > 0.0f ? 1 : 0];
     const unsigned generation = TextMetrics::generation();
-    if (slot.textVersion != m_textVersion || slot.metricsGeneration != generation || slot.fontSize != m_fontSize
+    if (slot.textVersion != m_caches->textVersion || slot.metricsGeneration != generation || slot.fontSize != m_fontSize
         || slot.width != width) {
-        slot = Measured { m_textVersion, generation, m_fontSize, width,
+        slot = Measured { m_caches->textVersion, generation, m_fontSize, width,
             TextLayout::Measure(Parsed(), m_fontSize, width, TextMetrics::Current()) };
     }
     return slot.size;
@@ -138,20 +124,20 @@ Vector2 Text::GetPreferredValues(std::string_view text, float width, float) cons
 
 const TextInfo& Text::textInfo() const
 {
-    LayoutKey key { Settings(), TextMetrics::generation(), m_textVersion };
-    if (!m_infoValid || !(key == m_infoKey)) {
-        m_info = TextLayout::Layout(Parsed(), key.settings, TextMetrics::Current());
-        m_infoKey = key;
-        m_infoValid = true;
+    LayoutKey key { Settings(), TextMetrics::generation(), m_caches->textVersion };
+    if (!m_caches->infoValid || !(key == m_caches->infoKey)) {
+        m_caches->info = TextLayout::Layout(Parsed(), key.settings, TextMetrics::Current());
+        m_caches->infoKey = key;
+        m_caches->infoValid = true;
     }
-    return m_info;
+    return m_caches->info;
 }
 
 void Text::ForceMeshUpdate(bool, bool forceTextReparsing)
 {
     if (forceTextReparsing)
-        m_parsedVersion = 0;
-    m_infoValid = false;
+        m_caches->parsedVersion = 0;
+    m_caches->infoValid = false;
     (void)textInfo();
 }
 

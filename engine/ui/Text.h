@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Transient.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
@@ -23,7 +24,6 @@ class Sprite;
 class Text : public Graphic, public ILayoutElement {
 public:
     Text();
-    Text(const Text& other);
     ~Text() override;
 
     const std::string& text() const { return m_text; }
@@ -95,12 +95,6 @@ private:
         unsigned textVersion = 0;
         bool operator==(const LayoutKey& other) const;
     };
-    unsigned m_textVersion = 1;
-    mutable ParsedText m_parsed;
-    mutable unsigned m_parsedVersion = 0;
-    mutable TextInfo m_info;
-    mutable LayoutKey m_infoKey;
-    mutable bool m_infoValid = false;
     struct Measured {
         unsigned textVersion = 0;
         unsigned metricsGeneration = 0;
@@ -108,8 +102,18 @@ private:
         float width = -1.0f;
         Vector2 size;
     };
-    // Slot 0 for the unbounded width, slot 1 for the last bounded one.
-    mutable Measured m_measured[2];
+    // Not copied: a copy lays itself out in its own rectangle.
+    struct Caches {
+        unsigned textVersion = 1;
+        ParsedText parsed;
+        unsigned parsedVersion = 0;
+        TextInfo info;
+        LayoutKey infoKey;
+        bool infoValid = false;
+        // Slot 0 for the unbounded width, slot 1 for the last bounded one.
+        Measured measured[2];
+    };
+    mutable Transient<Caches> m_caches;
 };
 
 } // namespace engine

@@ -132,6 +132,12 @@ bool CancellationSource::IsCancellationRequested() const
     return m_state->cancelled;
 }
 
+std::size_t CancellationSource::PendingCallbacks() const
+{
+    std::lock_guard lock(m_state->mutex);
+    return m_state->callbacks.size();
+}
+
 void CancellationSource::CancelAfter(std::chrono::milliseconds delay)
 {
     // The timer holds the cancellation weakly: once nobody holds the source or a token, there is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,9 @@ public:
     // Cancels once the delay has passed, timed on the network thread.
     void CancelAfter(std::chrono::milliseconds delay);
     bool IsCancellationRequested() const;
+    // Callbacks registered on its tokens that have neither run nor ended: the calls waiting on
+    // this cancellation.
+    std::size_t PendingCallbacks() const;
     CancellationToken Token() const { return CancellationToken(m_state); }
 
 private:

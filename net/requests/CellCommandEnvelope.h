@@ -2,14 +2,16 @@
 
 #include "net/requests/RequestEnvelope.h"
 
+#include <cstdint>
 #include <string>
 
 namespace net {
 
-// A command on a map cell.
+// A command on the object placed at a place key (foundation::PositionKey): its new value, and
+// whether it is used up.
 struct CellCommandPayload {
     std::string Name { TextConstants::MessageTypeWorld6 };
-    int CellIndex = 0;
+    std::int64_t CellIndex = 0;
     int SecondValue = 0;
     bool Flag = false;
 };

@@ -2,14 +2,16 @@
 
 #include "net/requests/RequestEnvelope.h"
 
+#include <cstdint>
 #include <string>
 
 namespace net {
 
-// Sent after the avatar spawned.
+// Tells the server that the avatar took the object placed at a place key
+// (foundation::PositionKey).
 struct SpawnPayload {
     std::string Name { TextConstants::MessageTypeWorld7 };
-    int Value = 0;
+    std::int64_t Value = 0;
 };
 
 inline void to_json(JsonWriter& writer, const SpawnPayload& payload)

@@ -15,19 +15,20 @@ TEST(ClientOptionsTest, ReadsEveryOption)
 {
     std::string error;
     const auto options = Parse({"--config", "c.json", "--data-path", "data", "--persistent-data-path", "save",
-                                   "--headless", "--frames", "3", "--script", "run.script"},
+                                   "--headless", "--sandbox", "--frames", "3", "--script", "run.script"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->configPath, std::filesystem::path("c.json"));
     EXPECT_EQ(options->dataPath, std::filesystem::path("data"));
     EXPECT_EQ(options->persistentDataPath, std::filesystem::path("save"));
     EXPECT_TRUE(options->headless);
+    EXPECT_TRUE(options->sandbox);
     EXPECT_EQ(options->frames, 3);
     EXPECT_EQ(options->scriptPath, std::filesystem::path("run.script"));
 
     const auto defaults = Parse({}, error);
     ASSERT_TRUE(defaults);
-    EXPECT_FALSE(defaults->configPath || defaults->frames || defaults->headless || defaults->screenshotPath);
+    EXPECT_FALSE(defaults->configPath || defaults->frames || defaults->headless || defaults->sandbox || defaults->screenshotPath);
 }
 
 TEST(ClientOptionsTest, ScreenshotRunsAFewFramesUnlessTold)

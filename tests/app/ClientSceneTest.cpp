@@ -72,6 +72,7 @@
 #include "ui/screens/ExclusivePanelScreen6.h"
 #include "ui/panels/GameParametersPanel.h"
 #include "ui/panels/GraphicsSettingsPanel.h"
+#include "ui/ports/IScreen.h"
 #include "ui/ports/IBoardView.h"
 #include "ui/ports/IChatService.h"
 #include "ui/ports/IChatWindow.h"
@@ -247,6 +248,9 @@ TEST_F(ClientSceneTest, EveryBindingResolvesAndFramesRunWithoutErrors)
     EXPECT_EQ(&container.Resolve<foundation::IDialogPresenter>(),
         static_cast<foundation::IDialogPresenter*>(&container.Resolve<ui::DialogService>()));
     EXPECT_NE(dynamic_cast<battle::BoardView2D*>(&container.Resolve<ui::IBoardView>()), nullptr);
+    EXPECT_EQ(&container.Resolve<ui::IScreen>(TextConstants::WorldScreenId),
+        static_cast<ui::IScreen*>(&container.Resolve<ui::WorldPanelScreen>()))
+        << "the world camera reads input on the world screen";
     EXPECT_EQ(container.Resolve<app::ModeFlag>().value, 2);
     EXPECT_FALSE(container.Resolve<app::ModeFlag>().IsLowMode());
     // The five anchors answer only to their identifiers.

@@ -75,4 +75,18 @@ TEST(GameClientTest, WithoutConfigItReadsTheRecordShippedInItsDataFolder)
     EXPECT_TRUE(server.WaitForConnections(1, std::chrono::seconds(5))) << "the client connected to the shipped record's server";
 }
 
+TEST(GameClientTest, TheSandboxShowsALocalBoardWithNoServerAndNoConfiguration)
+{
+    support::TempDirectory save;
+    support::TempDirectory emptyData;
+    const auto output = save.path() / "out.txt";
+    const int code = RunClient("--sandbox --headless --frames 3 --data-path '" + emptyData.path().string()
+            + "' --persistent-data-path '" + save.path().string() + "'",
+        output);
+    const std::string printed = ReadAll(output);
+    EXPECT_EQ(code, 0) << printed;
+    EXPECT_NE(printed.find("[BoardSandbox] built grid type 1, 8 x 8"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("error"), std::string::npos) << printed;
+}
+
 } // namespace

@@ -101,7 +101,7 @@ TEST(BoardView2D, HidingClearsTheBoardAndRunsTheResetHookShowingDoesNot)
     view.Construct(nullptr, &probe);
     ASSERT_TRUE(view.Content);
     engine::GameObject::Create("token", &view.Content->transform());
-    view.Refresh(battle::BattleState {});
+    view.Refresh(net::BoardState {});
 
     view.SetVisible(true);
     EXPECT_TRUE(view.gameObject().activeSelf());

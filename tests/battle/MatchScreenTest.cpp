@@ -1,4 +1,4 @@
-#include "battle/BattleState.h"
+#include "net/BoardState.h"
 #include "battle/ChoiceSelector.h"
 #include "battle/ColorTagText.h"
 #include "battle/MatchScreen.h"
@@ -89,7 +89,7 @@ protected:
 
     void Select(const std::string& id)
     {
-        battle::BoardUnitEntry entry;
+        net::BoardUnitEntry entry;
         entry.Id = id;
         entry.Name = id;
         gate.SelectUnit(&entry);
@@ -366,7 +366,7 @@ TEST_F(DuelScreenTest, CardBarsAreClampedAndEmptyWithoutAMaximum)
     } cases[] = {{5, 10, 0.5f}, {10, 0, 0.0f}, {-3, 0, 0.0f}, {15, 10, 1.0f}, {-2, 10, 0.0f}, {0, -4, 0.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " of " + std::to_string(c.maximum));
-        battle::BoardUnitEntry entry;
+        net::BoardUnitEntry entry;
         entry.Bar1Value = c.value;
         entry.Bar1Max = c.maximum;
         entry.Bar2Value = c.value;
@@ -382,7 +382,7 @@ TEST_F(DuelScreenTest, EffectIconsTakeTheirColourAndAnIdBeyondTheTableTheLast)
 {
     screen->EffectColours = {engine::Color::red(), engine::Color::green(), engine::Color::blue()};
     const engine::Color untouched = screen->Cards[0].EffectIcons[2]->color();
-    battle::BoardUnitEntry entry;
+    net::BoardUnitEntry entry;
     // Beyond the table, the first, skipped (negative), then more ids than icons.
     entry.EffectIds = {7, 0, -1, 1, 2, 2, 2};
     screen->ShowPlayerCard(0, entry);
@@ -395,7 +395,7 @@ TEST_F(DuelScreenTest, EffectIconsTakeTheirColourAndAnIdBeyondTheTableTheLast)
 
 TEST_F(DuelScreenTest, TheDescriptionListsTheFiguresOfTheCard)
 {
-    battle::BoardUnitEntry entry;
+    net::BoardUnitEntry entry;
     entry.Name = "Ann";
     entry.Stat1 = 7;
     entry.Bar1Value = 30;

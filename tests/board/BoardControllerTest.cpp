@@ -40,9 +40,9 @@ protected:
         return R"({"type":"battleState","status":"ok","battle":"b1","columns":)" + std::to_string(columns)
             + R"(,"rows":)" + std::to_string(rows) + more + "}";
     }
-    static board::BoardState State(int columns, int rows, const std::string& more = {})
+    static net::BoardState State(int columns, int rows, const std::string& more = {})
     {
-        return *board::BoardState::Read(StateText(columns, rows, more));
+        return *net::BoardState::Read(StateText(columns, rows, more));
     }
 
     board::BoardCell* Tile(Vector2Int cell) const

@@ -29,7 +29,7 @@ TEST(BoardController, ItsCameraDrawsOnlyTheBoardAndRunsOnlyWhileShown)
     EXPECT_FALSE(board.BoardCamera->enabled()) << "off until the board runs";
     EXPECT_EQ(board.gameObject().layer(), LayerUtility::BoardLayer);
 
-    board.StartWithState(board::BoardState {});
+    board.StartWithState(net::BoardState {});
     board.SetVisible(true);
     EXPECT_TRUE(board.IsRunning());
     EXPECT_TRUE(board.BoardCamera->enabled());

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(BoardUnitsTest, UnitsAreSpawnedMovedAndRemovedOverStates)
 {
-    board.StartWithState(*board::BoardState::Read(
+    board.StartWithState(*net::BoardState::Read(
         StateText(Unit("a", 0, 0, 0) + "," + Unit("b", 3, 3, 1, 6) + "," + Unit("c", 4, 4, 1) + "," + Unit("off", 9, 9, 1))));
     ASSERT_EQ(board.UnitCount(), 3u) << "the unit off the grid is skipped";
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "off"));
@@ -111,7 +111,7 @@ TEST_F(BoardUnitsTest, UnitsAreSpawnedMovedAndRemovedOverStates)
 
 TEST_F(BoardUnitsTest, OpponentsOwnershipAndActions)
 {
-    board::BoardUnitEntry a, b, ally;
+    net::BoardUnitEntry a, b, ally;
     a.Id = "a";
     b.Id = "b";
     b.Side = 1;
@@ -124,7 +124,7 @@ TEST_F(BoardUnitsTest, OpponentsOwnershipAndActions)
     EXPECT_FALSE(BoardController::IsOwnedBy(ally, ""));
     EXPECT_FALSE(BoardController::IsOwnedBy(a, "me"));
 
-    board.StartWithState(*board::BoardState::Read(
+    board.StartWithState(*net::BoardState::Read(
         StateText(Unit("a", 0, 0, 0) + "," + Unit("near", 1, 0, 1) + "," + Unit("far", 5, 5, 1))));
     engine::Vector3 position;
     ASSERT_TRUE(board.TryGetNearestOpponentPosition(*board.UnitView("a"), position));

@@ -10,7 +10,7 @@
 
 namespace {
 
-using board::BoardUnitEntry;
+using net::BoardUnitEntry;
 using board::ParticipantNames;
 
 BoardUnitEntry Unit(const std::string& id, const std::string& alt1 = {}, const std::string& alt2 = {})

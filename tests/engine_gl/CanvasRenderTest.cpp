@@ -1,6 +1,7 @@
 #include "engine/content/Sprite.h"
 #include "engine/content/Texture2D.h"
 #include "engine/ui/CreateUIObject.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -213,6 +214,33 @@ TEST_F(CanvasRenderTest, CanvasDrawsOverTheScene)
     Render();
     EXPECT_TRUE(Near(PixelAt(80, 60), kBlue));
     EXPECT_TRUE(Near(PixelAt(60, 60), kRed));
+}
+
+TEST_F(CanvasRenderTest, AnImmediatePanelDrawsItsBoxItsControlsAndTheirTexts)
+{
+    engine::ImmediateGui& gui = engine::ImmediateGui::Create("Panel");
+    gui.style.boxColour = Color(0, 0, 1, 1);
+    gui.style.controlColour = Color(1, 0, 0, 1);
+    gui.style.hoverColour = Color(1, 0, 0, 1);
+    engine::Subscription drawing = gui.OnGUI.Add([](engine::ImmediateGui& panel) {
+        panel.BeginArea(engine::Rect(10, 10, 140, 100));
+        panel.Button("Rebuild");
+        panel.EndArea();
+    });
+    Render();
+    Render();
+
+    ASSERT_EQ(gui.controls().size(), 2u);
+    // Panel space runs down from the top: the button's rectangle in pixels from the bottom.
+    const engine::Rect button = gui.controls()[1].rect;
+    const int left = static_cast<int>(button.x);
+    const int right = static_cast<int>(button.xMax());
+    const int bottom = kHeight - static_cast<int>(button.yMax());
+    const int top = kHeight - static_cast<int>(button.y);
+    EXPECT_TRUE(Near(PixelAt(left + 2, bottom + 2), kRed));
+    EXPECT_TRUE(Near(PixelAt(30, 20), kBlue)) << "the box below the button";
+    EXPECT_TRUE(Near(PixelAt(5, 5), kBlack)) << "outside the box";
+    EXPECT_GT(CountInk(left, bottom, right, top, kRed), 20) << "the label's glyphs";
 }
 
 } // namespace

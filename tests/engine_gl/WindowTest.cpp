@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
 #include "engine/io/Application.h"
 #include "engine/loop/Player.h"
@@ -73,12 +74,25 @@ private:
     std::string m_display;
 };
 
-void PushButton(unsigned window, Uint32 type, int x, int y)
+// A finger at a point given in 0..1 of the window, y down from the top.
+void PushFinger(unsigned window, Uint32 type, SDL_FingerID finger, float x, float y)
+{
+    SDL_Event event {};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    event.tfinger.windowID = window;
+    SDL_PushEvent(&event);
+}
+
+void PushButton(unsigned window, Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT)
 {
     SDL_Event event {};
     event.type = type;
     event.button.windowID = window;
-    event.button.button = SDL_BUTTON_LEFT;
+    event.button.button = button;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
     event.button.x = x;
@@ -125,6 +139,38 @@ TEST(WindowTest, OpensTakesAClickAndClosesLikeAQuit)
         PushButton(window->windowId(), SDL_MOUSEBUTTONUP, x, y);
         player.Step(1.0f / 60.0f);
         EXPECT_EQ(clicks, 1);
+
+        // The world camera's inputs: the right button held, a wheel step and moving fingers.
+        PushButton(window->windowId(), SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_RIGHT);
+        SDL_Event wheel {};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.windowID = window->windowId();
+        wheel.wheel.y = 2;
+        wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&wheel);
+        PushFinger(window->windowId(), SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+        player.Step(1.0f / 60.0f);
+        EXPECT_TRUE(engine::Input::GetMouseButton(1));
+        EXPECT_FLOAT_EQ(engine::Input::mouseScrollDelta().y, 2.0f);
+        ASSERT_EQ(engine::Input::touchCount(), 1);
+        const float w = static_cast<float>(window->width());
+        const float h = static_cast<float>(window->height());
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.x, 0.25f * w);
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).position.y, 0.5f * h);
+        PushFinger(window->windowId(), SDL_FINGERMOTION, 7, 0.5f, 0.25f);
+        player.Step(1.0f / 60.0f);
+        ASSERT_EQ(engine::Input::touchCount(), 1);
+        EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).deltaPosition.x, 0.25f * w);
+        EXPECT_FLOAT_EQ(engine::Input::GetTouch(0).deltaPosition.y, 0.25f * h) << "up the window is up the screen";
+        EXPECT_FLOAT_EQ(engine::Input::mouseScrollDelta().y, 0.0f) << "a wheel step lasts one frame";
+        PushFinger(window->windowId(), SDL_FINGERUP, 7, 0.5f, 0.25f);
+        PushButton(window->windowId(), SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_RIGHT);
+        player.Step(1.0f / 60.0f);
+        EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+        player.Step(1.0f / 60.0f);
+        EXPECT_EQ(engine::Input::touchCount(), 0);
+        EXPECT_FALSE(engine::Input::GetMouseButton(1));
 
         SDL_Event quit {};
         quit.type = SDL_QUIT;

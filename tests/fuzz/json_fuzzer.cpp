@@ -4,7 +4,7 @@
 #include "chat/ChatMessage.h"
 #include "foundation/json/JsonDocumentCache.h"
 #include "foundation/json/JsonExtensions.h"
-#include "net/BoardStateMessage.h"
+#include "net/BoardState.h"
 #include "net/JsonHelper.h"
 #include "net/JsonTokenReader.h"
 #include "net/ListValue.h"
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     [[maybe_unused]] const auto list = net::JsonHelper::TryParseList(text);
 
     Read<net::LoginReply>(text);
-    Read<net::BoardStateMessage>(text);
+    Read<net::BoardState>(text);
     Read<net::PlacementListA>(text);
     Read<chat::ChatMessage>(text);
     Read<chat::ChatHistoryReply>(text);

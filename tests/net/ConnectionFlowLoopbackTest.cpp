@@ -2,12 +2,15 @@
 #include "net/ConnectionFlowController.h"
 #include "engine/core/Subscription.h"
 
+#include "net/ExternalLinkButtons.h"
 #include "net/JsonHelper.h"
+#include "net/TextConstantsConnection.h"
 #include "net/TextConstantsGate.h"
 #include "net/requests/ConfigAckRequest.h"
 
 #include "engine/core/GameObject.h"
 #include "foundation/TextConstantsFoundation.h"
+#include "foundation/logging/DebugLogBuffer.h"
 
 #include "tests/net/LoopbackWorld.h"
 #include "tests/net/RoutingStack.h"
@@ -161,6 +164,83 @@ TEST_F(ConnectionFlowLoopbackTest, RetrySendsTheLoginAtOnceWithTheFlagAndWaitsWi
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0].message, "Trying again: 0 min 0 s");
     EXPECT_TRUE(open[0].buttons.empty());
+}
+
+TEST_F(ConnectionFlowLoopbackTest, RetryAndTheCountdownResendTheLoginWithItsSecretsMaskedInEveryLogLine)
+{
+    login.Code = "4711";
+    server.On("login")
+        .Reply(R"({"type":"login","status":"declined","code":"account_locked"})")
+        .NextTurn()
+        .Reply(R"({"type":"login","status":"declined","code":"queue"})");
+    ConnectAndWait();
+    connection->Send(net::JsonHelper::Serialize(login));
+    ASSERT_TRUE(Pump([this] { return received >= 1; }));
+    ASSERT_EQ(dialogs.Last().Labels(), (std::vector<std::string>{"Back", "Retry"}));
+
+    std::vector<std::string> logged;
+    const engine::Subscription sending = connection->Sent.Add([&logged](const std::string& text) { logged.push_back(text); });
+    const std::size_t bufferedBefore = foundation::DebugLogBuffer::Lines().size();
+    engine::LogCapture capture;
+    dialogs.Last().Click(1);
+    StepSeconds(10);
+
+    const auto sent = ServerJson(4);
+    ASSERT_EQ(sent.size(), 4u) << "the retry, then the countdown at 5 and 10 s";
+    EXPECT_EQ(sent[1]["retry"], 1);
+    EXPECT_FALSE(sent[2].contains("retry"));
+    EXPECT_FALSE(sent[3].contains("retry"));
+    EXPECT_EQ(sent[3]["user"], "ann");
+    EXPECT_EQ(sent[3][std::string(TextConstants::MemberPassword)], "secret") << "the server gets the credentials";
+    EXPECT_TRUE(flow->IsWaiting()) << "the queue replies keep the wait";
+
+    ASSERT_EQ(logged.size(), 3u);
+    std::vector<std::string> lines = logged;
+    const auto& buffered = foundation::DebugLogBuffer::Lines();
+    lines.insert(lines.end(), buffered.begin() + static_cast<std::ptrdiff_t>(bufferedBefore), buffered.end());
+    for (const auto& entry : capture.Entries())
+        lines.push_back(entry.message);
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+        EXPECT_EQ(line.find("4711"), std::string::npos) << line;
+    }
+    for (const std::string& text : logged) {
+        const auto json = nlohmann::json::parse(text);
+        EXPECT_EQ(json[std::string(TextConstants::MemberPassword)], TextConstants::MaskedSecret);
+        EXPECT_EQ(json[std::string(TextConstants::MemberLoginCode)], TextConstants::MaskedSecret);
+    }
+}
+
+TEST_F(ConnectionFlowLoopbackTest, CloseDialogDoesNothingWhileTheFlowIsBusyAndKeepsTheCurrentDialogOfAnother)
+{
+    // The screen change that the flow's own wait dialog makes runs a close action for it.
+    std::vector<bool> busy;
+    screens.current = ScreenRole::Next;
+    screens.onShow = [this, &busy](ScreenRole role) {
+        if (role != ScreenRole::Connection)
+            return;
+        busy.push_back(flow->IsBusy());
+        net::ExternalLinkButtons::CloseDialog {flow.get(), flow->CurrentDialog()}();
+    };
+    flow->ShowWaitDialog(login, net::ConnectionFlowController::WaitReason::Queue);
+    screens.onShow = nullptr;
+
+    EXPECT_EQ(busy, std::vector<bool> {true});
+    ASSERT_EQ(dialogs.OpenDialogs().size(), 1u) << "the wait dialog stays up";
+    const engine::Ref<engine::Component> wait = dialogs.Last().window;
+    EXPECT_EQ(flow->CurrentDialog(), wait);
+    EXPECT_FALSE(flow->IsBusy());
+
+    // A dialog that is not the flow's current one is closed, and the current one is kept.
+    const engine::Ref<engine::Component> other = dialogs.Show("other", {});
+    net::ExternalLinkButtons::CloseDialog {flow.get(), other}();
+    EXPECT_FALSE(dialogs.Last().IsOpen());
+    EXPECT_EQ(flow->CurrentDialog(), wait);
+
+    // Not busy, the current dialog is closed and forgotten.
+    net::ExternalLinkButtons::CloseDialog {flow.get(), wait}();
+    EXPECT_TRUE(dialogs.OpenDialogs().empty());
+    EXPECT_FALSE(flow->CurrentDialog());
 }
 
 TEST_F(ConnectionFlowLoopbackTest, AWaitForTheConnectionCountsButLeavesSendingTheLoginToTheConnection)

@@ -16,7 +16,7 @@ TEST(ExternalLinkButtons, OnlyWebAddressesAreOpened)
         EXPECT_FALSE(net::ExternalLinkButtons::IsWebAddress(address)) << address;
 
     engine::LogCapture capture;
-    net::ExternalLinkButtons::OpenLink("file:///etc/passwd");
+    net::ExternalLinkButtons::OpenLink {"file:///etc/passwd"}();
     EXPECT_TRUE(capture.Contains(engine::LogType::Warning, TextConstants::LinkNotOpenedLog));
 }
 

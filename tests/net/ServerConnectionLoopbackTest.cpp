@@ -8,6 +8,8 @@
 #include "foundation/logging/DebugLogBuffer.h"
 #include "foundation/logging/FileLog.h"
 #include "net/JsonHelper.h"
+#include "net/WebSocketFactory.h"
+#include "net/WebSocketTransport.h"
 #include "net/requests/LoginRequest.h"
 
 #include "tests/support/FakeGameServer.h"
@@ -54,7 +56,11 @@ protected:
             nlohmann::json config = nlohmann::json::parse(m_server.ClientConfigText());
             config.update(m_extraConfig);
             foundation::ConfigTableLoader::LoadText(config.dump());
-            m_connection = std::make_unique<ServerConnection>(m_sink);
+            const foundation::ClientConfig* record = foundation::ClientConfig::Current();
+            auto transport = std::make_unique<net::WebSocketTransport>(record->serverAddress,
+                net::WebSocketFactory::ConfiguredOptions(record));
+            m_transport = transport.get();
+            m_connection = std::make_unique<ServerConnection>(m_sink, std::move(transport));
             subscriptions += m_connection->Opened.Add([this] { m_opened = true; });
             subscriptions += m_connection->MessageReceived.Add([this](const std::string& text) {
                 m_received.push_back(text);
@@ -83,6 +89,7 @@ protected:
     engine::LogCapture m_log;
     RecordingSink m_sink;
     std::unique_ptr<ServerConnection> m_connection;
+    net::WebSocketTransport* m_transport = nullptr; // owned by the connection
     bool m_opened = false;
     std::vector<std::string> m_received;
     std::vector<std::thread::id> m_threads;
@@ -174,7 +181,8 @@ TEST_F(ServerConnectionLoopbackTest, ServerKeyTakesOverFromTheMessageAfterTheLog
 
     Connection().Send(R"({"type":"login","user":"ann"})");
     ASSERT_TRUE(m_server.WaitForTexts(1));
-    std::this_thread::sleep_for(200ms); // let the reply and the messages after it queue up
+    // Nothing is dispatched until the reply and the two messages after it are all queued.
+    ASSERT_TRUE(support::PumpUntil([] {}, [this] { return m_transport->PendingCallbacks() >= 3; }));
 
     ASSERT_TRUE(Pump([this] { return m_received.size() == 4; }));
     EXPECT_EQ(m_received, (std::vector<std::string>{loginReply, R"({"type":"world"})", R"({"type":"chat"})", R"({"type":"welcome"})"}));

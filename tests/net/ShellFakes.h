@@ -27,6 +27,8 @@ public:
         previous = current;
         current = role;
         shown.push_back(role);
+        if (onShow)
+            onShow(role);
     }
     void ShowPrevious() override
     {
@@ -39,6 +41,8 @@ public:
     std::optional<net::ScreenRole> previous;
     std::vector<net::ScreenRole> shown;
     int backs = 0;
+    // Runs after each Show, as the screens that a change leaves and enters would.
+    std::function<void(net::ScreenRole)> onShow;
 };
 
 class FakeConnectionScreen final : public net::IConnectionScreen {

@@ -1,9 +1,18 @@
 #include "world/CameraRig.h"
+#include "world/UnitCommandController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/ManualInput.h"
 #include "engine/loop/Player.h"
 #include "engine/physics/BoxCollider.h"
+#include "foundation/logging/ILogSink.h"
+#include "foundation/settings/ScreenMetrics.h"
+#include "net/ServerConnection.h"
+#include "ui/ports/IScreen.h"
+#include "ui/screens/ScreenSwitcher.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +84,151 @@ TEST_F(RigRulesTest, AnObstaclePullsTheCameraInButTheAvatarsOwnCollidersNever)
     player.Step(0.1f);
     EXPECT_NEAR(rig.transform().position().z, -2.8f, 1e-3f);
     EXPECT_FLOAT_EQ(rig.Distance(), 8.0f) << "the wanted distance stays for when the obstacle is gone";
+}
+
+struct StillScreen final : ui::IScreen {
+    void Enter() override { }
+    void Exit() override { }
+};
+
+// A rig with its real input path: a manual input source, the screen switcher and a world screen.
+// There is no avatar, so the pivot is 1.75 above the origin; the rig starts 5 behind it.
+class RigInputTest : public ::testing::Test {
+protected:
+    RigInputTest()
+    {
+        rig.transform().SetPosition({0.0f, world::CameraRig::PivotHeight, -5.0f});
+        rig.Construct(units, screens, world::CameraRig::WorldScreen(worldScreen));
+        screens.Show(&worldScreen);
+        player.Step(Frame);
+    }
+
+    struct Pose {
+        Vector3 position;
+        float distance;
+        float pitch;
+    };
+    Pose Now() const { return {rig.transform().position(), rig.Distance(), rig.Pitch()}; }
+    // The turn about the pivot since `before`, in degrees.
+    float TurnSince(const Pose& before) const
+    {
+        const Vector3 pivot = rig.Pivot();
+        return Vector3::Angle(before.position - pivot, rig.transform().position() - pivot);
+    }
+    // Every gesture the rig reads, one after the other.
+    void AllGestures()
+    {
+        input.PressButton(1);
+        const engine::Vector3 mouse = engine::Input::mousePosition();
+        input.MoveMouse({mouse.x + 50.0f, mouse.y + 20.0f});
+        player.Step(Frame);
+        input.ReleaseButton(1);
+        input.Scroll({0.0f, 3.0f});
+        player.Step(Frame);
+        input.BeginTouch(1, {100.0f, 100.0f});
+        player.Step(Frame);
+        input.MoveTouch(1, {100.0f + 0.1f * Diagonal(), 100.0f});
+        player.Step(Frame);
+        input.EndTouch(1, {100.0f + 0.1f * Diagonal(), 100.0f});
+        player.Step(Frame);
+        player.Step(Frame);
+        input.BeginTouch(1, {100.0f, 100.0f});
+        input.BeginTouch(2, {200.0f, 100.0f});
+        player.Step(Frame);
+        input.MoveTouch(2, {300.0f, 100.0f});
+        player.Step(Frame);
+        input.EndTouch(1, {100.0f, 100.0f});
+        input.EndTouch(2, {300.0f, 100.0f});
+        player.Step(Frame);
+        player.Step(Frame);
+    }
+    static float Diagonal() { return foundation::ScreenMetrics::DiagonalPixels(); }
+
+    static constexpr float Frame = 0.1f;
+    engine::Player player;
+    engine::ManualInput input;
+    engine::InputDriver driver {player, input};
+    foundation::SilentLogSink log;
+    net::ServerConnection connection {log};
+    world::UnitCommandController units {connection};
+    ui::ScreenSwitcher screens;
+    StillScreen worldScreen;
+    StillScreen otherScreen;
+    world::CameraRig& rig = engine::GameObject::Create("rig").AddComponent<world::CameraRig>();
+};
+
+TEST_F(RigInputTest, OffTheWorldScreenNoInputMovesTheCamera)
+{
+    screens.Show(&otherScreen);
+    const Pose before = Now();
+    AllGestures();
+    EXPECT_EQ(rig.transform().position(), before.position);
+    EXPECT_FLOAT_EQ(rig.Distance(), before.distance);
+    EXPECT_FLOAT_EQ(rig.Pitch(), before.pitch);
+
+    screens.Show(&worldScreen);
+    AllGestures();
+    EXPECT_GT(TurnSince(before), 1.0f) << "the same gestures move it on the world screen";
+    EXPECT_NE(rig.Distance(), before.distance);
+}
+
+TEST_F(RigInputTest, TheRightButtonOrbitsAndTheWheelZoomsOneStepPerFrame)
+{
+    Pose before = Now();
+    input.MoveMouse({50.0f, 0.0f});
+    player.Step(Frame);
+    EXPECT_EQ(rig.transform().position(), before.position) << "a mouse move without the right button";
+
+    input.PressButton(1);
+    input.MoveMouse({100.0f, 0.0f}); // Mouse X of 5: 15 degrees of yaw
+    player.Step(Frame);
+    EXPECT_NEAR(TurnSince(before), 15.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(rig.Pitch(), 0.0f);
+    before = Now();
+    input.MoveMouse({100.0f, 20.0f}); // Mouse Y of 2: 6 degrees of pitch
+    player.Step(Frame);
+    EXPECT_NEAR(rig.Pitch(), 6.0f, 1e-4f);
+    EXPECT_NEAR(TurnSince(before), 6.0f, 1e-2f);
+    input.ReleaseButton(1);
+
+    for (const float wheel : {1.0f, 120.0f, -0.5f}) {
+        SCOPED_TRACE(wheel);
+        const float distance = rig.Distance();
+        input.Scroll({0.0f, wheel});
+        player.Step(Frame);
+        EXPECT_NEAR(rig.Distance() - distance, wheel > 0.0f ? 1.0f : -1.0f, 1e-4f);
+    }
+    const float distance = rig.Distance();
+    player.Step(Frame);
+    EXPECT_FLOAT_EQ(rig.Distance(), distance) << "a wheel step lasts one frame";
+}
+
+TEST_F(RigInputTest, OneFingerOrbitsAndTwoFingersPinchToZoom)
+{
+    Pose before = Now();
+    input.BeginTouch(1, {100.0f, 100.0f});
+    player.Step(Frame);
+    input.MoveTouch(1, {100.0f, 100.0f + 0.1f * Diagonal()}); // a tenth of the diagonal: 20 degrees
+    player.Step(Frame);
+    EXPECT_NEAR(rig.Pitch(), 20.0f, 1e-3f);
+    EXPECT_NEAR(TurnSince(before), 20.0f, 1e-2f);
+    input.EndTouch(1, {100.0f, 100.0f + 0.1f * Diagonal()});
+    player.Step(Frame);
+    player.Step(Frame);
+
+    before = Now();
+    input.BeginTouch(1, {100.0f, 100.0f});
+    input.BeginTouch(2, {200.0f, 100.0f});
+    player.Step(Frame);
+    EXPECT_FLOAT_EQ(rig.Distance(), before.distance) << "the first frame of two fingers has nothing to compare";
+    input.MoveTouch(2, {300.0f, 100.0f});
+    player.Step(Frame);
+    EXPECT_NEAR(rig.Distance(), before.distance + 1.0f, 1e-4f) << "spreading moves the camera away";
+    input.MoveTouch(1, {250.0f, 100.0f});
+    input.MoveTouch(2, {260.0f, 100.0f});
+    player.Step(Frame);
+    EXPECT_NEAR(rig.Distance(), before.distance, 1e-4f) << "pinching brings it back by one step";
+    EXPECT_FLOAT_EQ(rig.Pitch(), 20.0f) << "two fingers do not orbit";
 }
 
 } // namespace

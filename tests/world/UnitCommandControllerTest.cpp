@@ -173,10 +173,13 @@ TEST_F(UnitCommandControllerTest, AHoldCompletionAsksOnceAndAGoodReplyOpensComma
 
 TEST_F(UnitCommandControllerTest, ARefusedOrUnreadableReplyEndsTheHeldStateWhereTheAvatarStands)
 {
+    int cancelled = 0;
+    subscriptions += units.CommandCancelled.Add([&cancelled] { ++cancelled; });
     for (const char* reply : { R"({"type":"unitMove","status":"busy"})",
              R"({"type":"unitMove","status":"ok","duration":"soon"})" }) {
         SCOPED_TRACE(reply);
         modes.clear();
+        cancelled = 0;
         server.On(TextConstants::MessageTypeUnit1).Reply(reply);
         CompleteHold(CharacterCommand::HoldFirst);
         ASSERT_TRUE(avatar.FirstHoldOn());
@@ -185,6 +188,7 @@ TEST_F(UnitCommandControllerTest, ARefusedOrUnreadableReplyEndsTheHeldStateWhere
         EXPECT_FALSE(units.CommandMode());
         EXPECT_FALSE(units.RequestPending());
         EXPECT_EQ(avatar.Command(), CharacterCommand::Walk) << "walks to where it stands";
+        EXPECT_EQ(cancelled, 1) << "the refused command is cancelled";
         player.Step(0.0f);
         EXPECT_FALSE(avatar.FirstHoldOn()) << "the walk's completion ends the held state";
     }
@@ -193,7 +197,7 @@ TEST_F(UnitCommandControllerTest, ARefusedOrUnreadableReplyEndsTheHeldStateWhere
 TEST_F(UnitCommandControllerTest, TheServersActivityEndLeavesCommandModeAndReportsTheHoldTarget)
 {
     std::vector<std::tuple<Vector3, int, bool>> ended;
-    units.ActivityEnded = [&ended](Vector3 at, int value, bool flag) { ended.emplace_back(at, value, flag); };
+    subscriptions += units.ActivityEnded.Add([&ended](Vector3 at, int value, bool flag) { ended.emplace_back(at, value, flag); });
     server.On(TextConstants::MessageTypeUnit1).Reply(R"({"type":"unitMove","status":"ok","duration":5})");
     CompleteHold(CharacterCommand::HoldSecond);
     ASSERT_TRUE(Pump([this] { return units.CommandMode(); }));
@@ -210,7 +214,7 @@ TEST_F(UnitCommandControllerTest, TheServersActivityEndLeavesCommandModeAndRepor
 TEST_F(UnitCommandControllerTest, AnActCompletionSendsTheUnitCommandAndCallsBack)
 {
     std::vector<Vector3> acts;
-    units.ActRequested = [&acts](Vector3 at) { acts.push_back(at); };
+    subscriptions += units.ActRequested.Add([&acts](Vector3 at) { acts.push_back(at); });
     units.SetArea(1);
     units.CommandAvatar({ 0.0f, 0.2f, 0.0f }, CharacterCommand::Act, false, 0.0f);
     player.Step(0.0f);

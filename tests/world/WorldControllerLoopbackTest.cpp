@@ -8,6 +8,25 @@
 #include "world/TextConstantsWorld.h"
 #include "world/UnitCommandController.h"
 #include "world/WorldObjectView.h"
+#include "world/ClickableObject.h"
+#include "world/ExitMarker.h"
+#include "world/ModePanel.h"
+#include "world/ModeGauge.h"
+#include "world/WorldAnchorProvider.h"
+#include "world/AreaFollower.h"
+#include "world/WorldObjectH.h"
+#include "world/WorldObjectK.h"
+#include "world/WorldObjectM.h"
+#include "world/WorldObjectPrefabs.h"
+#include "world/WorldObjectS.h"
+#include "world/WorldObjectW.h"
+#include "world/WorldRoutineHost.h"
+#include "foundation/content/ContainerPrefabInstantiator.h"
+#include "foundation/TypeHandlerRegistry.h"
+#include "ui/panels/MapPanel.h"
+#include "ui/panels/WorldHud.h"
+#include "ui/widgets/HudToggleButton.h"
+#include "tests/support/PlacementWorldFakes.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -649,6 +668,201 @@ TEST_F(WorldControllerLoopbackTest, TheQuitDialogTellsTheServerAndQuitsOrGoesBac
     dialogs.Last().Click(0);
     EXPECT_TRUE(engine::Application::quitRequested());
     ASSERT_TRUE(Pump([this] { return !TextsOfType(TextConstants::SimpleWorldType).empty(); }));
+}
+
+// Open flat ground: nothing stands in a placement's way.
+class OpenGround final : public foundation::IGroundProbe {
+public:
+    const foundation::IGroundTile* FindTopmost(engine::Vector3) override { return nullptr; }
+    engine::GameObject* FindObstacle(engine::Vector3, float) override { return nullptr; }
+};
+
+// One placed kind over the shared content: its spawner, registry and placement map.
+template<typename T>
+struct PlacedKind {
+    PlacedKind(foundation::ContainerPrefabInstantiator& instantiator, support::FakePrefabSource& content,
+        foundation::TypeHandlerRegistry& handlers, foundation::IViewGrid& view, foundation::IGroundProbe& ground)
+        : content(content)
+    {
+        spawner.Construct(instantiator, content);
+        registry.Construct(handlers, spawner);
+        map.Construct(registry, handlers, view, ground);
+    }
+
+    // A new object of the kind placed in the map at (x, 0, z), with a box a click can hit.
+    T& Place(float x, float z)
+    {
+        const std::string name = std::string(1, T::Traits.letter) + "1";
+        if (!content.prefabs.contains(name))
+            content.prefabs[name] = &world::WorldObjectPrefabs::PlacedObject<T>(name);
+        map.Place(name, {x, 0.0f, z});
+        T* placed = map.Get(foundation::PositionKey::Of(x, z));
+        EXPECT_NE(placed, nullptr);
+        placed->gameObject().template AddComponent<engine::BoxCollider>();
+        return *placed;
+    }
+
+    support::FakePrefabSource& content;
+    world::WorldObjectSpawner<T> spawner;
+    world::PlacedObjectRegistry<T> registry;
+    world::WorldObjectMap<T> map;
+};
+
+// The controller with the five placement maps, a routine host, the mode panel and gauge, and a
+// HUD with its map panel and run toggle.
+class WorldPipelineTest : public WorldControllerLoopbackTest {
+protected:
+    WorldPipelineTest()
+    {
+        instantiator.Construct(container);
+        parts.units = &container.Resolve<world::CharacterViewFactory>();
+        parts.views = &container.Resolve<world::IWorldObjectViewFactory>();
+        parts.routineHost = &engine::GameObject::Create("routines").AddComponent<world::WorldRoutineHost>();
+        parts.modePanel = &engine::GameObject::Create("mode").AddComponent<world::ModePanel>();
+        parts.modePanel->SetVisible(false);
+        parts.mapA = &a.map;
+        parts.mapB = &b.map;
+        parts.removable = {&c.map, &d.map, &e.map};
+        controller->SetParts(parts);
+        controller->Construct(handler, switcher, dialogs, fillBar, *login, notices, *flow, &gauge);
+        // Never started: the controller only uses their events and lines.
+        engine::GameObject& hudObject = engine::GameObject::Create("hud");
+        hudObject.SetActive(false);
+        hud = &hudObject.AddComponent<ui::WorldHud>();
+        hud->SecondActionButton = &engine::GameObject::Create("section").AddComponent<engine::Button>();
+        mapPanel = &hudObject.AddComponent<ui::MapPanel>();
+        runToggle = &ui::HudToggleButton::Create(engine::GameObject::Create("toggles").transform());
+        controller->InjectHud(*hud, *mapPanel, runToggle);
+    }
+
+    // The texts of the envelopes the server received whose payload names the sub-command.
+    std::vector<nlohmann::json> Envelopes(std::string_view sub) const
+    {
+        std::vector<nlohmann::json> found;
+        for (const auto& envelope : TextsOfType(TextConstants::MessageType)) {
+            if (envelope["payload"][std::string(TextConstants::MemberSubCommand)] == sub)
+                found.push_back(envelope["payload"]);
+        }
+        return found;
+    }
+
+    // A server envelope whose first entry names the sub-command, with the entry's other members.
+    static std::string ServerEnvelope(std::string_view sub, std::string_view members)
+    {
+        return std::string(R"({"type":"x","kind":"envelope","list":{"items":[{"name":")") + std::string(sub) + "\","
+            + std::string(members) + "}]}}";
+    }
+
+    // Runs frames of the player (the routines) for the seconds, a tenth of a second each.
+    void Run(float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 10.0f + 0.5f); ++i)
+            player.Step(0.1f);
+    }
+
+    foundation::ContainerPrefabInstantiator instantiator;
+    support::FakePrefabSource content;
+    foundation::TypeHandlerRegistry handlers;
+    support::SquareViewGrid view;
+    OpenGround ground;
+    PlacedKind<world::WorldObjectK> a {instantiator, content, handlers, view, ground};
+    PlacedKind<world::WorldObjectS> b {instantiator, content, handlers, view, ground};
+    PlacedKind<world::WorldObjectW> c {instantiator, content, handlers, view, ground};
+    PlacedKind<world::WorldObjectH> d {instantiator, content, handlers, view, ground};
+    PlacedKind<world::WorldObjectM> e {instantiator, content, handlers, view, ground};
+    world::WorldParts parts;
+    world::ModeGauge& gauge = engine::GameObject::Create("gauge").AddComponent<world::ModeGauge>();
+    ui::WorldHud* hud = nullptr;
+    ui::MapPanel* mapPanel = nullptr;
+    ui::HudToggleButton* runToggle = nullptr;
+};
+
+std::int64_t KeyAt(engine::Vector3 position) { return foundation::PositionKey::Of(position.x, position.z); }
+
+TEST_F(WorldPipelineTest, RemovingAPlacedObjectTriesMapsCDAndEInOrderAtOnceOrAfterTheDelay)
+{
+    StartConnected();
+    const std::int64_t shared = foundation::PositionKey::Of(1.0f, 1.0f);
+    d.Place(1.0f, 1.0f);
+    e.Place(1.0f, 1.0f);
+    controller->RemovePlacedObject(shared, 0.0f);
+    EXPECT_EQ(d.map.Get(shared), nullptr) << "D comes before E";
+    EXPECT_NE(e.map.Get(shared), nullptr) << "and only the first that holds it loses it";
+
+    c.Place(2.0f, 2.0f);
+    const std::int64_t later = foundation::PositionKey::Of(2.0f, 2.0f);
+    controller->RemovePlacedObject(later, 0.7f);
+    Run(0.6f);
+    EXPECT_NE(c.map.Get(later), nullptr) << "not before 0.7 s";
+    Run(0.2f);
+    EXPECT_EQ(c.map.Get(later), nullptr);
+
+    // Outside the maps, the region's own objects are destroyed.
+    engine::Ref<world::WorldObjectW> first(&engine::GameObject::Create("first").AddComponent<world::WorldObjectW>());
+    engine::Ref<world::WorldObjectW> second(&engine::GameObject::Create("second").AddComponent<world::WorldObjectW>());
+    controller->AddWorldObject(10, *first);
+    controller->AddWorldObject(11, *second);
+    controller->RemovePlacedObject(10, 0.0f);
+    controller->RemovePlacedObject(11, 0.7f);
+    player.Step(0.0f);
+    EXPECT_FALSE(first) << "destroyed at once";
+    EXPECT_EQ(controller->FindWorldObject(11), nullptr) << "taken out at once";
+    EXPECT_TRUE(second) << "destroyed only after the delay";
+    Run(0.8f);
+    EXPECT_FALSE(second);
+
+    engine::LogCapture capture;
+    controller->RemovePlacedObject(12, 0.0f);
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, TextConstants::WorldPlacedObjectUnknownLog));
+}
+
+TEST_F(WorldPipelineTest, ARegionReportDestroysTheRegionsObjects)
+{
+    EnterWorld();
+    engine::Ref<world::WorldObjectK> placed(&engine::GameObject::Create("placed").AddComponent<world::WorldObjectK>());
+    controller->AddWorldObject(5, *placed);
+    controller->ReportRegion({});
+    player.Step(0.0f);
+    EXPECT_FALSE(placed);
+    EXPECT_EQ(controller->FindWorldObject(5), nullptr);
+}
+
+TEST_F(WorldPipelineTest, AnActOnAPlacedObjectTakesItOnceTheServerAgrees)
+{
+    // The first act is agreed, the second refused.
+    server.On(TextConstants::MessageTypeReply)
+        .Reply(R"({"type":"unitReply","status":"ok"})")
+        .NextTurn()
+        .Reply(R"({"type":"unitReply","status":"declined"})");
+    EnterWorld();
+    world::WorldObjectW& bush = c.Place(10.2f, -20.0f);
+    const std::int64_t key = KeyAt(bush.transform().position());
+
+    controller->OnWorldHits({HitOn(bush.gameObject(), {})});
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::Act);
+    player.Step(0.1f); // the avatar stands within reach: the act completes and is reported
+    EXPECT_EQ(controller->PendingKey(), key);
+
+    ASSERT_TRUE(Pump([this] { return !Envelopes(TextConstants::MessageTypeWorld7).empty(); }));
+    EXPECT_EQ(Envelopes(TextConstants::MessageTypeWorld7)[0][std::string(TextConstants::MemberValue)], key);
+    EXPECT_EQ(controller->PendingKey(), std::nullopt);
+    EXPECT_NE(c.map.Get(key), nullptr) << "the object stays for the act's moment";
+    Run(0.8f);
+    EXPECT_EQ(c.map.Get(key), nullptr);
+
+    world::WorldObjectW& other = c.Place(10.0f, -20.3f);
+    controller->OnWorldHits({HitOn(other.gameObject(), {})});
+    player.Step(0.1f);
+    ASSERT_TRUE(controller->PendingKey());
+    ASSERT_TRUE(Pump([this] { return !controller->PendingKey(); })) << "a refusal ends the wait";
+    // An agreement with nothing pending takes nothing either.
+    server.Latest()->Send(R"({"type":"unitReply","status":"ok"})");
+    server.Latest()->Send(R"({"type":"other","status":"ok","text":"marker"})");
+    ASSERT_TRUE(Pump([this] { return !notices.shown.empty(); }));
+    Run(0.8f);
+    EXPECT_NE(c.map.Get(KeyAt(other.transform().position())), nullptr);
+    Settle();
+    EXPECT_EQ(Envelopes(TextConstants::MessageTypeWorld7).size(), 1u);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Player.h"
+#include "engine/render/Camera.h"
 #include "foundation/logging/ILogSink.h"
 #include "foundation/TypeHandlerRegistry.h"
 #include "tests/support/MapDataBuilder.h"
@@ -61,6 +62,7 @@ protected:
     engine::Player player;
     foundation::SilentLogSink log;
     world::MapCellGrid grid {{}, log};
+    world::WorldClock& clock = engine::GameObject::Create("clock").AddComponent<world::WorldClock>();
 };
 
 TEST_F(RigTest, SetDistanceClampsAndReportsEveryChange)
@@ -88,7 +90,7 @@ TEST_F(RigTest, SetRangeClampsAndScalesTheGridByTheMiddleRange)
     engine::GameObject& object = engine::GameObject::Create("rig");
     auto& rig = object.AddComponent<world::CameraRig>();
     auto& range = object.AddComponent<world::ViewRangeController>();
-    range.Construct(grid);
+    range.Construct(grid, clock);
     ASSERT_EQ(rig.ViewRange(), &range);
     int changes = 0;
     subscriptions += range.RangeChanged().Add([&] { ++changes; });
@@ -104,6 +106,39 @@ TEST_F(RigTest, SetRangeClampsAndScalesTheGridByTheMiddleRange)
     EXPECT_FLOAT_EQ(range.Range(), 4.0f);
     EXPECT_FLOAT_EQ(grid.RangeScale(), 4.0f / 2.025f);
     EXPECT_EQ(changes, 3);
+}
+
+TEST_F(RigTest, TheFarClipFollowsTheTimeOfDayAndNeverDropsBelowItsFloor)
+{
+    engine::GameObject& object = engine::GameObject::Create("rig");
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.SetFarClipPlane(100.0f);
+    auto& range = object.AddComponent<world::ViewRangeController>();
+    range.timeCurve = engine::AnimationCurve::Linear(0.0f, 0.1f, 1.0f, 1.1f);
+    range.Construct(grid, clock);
+    player.Step(0.1f);
+    EXPECT_NEAR(range.TimeFactor(), 0.6f, 1e-5f) << "the factor starts at noon's, whatever the clock says";
+    EXPECT_NEAR(camera.farClipPlane(), 100.0f * 0.6f * 2.025f + 1.0f, 1e-3f);
+
+    struct Case {
+        int hour;
+        float range;
+        float farClip;
+    };
+    // The far plane at wake-up times the time factor and the range, plus one; 50 at least.
+    for (const Case c : {Case {18, 4.0f, 100.0f * 0.85f * 4.0f + 1.0f}, {0, 4.0f, 50.0f}, {0, 0.05f, 50.0f},
+             {12, 0.05f, 50.0f}, {6, 2.0f, 100.0f * 0.35f * 2.0f + 1.0f}}) {
+        SCOPED_TRACE(c.hour);
+        clock.SetDateTime({2024, 4, 15, c.hour, 0, 0});
+        range.SetRange(c.range);
+        player.Step(0.1f);
+        EXPECT_NEAR(camera.farClipPlane(), c.farClip, 1e-2f);
+    }
+
+    // A curve without keys leaves the factor at 1 through every tick.
+    range.timeCurve = {};
+    clock.SetDateTime({2024, 4, 15, 3, 0, 0});
+    EXPECT_FLOAT_EQ(range.TimeFactor(), 1.0f);
 }
 
 TEST(WorldClock, TimeOfDayIgnoresTheSeconds)

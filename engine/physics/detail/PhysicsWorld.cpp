@@ -58,20 +58,20 @@ PhysicsWorld& PhysicsWorld::Instance()
     return world;
 }
 
-const WorldShape& PhysicsWorld::Entry::shape() const { return collider->m_shape; }
+const WorldShape& PhysicsWorld::Entry::shape() const { return collider->m_registration->shape; }
 
 PhysicsWorld::Entry& PhysicsWorld::EntryOf(const Collider& collider)
 {
-    return m_entries[static_cast<size_t>(collider.m_registryIndex)];
+    return m_entries[static_cast<size_t>(collider.m_registration->registryIndex)];
 }
 
-int PhysicsWorld::ScanIndex(const Collider& collider) { return collider.m_registryIndex; }
+int PhysicsWorld::ScanIndex(const Collider& collider) { return collider.m_registration->registryIndex; }
 
 void PhysicsWorld::Add(Collider& collider)
 {
-    if (collider.m_registryIndex >= 0)
+    if (collider.m_registration->registryIndex >= 0)
         return;
-    collider.m_registryIndex = static_cast<int>(m_entries.size());
+    collider.m_registration->registryIndex = static_cast<int>(m_entries.size());
     Entry& entry = m_entries.emplace_back();
     entry.collider = &collider;
     entry.object = &collider.gameObject();
@@ -83,7 +83,7 @@ void PhysicsWorld::Add(Collider& collider)
 
 void PhysicsWorld::Remove(Collider& collider, bool notify)
 {
-    const int index = collider.m_registryIndex;
+    const int index = collider.m_registration->registryIndex;
     if (index < 0)
         return;
     Entry& entry = EntryOf(collider);
@@ -93,13 +93,13 @@ void PhysicsWorld::Remove(Collider& collider, bool notify)
     collider.transform().RemoveWatcher(collider);
     if (static_cast<size_t>(index) + 1 != m_entries.size()) {
         entry = std::move(m_entries.back());
-        entry.collider->m_registryIndex = index;
+        entry.collider->m_registration->registryIndex = index;
         if (entry.leaf >= 0)
             m_tree.SetPayload(entry.leaf, index);
     }
     m_entries.pop_back();
-    collider.m_registryIndex = -1;
-    collider.m_stale = true; // its own cache check starts afresh
+    collider.m_registration->registryIndex = -1;
+    collider.m_registration->stale = true; // its own cache check starts afresh
 
     std::vector<Contact> ended;
     std::erase_if(m_contacts, [&](const Contact& contact) {
@@ -263,7 +263,7 @@ void PhysicsWorld::UpdateTriggers()
     const std::vector<Rigidbody*> bodies = m_bodies;
     for (Rigidbody* body : bodies) {
         for (Collider* mine : body->gameObject().GetComponentsInChildren<Collider>()) {
-            if (mine->m_registryIndex < 0 || mine->attachedRigidbody() != body)
+            if (mine->m_registration->registryIndex < 0 || mine->attachedRigidbody() != body)
                 continue;
             const Entry& self = EntryOf(*mine);
             const WorldShape& shape = self.shape();

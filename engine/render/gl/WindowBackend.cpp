@@ -172,6 +172,8 @@ RenderStats WindowBackend::lastFrameStats() const { return m_renderer->stats(); 
 
 RenderPixels WindowBackend::ReadPixels() { return ReadFramebuffer(0, m_width, m_height); }
 
+bool WindowBackend::touchSupported() const { return SDL_GetNumTouchDevices() > 0; }
+
 void WindowBackend::Poll(const InputClock&, std::vector<InputEvent>& events)
 {
     const auto point = [this](int x, int y) {
@@ -219,6 +221,18 @@ void WindowBackend::Poll(const InputClock&, std::vector<InputEvent>& events)
         case SDL_TEXTINPUT:
             events.push_back(InputEvent::Text(event.text.text));
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Fingers come normalised to the window, y down from the top.
+            const Vector2 position(event.tfinger.x * static_cast<float>(m_width),
+                (1.0f - event.tfinger.y) * static_cast<float>(m_height));
+            const int finger = static_cast<int>(event.tfinger.fingerId);
+            events.push_back(event.type == SDL_FINGERDOWN ? InputEvent::TouchBegin(finger, position)
+                    : event.type == SDL_FINGERUP          ? InputEvent::TouchEnd(finger, position)
+                                                          : InputEvent::TouchMove(finger, position));
+            break;
+        }
         default:
             break;
         }

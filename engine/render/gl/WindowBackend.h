@@ -29,6 +29,8 @@ public:
     RenderPixels ReadPixels() override;
 
     void Poll(const InputClock& clock, std::vector<InputEvent>& events) override;
+    // True while a touch screen is attached; its fingers arrive as touches.
+    bool touchSupported() const override;
 
     // The window's size in pixels of its drawable area.
     int width() const { return m_width; }

@@ -219,11 +219,15 @@ TEST_F(BundleCacheTest, ADisposedDownloadNeverCompletes)
     server.SetRoute("/maps", slow);
     auto download = BundleDownload::Get(server.Url("/maps"), {"maps", hash1});
     download->Dispose();
-    const auto deadline = std::chrono::steady_clock::now() + 500ms;
-    while (std::chrono::steady_clock::now() < deadline) {
-        engine::MainThreadQueue::Drain();
-        std::this_thread::sleep_for(5ms);
+    // A transfer completes exactly once, a cancelled one too: once that completion has run on the
+    // main thread, nothing further can arrive for the download.
+    std::size_t delivered = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (delivered == 0 && std::chrono::steady_clock::now() < deadline) {
+        delivered += engine::MainThreadQueue::Drain();
+        std::this_thread::sleep_for(1ms);
     }
+    ASSERT_EQ(delivered, 1u) << "the cancelled transfer's completion";
     EXPECT_FALSE(download->isDone());
     EXPECT_FALSE(Caching::IsVersionCached("maps", hash1));
 }

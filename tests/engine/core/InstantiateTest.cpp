@@ -2,13 +2,32 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/loop/Player.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
+
+// A clone silently leaves out a component that cannot be copied, so these must stay copyable.
+static_assert(std::is_copy_constructible_v<engine::Text>);
+static_assert(std::is_copy_constructible_v<engine::BoxCollider>);
+static_assert(std::is_copy_constructible_v<engine::SphereCollider>);
+static_assert(std::is_copy_constructible_v<engine::CapsuleCollider>);
+static_assert(std::is_copy_constructible_v<engine::TerrainCollider>);
+static_assert(std::is_copy_constructible_v<engine::Animator>);
+static_assert(std::is_copy_constructible_v<engine::ParticleSystem>);
+static_assert(std::is_copy_constructible_v<engine::AudioSource>);
 
 using engine::GameObject;
 using engine::Player;
@@ -95,6 +114,50 @@ TEST_F(InstantiateTest, InstantiateUnderAParentKeepsLocalValues)
     EXPECT_EQ(copy.transform().parent(), &parent.transform());
     EXPECT_EQ(copy.transform().position(), engine::Vector3(11, 0, 0));
     EXPECT_TRUE(copy.activeInHierarchy());
+}
+
+TEST_F(InstantiateTest, EngineComponentsCopyTheirSettingsAndStartTheirRunningStateAfresh)
+{
+    auto& original = GameObject::Create("effects");
+    auto& text = original.AddComponent<engine::Text>();
+    text.SetText("<b>hello</b>");
+    text.SetFontSize(20.0f);
+    auto& collider = original.AddComponent<engine::BoxCollider>();
+    collider.SetIsTrigger(true);
+    auto& animator = original.AddComponent<engine::Animator>();
+    animator.SetSpeed(2.0f);
+    auto& particles = original.AddComponent<engine::ParticleSystem>();
+    particles.main().maxParticles = 50;
+    particles.main().playOnAwake = false;
+    particles.Play();
+    particles.Emit(3);
+    auto& audio = original.AddComponent<engine::AudioSource>();
+    audio.SetVolume(0.5f);
+    audio.SetLoop(true);
+    ASSERT_EQ(particles.particleCount(), 3);
+
+    GameObject& copy = GameObject::Instantiate(original);
+    const auto* copiedText = copy.GetComponent<engine::Text>();
+    ASSERT_NE(copiedText, nullptr);
+    EXPECT_EQ(copiedText->text(), "<b>hello</b>");
+    EXPECT_EQ(copiedText->fontSize(), 20.0f);
+    EXPECT_EQ(copiedText->GetParsedText(), "hello");
+    const auto* copiedCollider = copy.GetComponent<engine::BoxCollider>();
+    ASSERT_NE(copiedCollider, nullptr);
+    EXPECT_TRUE(copiedCollider->isTrigger());
+    const auto* copiedAnimator = copy.GetComponent<engine::Animator>();
+    ASSERT_NE(copiedAnimator, nullptr);
+    EXPECT_EQ(copiedAnimator->speed(), 2.0f);
+    const auto* copiedParticles = copy.GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(copiedParticles, nullptr);
+    EXPECT_EQ(copiedParticles->main().maxParticles, 50);
+    EXPECT_TRUE(copiedParticles->isStopped());
+    EXPECT_EQ(copiedParticles->particleCount(), 0);
+    const auto* copiedAudio = copy.GetComponent<engine::AudioSource>();
+    ASSERT_NE(copiedAudio, nullptr);
+    EXPECT_EQ(copiedAudio->volume(), 0.5f);
+    EXPECT_TRUE(copiedAudio->loop());
+    EXPECT_FALSE(copiedAudio->isPlayingClip());
 }
 
 } // namespace

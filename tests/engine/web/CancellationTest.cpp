@@ -18,7 +18,9 @@ TEST(Cancellation, CancelRunsEachCallbackOnceInRegistrationOrder)
     std::vector<int> calls;
     auto first = source.Token().Register([&] { calls.push_back(1); });
     auto second = source.Token().Register([&] { calls.push_back(2); });
+    EXPECT_EQ(source.PendingCallbacks(), 2u);
     source.Cancel();
+    EXPECT_EQ(source.PendingCallbacks(), 0u);
     source.Cancel();
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_TRUE(source.Token().IsCancellationRequested());
@@ -29,6 +31,7 @@ TEST(Cancellation, RegisteringAfterCancelRunsAtOnceAndEndedRegistrationNeverRuns
     CancellationSource source;
     bool ended = false;
     { auto registration = source.Token().Register([&] { ended = true; }); }
+    EXPECT_EQ(source.PendingCallbacks(), 0u);
     source.Cancel();
     EXPECT_FALSE(ended);
 

@@ -54,6 +54,16 @@ WebSocketState WaitWhileIn(const WebSocketClient& client, WebSocketState state)
     return client.State();
 }
 
+// Waits, within the watchdog's time, until a blocking call has registered on the cancellation. Its
+// operation is then queued on the network thread ahead of anything the caller posts next.
+bool WaitForPendingCall(const CancellationSource& source)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kWatchdog;
+    while (source.PendingCallbacks() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    return source.PendingCallbacks() > 0;
+}
+
 WebSocketTestServer::Options Handshake(WebSocketTestServer::Handshake handshake)
 {
     WebSocketTestServer::Options options;
@@ -299,8 +309,7 @@ TEST_F(WebSocketClientTest, CloseWhileAReceiveIsPendingHandsTheCloseFrameToTheRe
     ConnectTo({});
     std::vector<std::uint8_t> buffer(64);
     auto pending = std::async(std::launch::async, [&] { return m_client->Receive(buffer, m_watchdog.Token()); });
-    // Give the receive time to reach the network thread; the outcome is the same if it has not.
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(WaitForPendingCall(m_watchdog));
 
     const engine::WebSocketResult closed = m_client->Close(1000, "done");
     ASSERT_TRUE(closed.Succeeded()) << closed.errorText;
@@ -377,7 +386,7 @@ TEST_F(WebSocketClientTest, CancellingAPendingConnectAbortsIt)
     WebSocketClient client;
     CancellationSource cancel;
     auto connecting = std::async(std::launch::async, [&] { return client.Connect(server.Url(), kWatchdog, cancel.Token()); });
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(WaitForPendingCall(cancel));
     cancel.Cancel();
     EXPECT_EQ(WaitFor(connecting).error, WebSocketError::Cancelled);
     EXPECT_EQ(client.State(), WebSocketState::Closed);
@@ -389,7 +398,7 @@ TEST_F(WebSocketClientTest, CancellingAPendingReceiveAbortsTheConnection)
     CancellationSource cancel;
     std::vector<std::uint8_t> buffer(64);
     auto pending = std::async(std::launch::async, [&] { return m_client->Receive(buffer, cancel.Token()); });
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(WaitForPendingCall(cancel));
     cancel.Cancel();
 
     EXPECT_EQ(WaitFor(pending).error, WebSocketError::Cancelled);
@@ -402,7 +411,7 @@ TEST_F(WebSocketClientTest, AbortEndsAPendingReceive)
     ConnectTo({});
     std::vector<std::uint8_t> buffer(64);
     auto pending = std::async(std::launch::async, [&] { return m_client->Receive(buffer, m_watchdog.Token()); });
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(WaitForPendingCall(m_watchdog));
     m_client->Abort();
     EXPECT_EQ(WaitFor(pending).error, WebSocketError::Cancelled);
     EXPECT_EQ(m_client->State(), WebSocketState::Closed);

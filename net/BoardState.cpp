@@ -1,6 +1,5 @@
-#include "battle/BattleState.h"
+#include "net/BoardState.h"
 
-#include "battle/TextConstantsBattle.h"
 #include "net/TextConstantsGate.h"
 #include "net/TextConstantsNet.h"
 
@@ -8,7 +7,7 @@
 #include "foundation/json/JsonExtensions.h"
 #include "foundation/json/JsonFields.h"
 
-namespace battle {
+namespace net {
 
 using foundation::JsonFields;
 
@@ -44,14 +43,23 @@ void from_json(const foundation::JsonValue& json, BoardUnitEntry& entry)
 
 void from_json(const foundation::JsonValue& json, BoardObjectEntry& entry)
 {
-    JsonFields::Read(json, TextConstants::MemberObjectKind, entry.Kind);
+    // The kind code is one byte on the wire.
+    std::int32_t kind = 0;
+    JsonFields::Read(json, TextConstants::MemberObjectKind, kind);
+    entry.Kind = static_cast<std::uint8_t>(kind);
     JsonFields::Read(json, TextConstants::MemberCellX, entry.X);
     JsonFields::Read(json, TextConstants::MemberCellY, entry.Y);
 }
 
-void from_json(const foundation::JsonValue& json, BattleState& state)
+void from_json(const foundation::JsonValue& json, BoardCellItem& item)
 {
-    from_json(json, static_cast<net::BoardStateMessage&>(state));
+    JsonFields::Read(json, TextConstants::MemberCellX, item.X);
+    JsonFields::Read(json, TextConstants::MemberCellY, item.Y);
+}
+
+void from_json(const foundation::JsonValue& json, BoardState& state)
+{
+    from_json(json, static_cast<BoardStateMessage&>(state));
     JsonFields::Read(json, TextConstants::MemberLog, state.LogRows);
     JsonFields::Read(json, TextConstants::MemberPhase, state.Phase);
     JsonFields::Read(json, TextConstants::MemberRound, state.Round);
@@ -59,18 +67,20 @@ void from_json(const foundation::JsonValue& json, BattleState& state)
     JsonFields::Read(json, TextConstants::MemberUnits, state.Units);
     JsonFields::Read(json, TextConstants::MemberReserve, state.Reserve);
     JsonFields::Read(json, TextConstants::MemberObjects, state.Objects);
+    JsonFields::Read(json, TextConstants::MemberMarksA, state.MarksA);
+    JsonFields::Read(json, TextConstants::MemberMarksB, state.MarksB);
     JsonFields::Read(json, TextConstants::MemberColumns, state.Columns);
     JsonFields::Read(json, TextConstants::MemberRows, state.Rows);
 }
 
-std::optional<BattleState> BattleState::Read(const std::string& text)
+std::optional<BoardState> BoardState::Read(const std::string& text)
 {
-    auto state = foundation::JsonExtensions::FromJson<BattleState>(text);
+    auto state = foundation::JsonExtensions::FromJson<BoardState>(text);
     if (!state) {
-        engine::Debug::LogError(std::string(TextConstants::BattleStateUnreadableLog) + state.Error());
+        engine::Debug::LogError(std::string(TextConstants::BoardStateUnreadableLog) + state.Error());
         return std::nullopt;
     }
     return std::move(*state);
 }
 
-} // namespace battle
+} // namespace net
