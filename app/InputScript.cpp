@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ManualInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/FileHelpers.h"
@@ -145,11 +147,25 @@ engine::GameObject* FindFrom(engine::GameObject& object, const std::vector<Input
     return nullptr;
 }
 
+// A world coordinate: any finite number, negative ones too.
+std::optional<float> Coordinate(std::string_view text)
+{
+    float value = 0.0f;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// An interface object's rectangle centre; an object of the world where the main camera shows
+// the middle of its collider (or its position without one).
 std::optional<engine::Vector2> CentreOf(const engine::GameObject& object)
 {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
-    if (!rect)
-        return std::nullopt;
+    if (!rect) {
+        const auto* collider = object.GetComponent<engine::Collider>();
+        return InputScript::ScreenPointOf(collider ? collider->bounds().center : object.transform().position());
+    }
     const auto corners = rect->GetWorldCorners();
     return engine::Vector2 {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
 }
@@ -170,6 +186,8 @@ std::string InputScript::Step::Describe() const
         return std::string(ScriptWait) + " " + argument;
     case Kind::Click:
         return std::string(ScriptClick) + " " + argument;
+    case Kind::ClickAt:
+        return std::string(TextConstants::ScriptClickAt) + " " + argument;
     case Kind::Drag:
         return std::string(TextConstants::ScriptDrag) + " " + argument + " " + target;
     case Kind::Screen:
@@ -253,9 +271,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         const bool takesTimeout = name == TextConstants::ScriptWait || name == TextConstants::ScriptClick
             || name == TextConstants::ScriptScreen;
         const bool drag = name == TextConstants::ScriptDrag;
-        if (words->size() > (bare ? 1u : takesTimeout ? 3u : drag ? 4u : 2u))
+        const bool clickAt = name == TextConstants::ScriptClickAt;
+        if (words->size() > (bare ? 1u : takesTimeout ? 3u : drag || clickAt ? 4u : 2u))
             return fail(TextConstants::ScriptTooManyArguments, {});
-        if (drag && words->size() < 3)
+        if ((drag && words->size() < 3) || (clickAt && words->size() < 4))
             return fail(TextConstants::ScriptNeedsArgument, name);
 
         Step step;
@@ -269,7 +288,18 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             timeout = *seconds;
             continue;
         }
-        if (drag) {
+        if (clickAt) {
+            step.kind = Step::Kind::ClickAt;
+            step.argument = (*words)[1] + " " + (*words)[2] + " " + (*words)[3];
+            std::array<float, 3> values {};
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const auto value = Coordinate((*words)[i + 1]);
+                if (!value)
+                    return fail(TextConstants::ScriptBadCoordinate, (*words)[i + 1]);
+                values[i] = *value;
+            }
+            step.point = {values[0], values[1], values[2]};
+        } else if (drag) {
             step.kind = Step::Kind::Drag;
             step.argument = (*words)[1];
             step.target = (*words)[2];
@@ -369,7 +399,8 @@ InputScript::Status InputScript::Advance(engine::SceneManager& scenes, engine::M
         if (!Play(step, scenes, input, now))
             break;
         // Input steps take their frame; the steps after them wait for the next one.
-        const bool tookFrame = step.kind == Step::Kind::Click || step.kind == Step::Kind::Drag
+        const bool tookFrame = step.kind == Step::Kind::Click || step.kind == Step::Kind::ClickAt
+            || step.kind == Step::Kind::Drag
             || step.kind == Step::Kind::Key || step.kind == Step::Kind::Type;
         Next();
         if (tookFrame)
@@ -402,9 +433,7 @@ bool InputScript::Play(Step& step, engine::SceneManager& scenes, engine::ManualI
         }
         const auto centre = CentreOf(*target);
         if (!centre) {
-            m_status = Status::Failed;
-            m_failure = std::string(TextConstants::ScriptStepLabel) + std::to_string(m_current + 1)
-                + std::string(TextConstants::ScriptNotClickable) + step.argument;
+            Fail(TextConstants::ScriptNotClickable, step.argument);
             return false;
         }
         input.MoveMouse(*centre);
@@ -412,6 +441,8 @@ bool InputScript::Play(Step& step, engine::SceneManager& scenes, engine::ManualI
         m_phase = 2;
         return false;
     }
+    case Step::Kind::ClickAt:
+        return PlayClickAt(step, input);
     case Step::Kind::Drag:
         return PlayDrag(step, scenes, input, now);
     case Step::Kind::Type:
@@ -472,15 +503,50 @@ bool InputScript::PlayDrag(Step& step, engine::SceneManager& scenes, engine::Man
     }
     const auto start = CentreOf(*from);
     if (!start || !CentreOf(*to)) {
-        m_status = Status::Failed;
-        m_failure = std::string(TextConstants::ScriptStepLabel) + std::to_string(m_current + 1)
-            + std::string(TextConstants::ScriptNotClickable) + (start ? step.target : step.argument);
+        Fail(TextConstants::ScriptNotClickable, start ? step.target : step.argument);
         return false;
     }
     input.MoveMouse(*start);
     input.PressButton(0);
     m_phase = 2;
     return false;
+}
+
+// Pressed in the first frame, released in the next.
+bool InputScript::PlayClickAt(const Step& step, engine::ManualInput& input)
+{
+    if (m_phase == 1) {
+        input.ReleaseButton(0);
+        return true;
+    }
+    const auto point = ScreenPointOf(step.point);
+    if (!point) {
+        Fail(TextConstants::ScriptNotClickable, step.argument);
+        return false;
+    }
+    input.MoveMouse(*point);
+    input.PressButton(0);
+    m_phase = 1;
+    return false;
+}
+
+std::optional<engine::Vector2> InputScript::ScreenPointOf(engine::Vector3 position)
+{
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera)
+        return std::nullopt;
+    const engine::Vector3 point = camera->WorldToScreenPoint(position);
+    const engine::Vector2 flat {point.x, point.y};
+    if (!(point.z > 0.0f) || !camera->pixelRect().Contains(flat))
+        return std::nullopt;
+    return flat;
+}
+
+void InputScript::Fail(std::string_view why, std::string_view what)
+{
+    m_status = Status::Failed;
+    m_failure = std::string(TextConstants::ScriptStepLabel) + std::to_string(m_current + 1) + std::string(why)
+        + std::string(what);
 }
 
 // Marks the run timed out once the step has waited longer than its time-out; never done.

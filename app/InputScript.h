@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -29,6 +31,7 @@ namespace app {
 //   key Return                  # press and release: a key name or one character
 //   click LoginScreen/Pad/"7"   # a quoted segment matches the object that shows that label
 //   drag Bag/Cell Slots/Hand    # press on the first, move over three frames, release on the second
+//   clickat 0 0 -2470           # the screen point where the main camera sees that world position
 //   screen WorldPanelScreen 60  # until the current screen is of that class (see SetScreenProbe)
 //   sleep 2.5
 //   quit
@@ -38,7 +41,10 @@ namespace app {
 // also with the " (Clone)" of an instantiated prefab; a quoted label matches an object whose own
 // text, or a child's text, reads exactly that. Only objects active in the scene count. A click
 // waits for its object like a wait does and presses one frame after finding it, so that the
-// layout has placed it. Every wait ends with the run's failure when its time-out passes.
+// layout has placed it. A click on an object of the world (one without a rectangle) presses
+// where the main camera sees it: the middle of its collider, else its position. A world point
+// behind the camera or off its view fails the run. Every wait ends with the run's failure when
+// its time-out passes.
 class InputScript {
 public:
     struct Segment {
@@ -47,7 +53,7 @@ public:
     };
 
     struct Step {
-        enum class Kind { Wait, Click, Drag, Screen, Type, Key, Sleep, Quit };
+        enum class Kind { Wait, Click, ClickAt, Drag, Screen, Type, Key, Sleep, Quit };
 
         Kind kind = Kind::Quit;
         // The line of the script it came from (from 1).
@@ -60,6 +66,8 @@ public:
         std::string target;
         std::vector<Segment> targetPath;
         engine::KeyCode key = engine::KeyCode::None;
+        // Where a clickat step clicks, in world coordinates.
+        engine::Vector3 point;
         // A sleep's length, or the time-out of a wait, a click or a screen step.
         double seconds = 0.0;
 
@@ -93,6 +101,9 @@ public:
     // none is there.
     static engine::GameObject* Find(engine::SceneManager& scenes, const std::vector<Segment>& path);
     static std::optional<std::vector<Segment>> ParsePath(std::string_view path);
+    // Where the main camera shows the world position, in screen pixels; none without a main
+    // camera, behind it or outside its view.
+    static std::optional<engine::Vector2> ScreenPointOf(engine::Vector3 position);
 
 private:
     // Whether the step is done; it may have queued input.
@@ -105,6 +116,8 @@ private:
     std::size_t m_current = 0;
     std::optional<double> m_stepStartedAt;
     bool PlayDrag(Step& step, engine::SceneManager& scenes, engine::ManualInput& input, double now);
+    bool PlayClickAt(const Step& step, engine::ManualInput& input);
+    void Fail(std::string_view why, std::string_view what);
 
     // Where a click or a key press stands: 0 looking, 1 found (or pressed), 2 pressed; a drag
     // counts on: 2 pressed, 3 half way, 4 over its target.

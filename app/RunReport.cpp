@@ -24,11 +24,17 @@
 #include "ui/screens/ScreenSwitcher.h"
 #include "ui/panels/ScrollListPanel.h"
 #include "ui/panels/TimedFillBar.h"
+#include "ui/panels/WorldActionPanel.h"
+#include "world/CharacterView.h"
+#include "world/UnitCommandController.h"
+#include "world/WorldController.h"
+#include "world/WorldObjectView.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -129,6 +135,9 @@ void RunReport::Poll()
         m_record = nullptr;
         m_chat = nullptr;
         m_chatPanel = nullptr;
+        m_world = nullptr;
+        m_units = nullptr;
+        m_actionPanel = nullptr;
         if (active)
             Attach(*active);
     }
@@ -137,6 +146,7 @@ void RunReport::Poll()
     PollFillBars();
     PollChatPanel();
     PollMenus();
+    PollWorld();
 }
 
 void RunReport::Attach(engine::Container& container)
@@ -166,6 +176,9 @@ void RunReport::Attach(engine::Container& container)
     // The client has one notice and one fill bar; dialogs come and go and are looked for.
     m_serverMenu = container.TryResolve<ui::ServerMenuPanel>();
     m_record = container.TryResolve<ui::RecordDetailPanel>();
+    m_world = container.TryResolve<world::WorldController>();
+    m_units = container.TryResolve<world::UnitCommandController>();
+    m_actionPanel = container.TryResolve<ui::WorldActionPanel>();
     m_chat = container.TryResolve<chat::ChatService>();
     if (m_chat) {
         m_subscriptions += m_chat->LinesChanged().Add([this] { ReportChatLines(); });
@@ -208,6 +221,9 @@ void RunReport::Detach()
     m_record = nullptr;
     m_chat = nullptr;
     m_chatPanel = nullptr;
+    m_world = nullptr;
+    m_units = nullptr;
+    m_actionPanel = nullptr;
     m_container = nullptr;
     m_switcher = nullptr;
     m_connection = nullptr;
@@ -330,6 +346,43 @@ void RunReport::PollFillBars()
     m_fillBarBegun = caption;
     m_fillBarDone = false;
     Line(std::string(TextConstants::ReportFillBar) + caption);
+}
+
+void RunReport::PollWorld()
+{
+    if (m_world) {
+        if (const world::CharacterView* avatar = m_units ? m_units->Avatar() : nullptr) {
+            if (auto line = Standing({}, *avatar, m_world->Area()))
+                Line(std::string(TextConstants::ReportAvatar) + *line);
+        }
+        for (const auto& [id, view] : m_world->Views()) {
+            const world::CharacterView* model = view ? view->View() : nullptr;
+            if (!model)
+                continue;
+            if (auto line = Standing(id, *model, view->Area()))
+                Line(std::string(TextConstants::ReportView) + id + std::string(TextConstants::ReportViewSeparator) + *line);
+        }
+    }
+    const bool shown = m_actionPanel && m_actionPanel->gameObject().activeInHierarchy();
+    if (shown && !m_actionShown)
+        Line(std::string(TextConstants::ReportWorldAction) + (m_actionPanel->Caption ? m_actionPanel->Caption->text() : ""));
+    m_actionShown = shown;
+}
+
+std::optional<std::string> RunReport::Standing(const std::string& who, const world::CharacterView& view, int area)
+{
+    if (view.Command() != world::CharacterCommand::Idle)
+        return std::nullopt;
+    const engine::Vector3 p = view.transform().position();
+    char place[160];
+    std::snprintf(place, sizeof place, "%.1f %.1f %.1f", static_cast<double>(p.x), static_cast<double>(p.y),
+        static_cast<double>(p.z));
+    std::string line = place + std::string(TextConstants::ReportAreaLabel) + std::to_string(area);
+    std::string& last = m_standing[who];
+    if (line == last)
+        return std::nullopt;
+    last = line;
+    return line;
 }
 
 } // namespace app

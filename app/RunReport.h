@@ -32,6 +32,13 @@ class ServerMenuPanel;
 class ScreenSwitcher;
 class ScrollListPanel;
 class TimedFillBar;
+class WorldActionPanel;
+}
+
+namespace world {
+class CharacterView;
+class UnitCommandController;
+class WorldController;
 }
 
 namespace app {
@@ -43,7 +50,8 @@ namespace app {
 // the chat: each line as it comes into the chat's list and as the chat panel shows it (a line that
 // shows twice is reported twice), and each conversation as it opens; the server menu's buttons
 // while it is shown, and the record detail's record with the number of its pictures that have
-// arrived.
+// arrived; where the avatar (with its area) and each view of another player or object came to
+// stand, each time it stops somewhere new, and the world action popup's caption as it opens.
 // It also keeps the last error the engine logged, so that a failed run can say why.
 //
 // It follows the client scene's container: Poll, once per frame, attaches to the container of
@@ -89,6 +97,10 @@ private:
     void PollChatPanel();
     void ReportConversations();
     void PollMenus();
+    void PollWorld();
+    // The line of a character standing somewhere new; none while it moves or stands where it
+    // was last reported.
+    std::optional<std::string> Standing(const std::string& who, const world::CharacterView& view, int area);
 
     engine::SceneManager& m_scenes;
     std::ostream& m_out;
@@ -101,6 +113,9 @@ private:
     engine::Ref<ui::ScrollListPanel> m_chatPanel;
     engine::Ref<ui::ServerMenuPanel> m_serverMenu;
     engine::Ref<ui::RecordDetailPanel> m_record;
+    world::WorldController* m_world = nullptr;
+    world::UnitCommandController* m_units = nullptr;
+    engine::Ref<ui::WorldActionPanel> m_actionPanel;
     int m_logSink = 0;
     // The attached scene's events, and the static content hubs for the report's whole life.
     engine::Subscriptions m_subscriptions;
@@ -123,6 +138,9 @@ private:
     // The server menu's buttons and the record as last reported.
     std::string m_menuShown;
     std::string m_recordShown;
+    // Where each character was last reported standing, by who it is; whether the popup was open.
+    std::map<std::string, std::string> m_standing;
+    bool m_actionShown = false;
 
     mutable std::mutex m_errorMutex;
     std::string m_lastError;

@@ -9,6 +9,7 @@ namespace TextConstants {
 inline constexpr std::string_view ScriptWait = "wait";
 inline constexpr std::string_view ScriptClick = "click";
 inline constexpr std::string_view ScriptDrag = "drag";
+inline constexpr std::string_view ScriptClickAt = "clickat";
 inline constexpr std::string_view ScriptType = "type";
 inline constexpr std::string_view ScriptKey = "key";
 inline constexpr std::string_view ScriptSleep = "sleep";
@@ -33,7 +34,8 @@ inline constexpr std::string_view ScriptTooManyArguments = "too many arguments";
 // "script step <n> timed out: waiting for <path>"
 inline constexpr std::string_view ScriptStepLabel = "script step ";
 inline constexpr std::string_view ScriptTimedOut = " timed out: waiting for ";
-inline constexpr std::string_view ScriptNotClickable = " has no rectangle to click: ";
+inline constexpr std::string_view ScriptNotClickable = " has nothing on the screen to click: ";
+inline constexpr std::string_view ScriptBadCoordinate = "not a world coordinate: ";
 inline constexpr std::string_view ScriptStepLog = "Script step ";
 
 // Run report lines, each after the prefix.
@@ -66,6 +68,13 @@ inline constexpr std::string_view ReportFillBarComplete = "fill bar: complete";
 inline constexpr std::string_view ReportMenu = "menu: ";
 inline constexpr std::string_view ReportRecord = "record: ";
 inline constexpr std::string_view ReportPicturesLabel = " pictures=";
+// Where the avatar and the others' views came to stand ("avatar: 1.0 0.0 -2470.0 area 0"), and
+// the world action popup's caption as it opens.
+inline constexpr std::string_view ReportAvatar = "avatar: ";
+inline constexpr std::string_view ReportView = "view ";
+inline constexpr std::string_view ReportViewSeparator = ": ";
+inline constexpr std::string_view ReportAreaLabel = " area ";
+inline constexpr std::string_view ReportWorldAction = "world action: ";
 inline constexpr std::string_view ReportScriptStep = "script: ";
 inline constexpr std::string_view ReportLastError = "last error: ";
 inline constexpr std::string_view ReportLastDialog = "last dialog: ";

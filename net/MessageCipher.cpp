@@ -131,7 +131,7 @@ void MessageCipher::ApplyInPlace(std::span<std::uint8_t> data) const
 
 void MessageCipher::Reset()
 {
-    m_state = 0;
+    m_state = KeyState::NotAwaiting;
     m_serverKeyText.reset();
     m_serverKey.Clear();
 }
@@ -140,14 +140,14 @@ void MessageCipher::UpdateFromVersion(std::string_view clientVersion, std::strin
 {
     const bool awaiting = !foundation::Utf8Text::IsNullOrWhiteSpace(serverVersion)
         && VersionString::Compare(clientVersion, serverVersion) > 0;
-    m_state = awaiting ? 1 : 0;
+    m_state = awaiting ? KeyState::Awaiting : KeyState::NotAwaiting;
     if (!awaiting)
         Reset();
 }
 
 void MessageCipher::SetKey(std::string_view text)
 {
-    if (m_state != 1 || text.empty())
+    if (m_state != KeyState::Awaiting || text.empty())
         return;
     m_serverKeyText = std::string(text);
     m_serverKey.Set(text);

@@ -71,18 +71,19 @@ public:
     // Starts awaiting the server's key when the server version is not blank and older than the
     // client's; else resets. An active server key stays while awaiting again.
     void UpdateFromVersion(std::string_view clientVersion, std::string_view serverVersion);
-    bool IsAwaitingKey() const { return m_state == 1; }
+    bool IsAwaitingKey() const { return m_state == KeyState::Awaiting; }
     // Makes a non-empty text the server key while awaiting one; ignored otherwise.
     void SetKey(std::string_view text);
 
-    // 0: not awaiting a key; 1: awaiting the server's key.
-    int State() const { return m_state; }
+    // Whether the server's key is awaited (a key may then be set).
+    enum class KeyState : std::int32_t { NotAwaiting = 0, Awaiting = 1 };
+    KeyState State() const { return m_state; }
     // True while the server's key is in force.
     bool Active() const { return m_serverKey.HasKey(); }
     const std::optional<std::string>& ServerKeyText() const { return m_serverKeyText; }
 
 private:
-    int m_state = 0;
+    KeyState m_state = KeyState::NotAwaiting;
     DefaultKey m_defaultKey;
     ServerKey m_serverKey;
     std::optional<std::string> m_serverKeyText;

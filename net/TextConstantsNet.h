@@ -87,8 +87,11 @@ inline constexpr std::string_view MenuTimeValue = "time";
 // Message type names.
 inline constexpr std::string_view MessageType = "envelope";
 inline constexpr std::string_view MessageTypeMenu = "worldMenu";
+// Asks for the lighting state, and its reply.
 inline constexpr std::string_view MessageTypeMenu1 = "lighting";
+// The reply list row the player clicked, by the text of its first element.
 inline constexpr std::string_view MessageTypeMenu2 = "mapPanelValue";
+// The reply list's final row: asks for the map panel.
 inline constexpr std::string_view MessageTypeMenu3 = "mapPanel";
 inline constexpr std::string_view WorldChoiceType = "worldChoice";
 inline constexpr std::string_view LoginType = "login";
@@ -96,13 +99,21 @@ inline constexpr std::string_view MessageTypeUnit = "unit";
 inline constexpr std::string_view MessageTypeInventory = "inventory";
 inline constexpr std::string_view InventoryItemType = "inventoryItem";
 inline constexpr std::string_view MessageTypeItems = "items";
+// The envelope payload that asks the server to place the player's avatar.
 inline constexpr std::string_view MessageTypeWorld1 = "avatarSpawn";
+// The avatar's position, heading and state, sent by the world controller.
 inline constexpr std::string_view MessageTypeWorld2 = "position";
+// The world controller's heartbeat; an ok reply notes when it came.
 inline constexpr std::string_view MessageTypeWorld3 = "keepAlive";
+// The connection flow's acknowledgement after a good login; its reply enters the world.
 inline constexpr std::string_view MessageTypeWorld4 = "configAck";
+// The envelope payload of a unit command (one integer value).
 inline constexpr std::string_view MessageTypeWorld5 = "unitCommand";
+// The envelope payload of a command on a map cell (its index).
 inline constexpr std::string_view MessageTypeWorld6 = "cellCommand";
+// The envelope payload sent after the avatar spawns (one integer value).
 inline constexpr std::string_view MessageTypeWorld7 = "spawn";
+// The envelope payload that switches a world flag.
 inline constexpr std::string_view MessageTypeWorld8 = "toggle";
 inline constexpr std::string_view MessageTypeBattleState = "battleState";
 inline constexpr std::string_view MessageTypeLeave = "battleLeave";
@@ -119,7 +130,9 @@ inline constexpr std::string_view RegionType = "region";
 inline constexpr std::string_view MenuCommandText = "menuCommand";
 inline constexpr std::string_view EffectType = "effect";
 inline constexpr std::string_view EffectPositionType = "effectPosition";
+// Moves the avatar's unit; also the command name of its reply.
 inline constexpr std::string_view MessageTypeUnit1 = "unitMove";
+// The envelope payload of a unit's target and own position, relayed to the world objects.
 inline constexpr std::string_view MessageTypeUnit2 = "unitTarget";
 inline constexpr std::string_view WorldIdleType = "idle";
 

@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 namespace tools {
 
 namespace {
@@ -170,15 +168,21 @@ void DemoScenario::Apply(support::FakeGameServer& server, std::string_view conte
     };
     for (const Replies& entry : replies) {
         support::FakeGameServer::Script& script = server.On(entry.type);
-        for (std::size_t i = 0; i < entry.steps.size(); ++i) {
-            if (std::find(entry.turnStarts.begin(), entry.turnStarts.end(), i) != entry.turnStarts.end())
+        // A turn may be empty: several turns then begin at the same step, or after the last one.
+        std::size_t turn = 0;
+        const auto beginTurnsAt = [&](std::size_t step) {
+            for (; turn < entry.turnStarts.size() && entry.turnStarts[turn] == step; ++turn)
                 script.NextTurn();
+        };
+        for (std::size_t i = 0; i < entry.steps.size(); ++i) {
+            beginTurnsAt(i);
             const Step& step = entry.steps[i];
             if (step.switchKey)
                 script.SwitchKey(serverKey);
             else
                 script.Reply(withContent(step.reply));
         }
+        beginTurnsAt(entry.steps.size());
     }
     if (pushes.empty())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // Texts of the interface shell's panels: login, map, chat, the panel screens and the world's
@@ -77,6 +78,8 @@ inline constexpr std::string_view ClickableImageName = "ClickableImage";
 inline constexpr std::string_view PanelLabelName = "Label";
 inline constexpr std::string_view MapPanelName = "MapPanel";
 inline constexpr std::string_view MapPictureName = "Picture";
+// The pictures of the images bundle by map index: the four areas, then the terrain.
+inline constexpr std::array<std::string_view, 5> MapPictureNames {"Map0", "Map1", "Map2", "Map3", "TerrainMap"};
 inline constexpr std::string_view MapOverlayName = "Overlay";
 inline constexpr std::string_view MapMarkerName = "PlayerMarker";
 inline constexpr std::string_view MapCursorName = "Cursor";

@@ -30,10 +30,6 @@ constexpr float ObstacleMargin = 0.8f;
 // Finger travel is measured in screen diagonals; a screen not yet sized counts as one pixel.
 constexpr float MinimumDiagonal = 1.0f;
 
-// The characters' layer is drawn by the world camera, the minimap marker's is not.
-constexpr int CharacterLayerMask = 1 << WorldLayerUtility::CharacterLayer;
-constexpr int MinimapMarkerLayerMask = 1 << WorldLayerUtility::MinimapMarkerLayer;
-
 } // namespace
 
 void CameraRig::Construct(UnitCommandController& units, ui::ScreenSwitcher& screens, WorldScreen worldScreen)
@@ -47,7 +43,7 @@ void CameraRig::Awake()
 {
     m_camera = gameObject().GetComponent<engine::Camera>();
     if (m_camera)
-        m_camera->SetCullingMask((m_camera->cullingMask() | CharacterLayerMask) & ~MinimapMarkerLayerMask);
+        m_camera->SetCullingMask((m_camera->cullingMask() | WorldLayerUtility::CharacterMask) & ~WorldLayerUtility::MinimapMarkerMask);
 }
 
 void CameraRig::Start()

@@ -1,19 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include "ui/ports/CharacterCommand.h"
 
 namespace world {
 
-// What a character view is doing.
-enum class CharacterCommand : std::int32_t {
-    Idle = 0,
-    // Walk to the target until within the stop distance.
-    Walk = 1,
-    // Walk until in range, then face the target and fire the arrival trigger.
-    Act = 2,
-    // Walk until in range, then switch on the first or second held state.
-    HoldFirst = 3,
-    HoldSecond = 4,
-};
+using ui::CharacterCommand;
 
 } // namespace world

@@ -12,7 +12,7 @@ namespace world {
 void MinimapCamera::Start()
 {
     if (auto* camera = gameObject().GetComponent<engine::Camera>())
-        camera->SetCullingMask(camera->cullingMask() & ~(1 << WorldLayerUtility::CharacterLayer));
+        camera->SetCullingMask(camera->cullingMask() & ~WorldLayerUtility::CharacterMask);
     if (marker)
         WorldLayerUtility::SetLayerRecursive(marker->gameObject(), WorldLayerUtility::MinimapMarkerLayer);
 }

@@ -52,6 +52,8 @@ inline constexpr std::string_view WorldStartAreaUnknownLog = "The start area doe
 inline constexpr std::string_view WorldObjectListUnreadableLog = "The object list is unreadable: ";
 inline constexpr std::string_view WorldSubCommandSkippedLog = "A world message names no view it can change: ";
 inline constexpr std::string_view WorldNoUnitFactoryLog = "No unit factory: the avatar cannot be made";
+inline constexpr std::string_view WorldGuideArrivedLog = "The guide reached the avatar";
+inline constexpr std::string_view WorldSceneReloadLog = "Reloading the world scene";
 inline constexpr std::string_view WorldPlacedObjectUnknownLog = "A world message names no placed object at place key ";
 inline constexpr std::string_view WorldPlacedMessageUnreadableLog = "A placed-object message is unreadable: ";
 inline constexpr std::string_view WorldObjectUsedUpLog = "Used up the object at place key ";
@@ -66,6 +68,7 @@ inline constexpr char WorldScreenId[] = "world.screen";
 
 // Scene object and prefab names.
 inline constexpr std::string_view CameraRigName = "CameraRig";
+inline constexpr std::string_view MainCameraTag = "MainCamera";
 inline constexpr std::string_view WorldInputName = "WorldInput";
 inline constexpr std::string_view WeatherName = "Weather";
 inline constexpr std::string_view ClockHostName = "WorldClock";

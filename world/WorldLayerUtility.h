@@ -17,6 +17,10 @@ public:
     static constexpr int CharacterLayer = 6;
     // The minimap's heading marker: only the minimap camera draws it.
     static constexpr int MinimapMarkerLayer = 7;
+    // The culling masks of the two: the world camera draws characters and not the marker, the
+    // minimap camera the other way round.
+    static constexpr int CharacterMask = 1 << CharacterLayer;
+    static constexpr int MinimapMarkerMask = 1 << MinimapMarkerLayer;
 
     // Puts the object and everything under it on the layer.
     static void SetLayerRecursive(engine::GameObject& object, int layer);

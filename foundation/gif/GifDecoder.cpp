@@ -16,6 +16,11 @@ namespace {
 
 namespace Text = TextConstants;
 
+// The byte that starts each block after the header and the colour table.
+enum class GifBlockType : std::uint8_t { Extension = 0x21, Image = 0x2C, Trailer = 0x3B };
+// The byte after an extension's introducer that says which extension it is.
+enum class GifExtensionLabel : std::uint8_t { PlainText = 0x01, GraphicControl = 0xF9, Comment = 0xFE, Application = 0xFF };
+
 // LZW codes never exceed 12 bits, so the table holds at most 4,096 entries.
 constexpr std::uint32_t kMaxLzwCodes = 4096;
 // Room after the needed indices: a code's whole sequence (shorter than 4,096 indices) and one
@@ -875,18 +880,18 @@ bool GifDecoder::ParseGifBlocks(
             return true;
         }
         const std::size_t start = position;
-        const std::uint8_t blockType = reader.Peek(0);
-        if (blockType == 0x2C) {
+        const auto blockType = static_cast<GifBlockType>(reader.Peek(0));
+        if (blockType == GifBlockType::Image) {
             ReadImageBlock(reader, gifData);
-        } else if (blockType == 0x21) {
-            switch (reader.Peek(1)) {
-            case 0x01: ReadPlainTextExtension(reader, gifData); break;
-            case 0xF9: ReadGraphicControl(reader, gifData); break;
-            case 0xFE: ReadCommentExtension(reader, gifData); break;
-            case 0xFF: ReadApplicationExtension(reader, gifData); break;
+        } else if (blockType == GifBlockType::Extension) {
+            switch (static_cast<GifExtensionLabel>(reader.Peek(1))) {
+            case GifExtensionLabel::PlainText: ReadPlainTextExtension(reader, gifData); break;
+            case GifExtensionLabel::GraphicControl: ReadGraphicControl(reader, gifData); break;
+            case GifExtensionLabel::Comment: ReadCommentExtension(reader, gifData); break;
+            case GifExtensionLabel::Application: ReadApplicationExtension(reader, gifData); break;
             default: SkipExtension(reader); break;
             }
-        } else if (blockType == 0x3B) {
+        } else if (blockType == GifBlockType::Trailer) {
             gifData.trailer = reader.Byte();
             return true;
         } else {

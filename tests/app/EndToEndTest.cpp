@@ -14,6 +14,7 @@
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/TempDirectory.h"
 #include "tools/DemoScenario.h"
+#include "ui/TextConstantsPanels.h"
 #include "world/TextConstantsMap.h"
 #include "world/TextConstantsWorld.h"
 
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <span>
 #include <filesystem>
@@ -56,6 +59,27 @@ bool Contains(const std::string& text, std::string_view part)
 std::string Line(std::string_view text)
 {
     return "[run] " + std::string(text);
+}
+
+// The scenario's entry for the envelope that sends the avatar to a target.
+std::string UnitTargetScript()
+{
+    return std::string(TextConstants::MessageType) + std::string(support::FakeGameServer::SubCommandSeparator)
+        + std::string(TextConstants::MessageTypeUnit2);
+}
+
+// The numbers of the report lines "<prefix>x y z area a", in order.
+std::vector<std::array<float, 4>> Standings(const std::string& printed, std::string_view prefix)
+{
+    std::vector<std::array<float, 4>> found;
+    const std::string start = Line(prefix);
+    for (std::size_t at = printed.find(start); at != std::string::npos; at = printed.find(start, at + 1)) {
+        std::array<float, 4> values {};
+        if (std::sscanf(printed.c_str() + at + start.size(), "%f %f %f area %f", &values[0], &values[1], &values[2],
+                &values[3]) == 4)
+            found.push_back(values);
+    }
+    return found;
 }
 
 // The demo run of the README in one process: the demo bundles packed and served, the fake game
@@ -139,10 +163,12 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
         std::string(TextConstants::MessageTypeChat), std::string(TextConstants::MessageTypeLeave),
         std::string(TextConstants::MessageTypeWorld2), std::string(TextConstants::MessageTypeTurn),
         std::string(TextConstants::MessageTypeInventory), std::string(TextConstants::MessageTypeMenu),
-        std::string(TextConstants::MessageTypeCommand), std::string(TextConstants::MenuCommandText)};
+        std::string(TextConstants::MessageTypeCommand), std::string(TextConstants::MenuCommandText),
+        std::string(TextConstants::RegionType), UnitTargetScript()};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send, the chat history, the duel, the "
-                                  "inventory, the server's menu, its command and the record";
+                                  "inventory, the server's menu, its command, the record, the region reports and "
+                                  "the avatar's walk target";
     // The duel: its start answers the position report; a turn and the leave request are each
     // answered by a good reply and the states that follow.
     const auto repliesTo = [&](std::string_view type) {
@@ -167,6 +193,21 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
     EXPECT_EQ(repliesTo(TextConstants::MessageTypeLeave),
         (std::vector<std::string> {std::string(TextConstants::MessageTypeLeave) + "/",
             state + "/" + std::string(TextConstants::StatusText)}));
+    // The world: the first region report is answered by the object list (another player and a
+    // guard) and their relayed moves (the guard's to stand where it is put); the later ones by
+    // nothing. A walk target is confirmed.
+    const auto region = std::find_if(scenario.replies.begin(), scenario.replies.end(),
+        [](const auto& entry) { return entry.type == TextConstants::RegionType; });
+    ASSERT_NE(region, scenario.replies.end());
+    ASSERT_EQ(region->steps.size(), 3u);
+    EXPECT_EQ(region->turnStarts, std::vector<std::size_t> {3}) << "an empty second turn for every later report";
+    const auto list = nlohmann::json::parse(region->steps[0].reply);
+    EXPECT_EQ(list.value(std::string(TextConstants::MemberKind), ""), TextConstants::MessageTypeChat) << "the object list";
+    EXPECT_EQ(list.at(std::string(TextConstants::WorldRowsMember)).size(), 2u);
+    const auto move = nlohmann::json::parse(region->steps[1].reply);
+    EXPECT_EQ(move.value(std::string(TextConstants::MemberType), ""), TextConstants::MessageType);
+    EXPECT_EQ(move.value(std::string(TextConstants::MemberTargetId), ""), "ann");
+    EXPECT_EQ(repliesTo(UnitTargetScript()), (std::vector<std::string> {std::string(TextConstants::MessageTypeReply) + "/"}));
     EXPECT_EQ(scenario.pushAfter, TextConstants::MessageTypeWorld4) << "pushed once the world is entered";
     ASSERT_EQ(scenario.pushes.size(), 5u);
     const auto type = [&](std::size_t i) {
@@ -256,8 +297,8 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
         if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeChat)
             ++historyRequests;
     }
-    EXPECT_EQ(historyRequests, 4)
-        << "entering the world asked for the history, then the private line and each opening of the chat";
+    EXPECT_EQ(historyRequests, 6) << "entering the world asked for the history, then each relayed move (an envelope "
+                                     "without text), the private line and each opening of the chat";
 
     // The inventory: opened, the sword dragged onto the hand slot (the equip request), and the
     // refresh after it; the script waited for the refreshed header and for the sword's name in the
@@ -322,10 +363,59 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     EXPECT_TRUE(Contains(printed, Line("record: Demo Adventurer pictures=1"))) << printed;
     EXPECT_EQ(content.RequestCount("/pictures/record.png"), 1u);
 
+    // The world. The avatar starts in area 1 near its northern border; the region reports
+    // brought Ann and a guard, and Ann's relayed move put her beside the avatar.
+    const auto avatar = Standings(printed, "avatar: ");
+    ASSERT_GE(avatar.size(), 3u) << printed;
+    EXPECT_EQ(avatar[0], (std::array<float, 4> {4.0f, 0.0f, 2468.0f, 1.0f})) << "the start";
+    const auto ann = Standings(printed, "view ann: ");
+    ASSERT_FALSE(ann.empty()) << printed;
+    EXPECT_NEAR(ann.back()[0], 5.0f, 0.5f) << "her relayed move's target";
+    EXPECT_NEAR(ann.back()[2], 2476.0f, 0.5f);
+    EXPECT_EQ(ann.back()[3], 1.0f);
+    const auto guard = Standings(printed, "view guard-1: ");
+    ASSERT_FALSE(guard.empty()) << printed;
+    EXPECT_EQ(guard.back(), (std::array<float, 4> {-6.0f, 0.0f, 2478.0f, 1.0f})) << "put where it stands";
+    // The click on the path walked the avatar there, each walk target sent and confirmed.
+    EXPECT_NEAR(avatar[1][0], 0.0f, 0.5f);
+    EXPECT_NEAR(avatar[1][2], 2472.0f, 0.5f);
+    EXPECT_EQ(avatar[1][3], 1.0f);
+    std::vector<nlohmann::json> targets;
+    std::optional<nlohmann::json> choice;
+    for (auto message : game.ReceivedRaw()) {
+        support::Scramble(message.data, scenario.serverKey);
+        auto json = nlohmann::json::parse(message.Text(), nullptr, false);
+        if (!json.is_object())
+            continue;
+        const std::string type = json.value(std::string(TextConstants::MemberType), "");
+        const auto payload = json.find(std::string(TextConstants::MemberPayload));
+        if (type == TextConstants::MessageType && payload != json.end() && payload->is_object()
+            && payload->value(std::string(TextConstants::MemberSubCommand), "") == TextConstants::MessageTypeUnit2)
+            targets.push_back(*payload);
+        if (type == TextConstants::WorldChoiceType)
+            choice = std::move(json);
+    }
+    EXPECT_EQ(targets.size(), 2u) << "the walk and the walk over the border";
+    std::size_t confirmations = 0;
+    for (std::size_t at = printed.find(Line("received: unitReply status=ok")); at != std::string::npos;
+         at = printed.find(Line("received: unitReply status=ok"), at + 1))
+        ++confirmations;
+    EXPECT_EQ(confirmations, 2u) << printed;
+    // The world action popup opened on Ann, and its action sent her key.
+    EXPECT_TRUE(Contains(printed, Line("world action: Ann"))) << printed;
+    ASSERT_TRUE(choice) << printed;
+    EXPECT_EQ(choice->value(std::string(TextConstants::MemberChoice), ""), "ann");
+    // The walk over the border at z = 2480 entered area 0 at its southern arrival edge, x kept.
+    EXPECT_NEAR(avatar.back()[0], 0.0f, 0.5f);
+    EXPECT_EQ(avatar.back()[2], -2450.0f);
+    EXPECT_EQ(avatar.back()[3], 0.0f);
+    // Each map picture of the areas is in the content.
+    EXPECT_FALSE(Contains(printed, TextConstants::MapIndexOutOfRangeLog)) << printed;
+
     EXPECT_TRUE(Contains(printed, Line("The input script finished."))) << printed;
-    // The world has ground: the first map's cells stand around the avatar, and its data and
+    // The world has ground: the start area's cells stand around the avatar, and its data and
     // overrides read without a fault.
-    const std::string mapLoaded = foundation::CompositeFormat::Format(TextConstants::WorldMapLoadedLog, {"0", ""});
+    const std::string mapLoaded = foundation::CompositeFormat::Format(TextConstants::WorldMapLoadedLog, {"1", ""});
     const std::size_t map = printed.find(mapLoaded);
     ASSERT_NE(map, std::string::npos) << printed;
     EXPECT_GT(std::stoi(printed.substr(map + mapLoaded.size())), 0) << "cells stand around the avatar";

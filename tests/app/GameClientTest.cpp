@@ -79,13 +79,22 @@ TEST(GameClientTest, TheSandboxShowsALocalBoardWithNoServerAndNoConfiguration)
 {
     support::TempDirectory save;
     support::TempDirectory emptyData;
+    // The panel's controls are found by their labels: offset rows, then the rebuild.
+    const auto script = save.path() / "sandbox.script";
+    std::ofstream(script) << "click BoardSandboxPanel/\"Switch to offset rows\" 10\n"
+                             "click BoardSandboxPanel/\"Rebuild\" 10\n"
+                             "wait BoardSandboxPanel/\"Switch to square cells\" 10\nquit\n";
     const auto output = save.path() / "out.txt";
-    const int code = RunClient("--sandbox --headless --frames 3 --data-path '" + emptyData.path().string()
-            + "' --persistent-data-path '" + save.path().string() + "'",
+    const int code = RunClient("--sandbox --headless --data-path '" + emptyData.path().string()
+            + "' --persistent-data-path '" + save.path().string() + "' --script '" + script.string() + "'",
         output);
     const std::string printed = ReadAll(output);
     EXPECT_EQ(code, 0) << printed;
-    EXPECT_NE(printed.find("[BoardSandbox] built grid type 1, 8 x 8"), std::string::npos) << printed;
+    const auto square = printed.find("[BoardSandbox] built grid type 1, 8 x 8");
+    const auto offset = printed.find("[BoardSandbox] built grid type 0, 8 x 8");
+    EXPECT_NE(square, std::string::npos) << printed;
+    EXPECT_NE(offset, std::string::npos) << printed;
+    EXPECT_LT(square, offset);
     EXPECT_EQ(printed.find("error"), std::string::npos) << printed;
 }
 

@@ -2,9 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/ManualInput.h"
 #include "engine/loop/Player.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CreateUIObject.h"
@@ -47,9 +50,10 @@ key a
 screen WorldPanelScreen
 sleep 0.25
 quit
+clickat 1.5 0 -2470
 )");
     const auto& steps = script.steps();
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].kind, Kind::Wait);
     EXPECT_EQ(steps[0].line, 2);
     EXPECT_EQ(steps[0].seconds, InputScript::DefaultTimeoutSeconds);
@@ -68,6 +72,9 @@ quit
     EXPECT_EQ(steps[6].seconds, 0.25);
     EXPECT_EQ(steps[7].kind, Kind::Quit);
     EXPECT_EQ(steps[2].Describe(), "type (11 characters)") << "a typed text (a password) is never logged";
+    EXPECT_EQ(steps[8].kind, Kind::ClickAt);
+    EXPECT_EQ(steps[8].point, (engine::Vector3 {1.5f, 0.0f, -2470.0f})) << "world coordinates may be negative";
+    EXPECT_EQ(steps[8].Describe(), "clickat 1.5 0 -2470");
 }
 
 TEST(InputScriptTest, RejectsBadLinesNamingTheLine)
@@ -90,6 +97,10 @@ TEST(InputScriptTest, RejectsBadLinesNamingTheLine)
         {"quit now", "quit takes nothing", "test.script:1: too many arguments"},
         {"drag A", "a drag needs where it ends", "test.script:1: this step needs an argument: drag"},
         {"drag A B 2 3", "a drag takes two paths and a time-out", "test.script:1: too many arguments"},
+        {"clickat 1 2", "a world point has three coordinates", "test.script:1: this step needs an argument: clickat"},
+        {"clickat 1 2 3 4", "and no more", "test.script:1: too many arguments"},
+        {"clickat 1 north 3", "each a number", "test.script:1: not a world coordinate: north"},
+        {"clickat 1 nan 3", "a finite one", "test.script:1: not a world coordinate: nan"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -224,6 +235,48 @@ TEST_F(InputScriptRun, ADragPressesOnTheFirstObjectAndReleasesOnTheSecond)
     EXPECT_EQ(source.events, (std::vector<std::string> {"begin", "end"}));
     EXPECT_EQ(target.events, std::vector<std::string> {"drop Confirm"});
     EXPECT_EQ(clicks, 0) << "a drag is no click of the button it starts on";
+}
+
+// Where the left button went down, as the engine's input saw it.
+class PressProbe : public engine::Behaviour {
+public:
+    std::vector<engine::Vector2> presses;
+    void Update() override
+    {
+        if (engine::Input::GetMouseButtonDown(0))
+            presses.push_back({engine::Input::mousePosition().x, engine::Input::mousePosition().y});
+    }
+};
+
+TEST_F(InputScriptRun, ClicksInTheWorldPressWhereTheMainCameraShowsThePointOrTheObject)
+{
+    // The main camera at the origin looks along +z; a box stands 10 ahead, to the right.
+    engine::GameObject& eye = engine::GameObject::Create("Eye");
+    eye.SetTag("MainCamera");
+    auto& camera = eye.AddComponent<engine::Camera>();
+    engine::GameObject& box = engine::GameObject::Create("Box");
+    box.transform().SetPosition({2.0f, -1.0f, 10.0f});
+    box.AddComponent<engine::BoxCollider>().SetCenter({0.0f, 1.0f, 0.0f});
+    auto& probe = panel->AddComponent<PressProbe>();
+
+    InputScript script = ParseOrFail("clickat 0 0 10\nclick Box\nquit");
+    EXPECT_EQ(Play(script), InputScript::Status::Finished) << script.failure();
+    ASSERT_EQ(probe.presses.size(), 2u);
+    EXPECT_NEAR(probe.presses[0].x, 400.0f, 0.5f) << "the point straight ahead is the screen's middle";
+    EXPECT_NEAR(probe.presses[0].y, 300.0f, 0.5f);
+    const engine::Vector3 boxCentre = camera.WorldToScreenPoint({2.0f, 0.0f, 10.0f});
+    EXPECT_NEAR(probe.presses[1].x, boxCentre.x, 0.5f) << "the middle of its collider";
+    EXPECT_NEAR(probe.presses[1].y, boxCentre.y, 0.5f);
+    EXPECT_GT(probe.presses[1].x, 400.0f);
+
+    // A point behind the camera cannot be clicked; without a main camera nothing can.
+    InputScript behind = ParseOrFail("clickat 0 0 -10");
+    EXPECT_EQ(Play(behind), InputScript::Status::Failed);
+    EXPECT_EQ(behind.failure(), "script step 1 has nothing on the screen to click: 0 0 -10");
+    eye.SetTag({});
+    InputScript noCamera = ParseOrFail("click Box");
+    EXPECT_EQ(Play(noCamera), InputScript::Status::Failed);
+    EXPECT_EQ(noCamera.failure(), "script step 1 has nothing on the screen to click: Box");
 }
 
 } // namespace

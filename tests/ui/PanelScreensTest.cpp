@@ -85,7 +85,7 @@ public:
     ui::IUnitCommandController& Units() override { return *this; }
     std::array<ui::ICellObjectMap*, 3> CellMaps() override { return {}; }
     engine::Vector3 TargetPosition() const override { return {}; }
-    void CommandAvatar(int, engine::Vector3) override { }
+    void CommandAvatar(ui::CharacterCommand, engine::Vector3) override { }
     void SyncMirroredValue() override { }
     engine::Ref<ui::HudToggleButton> CooldownButton() override { return {}; }
 

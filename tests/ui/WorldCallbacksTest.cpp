@@ -42,7 +42,7 @@ public:
 };
 
 struct AvatarCommand {
-    int command = 0;
+    ui::CharacterCommand command = ui::CharacterCommand::Idle;
     Vector3 target;
     bool operator==(const AvatarCommand&) const = default;
 };
@@ -62,7 +62,7 @@ public:
     ui::IUnitCommandController& Units() override { return *this; }
     std::array<ui::ICellObjectMap*, 3> CellMaps() override { return {&maps[0], &maps[1], &maps[2]}; }
     Vector3 TargetPosition() const override { return target; }
-    void CommandAvatar(int command, Vector3 at) override { commands.push_back({command, at}); }
+    void CommandAvatar(ui::CharacterCommand command, Vector3 at) override { commands.push_back({command, at}); }
     void SyncMirroredValue() override { ++mirrorSyncs; }
     engine::Ref<ui::HudToggleButton> CooldownButton() override { return button; }
 
@@ -157,7 +157,8 @@ TEST_F(WorldRoutinesTest, DelayedAvatarActionCommandsTheAvatarForItsTwoActions)
         std::vector<AvatarCommand> commands;
     };
     const Case cases[] = {
-        {TextConstants::WorldActionA, {{3, {4, 0, 9}}}}, {TextConstants::WorldActionB, {{4, {4, 0, 9}}}}, {"idle", {}},
+        {TextConstants::WorldActionA, {{ui::CharacterCommand::HoldFirst, {4, 0, 9}}}},
+        {TextConstants::WorldActionB, {{ui::CharacterCommand::HoldSecond, {4, 0, 9}}}}, {"idle", {}},
         {"APPROACH", {}}, // the action texts are compared with case kept
     };
     for (const Case& c : cases) {

@@ -32,10 +32,10 @@ engine::Routine WorldRoutines::DelayedAvatarAction(IWorldController& world)
     co_await engine::WaitForSeconds(AvatarActionDelay);
     IUnitCommandController& units = world.Units();
     const std::string action = units.CurrentActionText();
-    const int command = action == TextConstants::WorldActionA ? ActionACommand
-        : action == TextConstants::WorldActionB               ? ActionBCommand
-                                                              : 0;
-    if (command != 0) {
+    const CharacterCommand command = action == TextConstants::WorldActionA ? ActionACommand
+        : action == TextConstants::WorldActionB                            ? ActionBCommand
+                                                                           : CharacterCommand::Idle;
+    if (command != CharacterCommand::Idle) {
         units.SetCommandMode(true);
         world.CommandAvatar(command, world.TargetPosition());
     }

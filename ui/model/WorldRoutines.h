@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/loop/Coroutine.h"
+#include "ui/ports/CharacterCommand.h"
 
 #include <cstdint>
 
@@ -17,9 +18,9 @@ class WorldRoutines {
 public:
     WorldRoutines() = delete;
 
-    // The command ids the delayed avatar action gives for TextConstants::WorldActionA and B.
-    static constexpr int ActionACommand = 3;
-    static constexpr int ActionBCommand = 4;
+    // The commands the delayed avatar action gives for TextConstants::WorldActionA and B.
+    static constexpr CharacterCommand ActionACommand = CharacterCommand::HoldFirst;
+    static constexpr CharacterCommand ActionBCommand = CharacterCommand::HoldSecond;
     static constexpr float AvatarActionDelay = 2.0f;
 
     // Destroys the target's game object after the delay; a target destroyed meanwhile is left.
@@ -28,7 +29,7 @@ public:
     // holds one, and from no other.
     static engine::Routine RemoveCellAfterDelay(float delay, IWorldController& world, std::int64_t cell);
     // After 2 s: for action A or B switches command mode on and commands the avatar towards the
-    // controller's target (command 3 or 4); then syncs the mirrored value in every case.
+    // controller's target (HoldFirst or HoldSecond); then syncs the mirrored value in every case.
     static engine::Routine DelayedAvatarAction(IWorldController& world);
     // Disables the controller's cooldown button for the unit commands' cooldown, then enables it.
     static engine::Routine ButtonCooldown(IWorldController& world);

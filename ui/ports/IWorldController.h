@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "ui/ports/CharacterCommand.h"
 
 #include <array>
 
@@ -26,7 +27,7 @@ public:
     // The stored target that the delayed avatar action sends the avatar towards.
     virtual engine::Vector3 TargetPosition() const = 0;
     // Gives the avatar's character the command (its CharacterView::SetCommand) towards the target.
-    virtual void CommandAvatar(int command, engine::Vector3 target) = 0;
+    virtual void CommandAvatar(CharacterCommand command, engine::Vector3 target) = 0;
     // Copies the controller's mirrored value into the world object that mirrors it.
     virtual void SyncMirroredValue() = 0;
     // The HUD button that a command's cooldown disables.

@@ -144,6 +144,7 @@ GameObject& PanelPrefabs::BuildMapPanel()
 {
     GameObject& root = PrefabParts::Root(TextConstants::MapPanelName, kMapPanelSize);
     auto& panel = root.AddComponent<MapPanel>();
+    panel.MapNames.assign(TextConstants::MapPictureNames.begin(), TextConstants::MapPictureNames.end());
 
     ClickableImage& picture = ClickableImage::Create(root.transform());
     picture.gameObject().SetName(std::string(TextConstants::MapPictureName));
