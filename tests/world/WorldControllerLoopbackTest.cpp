@@ -1032,4 +1032,227 @@ TEST_F(WorldPipelineTest, AnActOnAPlacedObjectTakesItOnceTheServerAgrees)
     EXPECT_EQ(Envelopes(TextConstants::MessageTypeWorld7).size(), 1u);
 }
 
+TEST_F(WorldPipelineTest, ServerMessagesRemoveAndStagePlacedObjectsAndSkipWhatDoesNotExist)
+{
+    EnterWorld();
+    const std::int64_t beast = KeyAt(d.Place(3.0f, 3.0f).transform().position());
+    const std::int64_t crate = KeyAt(e.Place(4.0f, 4.0f).transform().position());
+    auto& hut = engine::GameObject::Create("hut").AddComponent<world::WorldObjectK>();
+    hut.transform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    controller->AddWorldObject(7, hut);
+
+    engine::LogCapture capture;
+    const auto send = [this](std::string_view sub, const std::string& members) {
+        server.Latest()->Send(ServerEnvelope(sub, members));
+    };
+    send(TextConstants::MessageTypeWorld7, "\"value\":" + std::to_string(beast));
+    send(TextConstants::MessageTypeWorld6, R"("cell":7,"value":2,"flag":0)");
+    send(TextConstants::MessageTypeWorld6, "\"cell\":\"" + std::to_string(crate) + R"(","value":0,"flag":1)");
+    // Each of these is logged and skipped: an unknown key, an unreadable key, no stage, a key
+    // that is no number.
+    send(TextConstants::MessageTypeWorld6, R"("cell":99,"value":2,"flag":false)");
+    send(TextConstants::MessageTypeWorld6, R"("cell":"abc","value":2)");
+    send(TextConstants::MessageTypeWorld6, R"("cell":7)");
+    send(TextConstants::MessageTypeWorld7, R"("value":true)");
+    ASSERT_TRUE(Pump([&hut] { return hut.Stage() == 2; }));
+    send(TextConstants::MessageTypeWorld6, R"("cell":7,"value":3,"flag":false)");
+    ASSERT_TRUE(Pump([&hut] { return hut.Stage() == 3; })) << "the pipeline goes on after the bad ones";
+
+    EXPECT_EQ(hut.transform().localScale(), engine::Vector3(1.0f, 1.0f, 1.0f)) << "stage 3 is half the own scale";
+    EXPECT_EQ(e.map.Get(crate), nullptr) << "a used-up object goes at once";
+    EXPECT_NE(d.map.Get(beast), nullptr) << "a taken one after the act's moment";
+    Run(0.8f);
+    EXPECT_EQ(d.map.Get(beast), nullptr);
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, TextConstants::WorldPlacedObjectUnknownLog));
+    EXPECT_EQ(capture.Messages(engine::LogType::Error).size(), 4u) << "one line for each skipped message";
+}
+
+TEST_F(WorldPipelineTest, AnActivityAtAUsableStructureShowsTheModeAndUsesTheStructureUp)
+{
+    server.On(TextConstants::MessageTypeUnit1).Reply(R"({"type":"unitMove","status":"ok","duration":5})");
+    EnterWorld();
+    world::WorldObjectK& well = a.Place(10.2f, -20.0f);
+    well.SetUsable(true);
+    const std::int64_t key = KeyAt(well.transform().position());
+
+    controller->OnWorldHits({HitOn(well.gameObject(), {})});
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::HoldFirst);
+    player.Step(0.1f);
+    ASSERT_TRUE(Pump([this] { return units.CommandMode(); }));
+    EXPECT_TRUE(parts.modePanel->IsVisible());
+    EXPECT_FLOAT_EQ(gauge.Value(), 5.0f);
+    EXPECT_FALSE(hud->SecondActionButton->gameObject().activeSelf()) << "the HUD's section hides";
+
+    server.Latest()->Send(R"({"type":"activityEnd","status":"ok"})");
+    ASSERT_TRUE(Pump([this] { return !units.CommandMode(); }));
+    EXPECT_FALSE(parts.modePanel->IsVisible());
+    EXPECT_TRUE(hud->SecondActionButton->gameObject().activeSelf());
+    EXPECT_EQ(a.map.Get(key), nullptr) << "the used-up structure leaves its map";
+    ASSERT_TRUE(Pump([this] { return !Envelopes(TextConstants::MessageTypeWorld6).empty(); }));
+    const nlohmann::json report = Envelopes(TextConstants::MessageTypeWorld6)[0];
+    EXPECT_EQ(report[std::string(TextConstants::MemberCellIndex)], key);
+    EXPECT_EQ(report[std::string(TextConstants::MemberValue)], 0);
+    EXPECT_EQ(report[std::string(TextConstants::MemberFlag)], true);
+
+    // An object that is not used up takes the value as its stage.
+    auto& hut = engine::GameObject::Create("hut").AddComponent<world::WorldObjectK>();
+    controller->AddWorldObject(KeyAt({5.0f, 0.0f, 6.0f}), hut);
+    controller->OnObjectToggled({5.0f, 1.0f, 6.0f}, 2, false);
+    EXPECT_EQ(hut.Stage(), 2);
+    EXPECT_EQ(hut.transform().localScale(), engine::Vector3(0.75f, 0.75f, 0.75f));
+}
+
+TEST_F(WorldPipelineTest, ARefusedHoldCancelsTheCommandAndLocksTheRunToggleForTheCooldown)
+{
+    server.On(TextConstants::MessageTypeUnit1).Reply(R"({"type":"unitMove","status":"busy"})");
+    EnterWorld();
+    net::ProfileState profile = units.ProfileState();
+    profile.NumberB = 2.0f;
+    units.SetProfileState(profile);
+    world::WorldObjectS& hall = b.Place(10.2f, -20.0f);
+    hall.SetEnterable(true);
+
+    controller->OnWorldHits({HitOn(hall.gameObject(), {})});
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::HoldSecond);
+    player.Step(0.1f);
+    ASSERT_TRUE(Pump([this] { return runToggle->IsOn(); })) << "the cancel flips the run toggle";
+    EXPECT_TRUE(units.Avatar()->Running());
+    const auto* button = runToggle->GetComponent<engine::Button>();
+    EXPECT_FALSE(button->enabled());
+    Run(1.8f);
+    EXPECT_FALSE(button->enabled()) << "locked for the cooldown";
+    Run(0.3f);
+    EXPECT_TRUE(button->enabled());
+    ASSERT_TRUE(Pump([this] { return !Envelopes(TextConstants::MessageTypeWorld8).empty(); }));
+    EXPECT_EQ(Envelopes(TextConstants::MessageTypeWorld8)[0][std::string(TextConstants::MemberFlag)], true);
+}
+
+TEST(WorldClicks, EachPlacedKindGivesItsCommandAndStopDistance)
+{
+    using world::CharacterCommand;
+    engine::Player player;
+    const auto make = []<typename T>(std::type_identity<T>) -> T& {
+        return engine::GameObject::Create("placed").AddComponent<T>();
+    };
+    auto& usable = make(std::type_identity<world::WorldObjectK> {});
+    usable.SetUsable(true);
+    auto& hall = make(std::type_identity<world::WorldObjectS> {});
+    hall.SetEnterable(true);
+    // Negative sizes count as their magnitude.
+    hall.gameObject().AddComponent<engine::BoxCollider>().SetSize({4.0f, 9.0f, -6.0f});
+    auto& boxless = make(std::type_identity<world::WorldObjectS> {});
+    boxless.SetEnterable(true);
+    struct Case {
+        const char* what;
+        const world::WorldObject& object;
+        std::optional<CharacterCommand> kind;
+        float stop;
+    };
+    const Case cases[] = {
+        {"w", make(std::type_identity<world::WorldObjectW> {}), CharacterCommand::Act, 0.0f},
+        {"h", make(std::type_identity<world::WorldObjectH> {}), CharacterCommand::Act, 0.0f},
+        {"m", make(std::type_identity<world::WorldObjectM> {}), CharacterCommand::Act, 0.0f},
+        {"usable k", usable, CharacterCommand::HoldFirst, 0.0f},
+        {"other k", make(std::type_identity<world::WorldObjectK> {}), std::nullopt, 0.0f},
+        {"enterable s", hall, CharacterCommand::HoldSecond, 3.0f},
+        {"enterable s without a box", boxless, CharacterCommand::HoldSecond, 0.0f},
+        {"other s", make(std::type_identity<world::WorldObjectS> {}), std::nullopt, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto command = world::WorldController::CommandFor(c.object);
+        ASSERT_EQ(command.has_value(), c.kind.has_value());
+        if (!command)
+            continue;
+        EXPECT_EQ(command->kind, *c.kind);
+        EXPECT_FLOAT_EQ(command->stopDistance, c.stop);
+    }
+}
+
+TEST_F(WorldPipelineTest, ClicksTakeTheExitThenAClickableThenAPlacedObjectBeforeCharactersAndCells)
+{
+    EnterWorld();
+    switcher.Show(&world);
+    engine::GameObject& exit = engine::GameObject::Create("Exit");
+    exit.AddComponent<world::ExitMarker>();
+    engine::GameObject& lever = engine::GameObject::Create("Lever");
+    int clicks = 0;
+    subscriptions += lever.AddComponent<world::ClickableObject>().Clicked.Add([&clicks] { ++clicks; });
+    world::WorldObjectK& idle = a.Place(30.0f, 30.0f);
+    world::WorldObjectW& bush = c.Place(12.0f, -20.0f);
+    engine::GameObject& ground = engine::GameObject::Create("Ground");
+    ground.AddComponent<world::MapCellObject>().SetCellKind(2);
+    const engine::RaycastHit cell = HitOn(ground, {11.0f, 0.0f, -19.0f});
+    const engine::RaycastHit exitHit = HitOn(exit, {});
+
+    controller->OnWorldHits({cell, HitOn(idle.gameObject(), {}), HitOn(bush.gameObject(), {}), HitOn(lever, {}), exitHit});
+    EXPECT_TRUE(switcher.IsShown(&dialog));
+    ASSERT_EQ(dialogs.OpenDialogs().size(), 1u);
+    EXPECT_EQ(dialogs.Last().message, TextConstants::ExitMessage);
+    EXPECT_EQ(dialogs.Last().Labels(), (std::vector<std::string> {std::string(TextConstants::ExitLabelA),
+                                           std::string(TextConstants::ExitLabelB), std::string(TextConstants::ExitStayLabel)}));
+    EXPECT_EQ(clicks, 0);
+    dialogs.Last().Click(2);
+    EXPECT_TRUE(switcher.IsShown(&world)) << "staying goes back";
+
+    controller->OnWorldHits({cell, HitOn(idle.gameObject(), {}), HitOn(bush.gameObject(), {}), HitOn(lever, {})});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::Idle);
+
+    auto& stranger = engine::GameObject::Create("Stranger").AddComponent<world::CharacterView>();
+    stranger.SetIdentity("Stranger", "stranger", false);
+    controller->OnWorldHits(
+        {cell, HitOn(stranger.gameObject(), {}), HitOn(idle.gameObject(), {}), HitOn(bush.gameObject(), {})});
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::Act)
+        << "a placed object comes before characters, and the structure nobody uses is passed over";
+    EXPECT_EQ(units.Avatar()->Target(), bush.transform().position());
+
+    controller->OnWorldHits({exitHit});
+    dialogs.Last().Click(1);
+    EXPECT_TRUE(engine::Application::quitRequested());
+    ASSERT_TRUE(Pump([this] { return !TextsOfType(TextConstants::SimpleWorldType).empty(); }));
+    EXPECT_EQ(TextsOfType(TextConstants::WorldCommandType).size(), 1u) << "the server hears that the player leaves";
+}
+
+TEST_F(WorldPipelineTest, TheRunToggleTellsTheServerAndMapClicksPutTheAvatarThere)
+{
+    EnterWorld();
+    switcher.Show(&loading);
+    mapPanel->CellClicked.Raise({2, 3});
+    EXPECT_TRUE(switcher.IsShown(&world));
+    EXPECT_EQ(units.AvatarPosition(), grid.Coordinates().CellToWorld({2, 3}));
+    mapPanel->PointClicked.Raise({5.0f, -7.0f});
+    EXPECT_EQ(units.AvatarPosition(), engine::Vector3(5.0f, 0.0f, -7.0f));
+
+    runToggle->Toggle();
+    EXPECT_TRUE(units.Avatar()->Running());
+    runToggle->Toggle();
+    EXPECT_FALSE(units.Avatar()->Running());
+    ASSERT_TRUE(Pump([this] { return Envelopes(TextConstants::MessageTypeWorld8).size() == 2; }));
+    EXPECT_EQ(Envelopes(TextConstants::MessageTypeWorld8)[0][std::string(TextConstants::MemberFlag)], true);
+    EXPECT_EQ(Envelopes(TextConstants::MessageTypeWorld8)[1][std::string(TextConstants::MemberFlag)], false);
+}
+
+TEST_F(WorldPipelineTest, FilledPointsHangTheWorldsAnchorsOnTheirStructures)
+{
+    StartConnected();
+    world::WorldObjectK& tower = a.Place(1.5f, 2.0f);
+    world::WorldObjectS& hall = b.Place(3.0f, 4.0f);
+    auto& towerAnchor = engine::GameObject::Create(tower.ObjectName()).AddComponent<world::AreaFollower>();
+    auto& hallAnchor = engine::GameObject::Create(std::string(TextConstants::AnchorNameB)).AddComponent<world::AreaFollower>();
+    world::WorldAnchorProvider anchors({towerAnchor, hallAnchor});
+    a.map.SetAnchorProvider(&anchors);
+    b.map.SetAnchorProvider(&anchors);
+
+    server.Latest()->Send(R"({"type":"position","status":"ok","points":[["1.5","2","a"],[3,4,"b"],[9,9,"c"]]})");
+    ASSERT_TRUE(Pump([this] { return controller->HasPendingPoints(); }));
+    fillBar.Advance(3.0f);
+
+    EXPECT_TRUE(tower.IsAttached());
+    EXPECT_EQ(towerAnchor.transform().parent(), &tower.transform());
+    EXPECT_TRUE(hall.IsAttached()) << "no kind-A structure there: the kind-B one takes its anchor";
+    EXPECT_EQ(hallAnchor.transform().parent(), &hall.transform());
+    EXPECT_EQ(controller->PlacedKeys().size(), 3u);
+}
+
 } // namespace
