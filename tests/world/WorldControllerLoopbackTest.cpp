@@ -881,7 +881,6 @@ class WorldPipelineTest : public WorldControllerLoopbackTest {
 protected:
     WorldPipelineTest()
     {
-        instantiator.Construct(container);
         parts.units = &container.Resolve<world::CharacterViewFactory>();
         parts.views = &container.Resolve<world::IWorldObjectViewFactory>();
         parts.routineHost = &engine::GameObject::Create("routines").AddComponent<world::WorldRoutineHost>();
@@ -927,7 +926,7 @@ protected:
             player.Step(0.1f);
     }
 
-    foundation::ContainerPrefabInstantiator instantiator;
+    foundation::ContainerPrefabInstantiator instantiator{container};
     support::FakePrefabSource content;
     foundation::TypeHandlerRegistry handlers;
     support::SquareViewGrid view;
@@ -1212,6 +1211,22 @@ TEST_F(WorldPipelineTest, ClicksTakeTheExitThenAClickableThenAPlacedObjectBefore
     EXPECT_TRUE(engine::Application::quitRequested());
     ASSERT_TRUE(Pump([this] { return !TextsOfType(TextConstants::SimpleWorldType).empty(); }));
     EXPECT_EQ(TextsOfType(TextConstants::WorldCommandType).size(), 1u) << "the server hears that the player leaves";
+}
+
+TEST_F(WorldPipelineTest, TheExitMarkerAsksNothingWhileTheGuideWalksWithTheAvatar)
+{
+    settings.SpecialPoint = {10.0f, 0.0f, -20.0f};
+    settings.PointB = {60.0f, 0.0f, -20.0f};
+    EnterWorld();
+    switcher.Show(&world);
+    controller->Update();
+    ASSERT_NE(controller->Guide(), nullptr);
+    engine::GameObject& exit = engine::GameObject::Create("Exit");
+    exit.AddComponent<world::ExitMarker>();
+
+    controller->OnWorldHits({HitOn(exit, {})});
+    EXPECT_TRUE(dialogs.OpenDialogs().empty());
+    EXPECT_TRUE(switcher.IsShown(&world));
 }
 
 TEST_F(WorldPipelineTest, TheRunToggleTellsTheServerAndMapClicksPutTheAvatarThere)
