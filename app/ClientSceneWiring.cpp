@@ -64,6 +64,7 @@
 #include "world/ToggleObjectManager.h"
 #include "world/WorldController.h"
 #include "world/WorldInput.h"
+#include "world/PlacementList.h"
 #include "world/WorldObjectH.h"
 #include "world/WorldObjectM.h"
 #include "world/WorldObjectW.h"
@@ -178,6 +179,7 @@ void ClientSceneWiring::LinkWorldScreens()
     parts.toggles = c.TryResolve<world::ToggleObjectManager>();
     parts.modePanel = c.TryResolve<world::ModePanel>();
     parts.routineHost = c.TryResolve<world::WorldRoutineHost>();
+    parts.placements = c.TryResolve<world::PlacementList>();
     parts.mapA = c.TryResolve<world::WorldObjectKMap>();
     parts.mapB = c.TryResolve<world::WorldObjectSMap>();
     parts.removable = {c.TryResolve<world::WorldObjectWMap>(), c.TryResolve<world::WorldObjectHMap>(),

@@ -33,10 +33,22 @@ void ContentDownloaderInstaller::InstallBindings(engine::Container& container)
 void PrefabSpawnerInstaller::InstallBindings(engine::Container& container)
 {
     container.BindInterfacesTo<foundation::ContentPrefabSource, foundation::IPrefabSource, foundation::IContentTexts>()
+        .FromMethod([](engine::Container& c) {
+            return std::make_unique<foundation::ContentPrefabSource>(c.Resolve<foundation::ContentDownloader>());
+        })
         .AsSingle();
-    container.Bind<foundation::IPrefabInstantiator>().To<foundation::ContainerPrefabInstantiator>().AsSingle();
+    container.Bind<foundation::IPrefabInstantiator>()
+        .To<foundation::ContainerPrefabInstantiator>()
+        .FromMethod([](engine::Container& c) { return std::make_unique<foundation::ContainerPrefabInstantiator>(c); })
+        .AsSingle();
     // Nothing asks for it: it listens for the end of the content download from the start.
-    container.Bind<foundation::DeferredPrefabSpawner>().AsSingle().NonLazy();
+    container.Bind<foundation::DeferredPrefabSpawner>()
+        .FromMethod([](engine::Container& c) {
+            return std::make_unique<foundation::DeferredPrefabSpawner>(
+                c.Resolve<foundation::IPrefabSource>(), c.Resolve<foundation::IPrefabInstantiator>());
+        })
+        .AsSingle()
+        .NonLazy();
 }
 
 } // namespace app

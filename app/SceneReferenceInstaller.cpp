@@ -118,7 +118,11 @@ void SceneReferenceInstaller::InstallBindings(Container& container)
     BindPanel<ui::TimedFillBar>(container, panels.fillBar, m_canvas);
 
     BindPanel<ui::NoticePopup, net::INoticePopup>(container, m_assets.noticePopupPrefab, m_canvas);
-    container.BindFactory<ui::DialogService>().FromFactory<ui::DialogWindowFactory>().AsSingle();
+    container.BindFactory<ui::DialogService>()
+        .FromFactory<ui::DialogWindowFactory>([](Container& c) {
+            return std::make_unique<ui::DialogWindowFactory>(c, c.Resolve<ui::DialogSettings>());
+        })
+        .AsSingle();
     // The foundation and the protocol layer ask for the dialogs through their own interfaces.
     container.Bind<foundation::IDialogPresenter>()
         .FromMethodRef([](Container& c) -> foundation::IDialogPresenter& { return c.Resolve<ui::DialogService>(); })

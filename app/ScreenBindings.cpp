@@ -98,7 +98,12 @@ void BindPanelScreens(Container& container)
     BindScreen<ui::ExclusivePanelScreen2>(container);
     BindScreen<ui::InventoryPanelScreen>(container);
     BindScreen<ui::ChatPanelScreen>(container);
-    container.BindInterfacesAndSelfTo<ui::PanelScreenToggle, ui::IChatWindow>().AsSingle();
+    container.BindInterfacesAndSelfTo<ui::PanelScreenToggle, ui::IChatWindow>()
+        .FromMethod([](Container& c) {
+            return std::make_unique<ui::PanelScreenToggle>(c.Resolve<ui::ScreenSwitcher>(),
+                engine::Lazy<ui::ChatPanelScreen>(c), engine::Lazy<ui::WorldPanelScreen>(c));
+        })
+        .AsSingle();
     BindScreen<ui::ExclusivePanelScreen3>(container);
     BindScreen<ui::SingleOverlayScreen>(container);
     BindScreen<ui::ExclusivePanelScreen4>(container);

@@ -13,6 +13,7 @@
 #include "world/MapCellObject.h"
 #include "world/MapCoordinates.h"
 #include "world/ModeGauge.h"
+#include "world/PlacementList.h"
 #include "world/TextConstantsWorld.h"
 #include "world/ToggleObjectManager.h"
 #include "world/CameraRig.h"
@@ -24,6 +25,9 @@
 #include "world/WorldObjectW.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/loop/Player.h"
+#include "engine/physics/Collider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
@@ -55,6 +59,7 @@
 #include "net/requests/ToggleEnvelope.h"
 #include "net/requests/WorldChoiceRequest.h"
 #include "net/requests/WorldCommandRequest.h"
+#include "net/requests/WorldIdleRequest.h"
 #include "net/requests/RegionRequest.h"
 #include "net/requests/WorldButtonRequest.h"
 #include "net/requests/WorldPositionRequest.h"
@@ -239,6 +244,7 @@ void WorldController::Start()
         m_subscriptions += m_parts.input->Clicked.Add([this](engine::Vector3 point) { OnWorldClick(point); });
         m_subscriptions += m_parts.input->QuitRequested.Add([this] { OnQuitRequested(); });
     }
+    SpawnToggles();
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
 }
 
@@ -253,10 +259,16 @@ void WorldController::Update()
     if (m_regionsStarted && engine::Vector3::Distance(m_lastReported, position) > m_settings.ReportDistance) {
         m_lastReported = position;
         ReportRegion(position);
+        if (m_commands.Area() == 3)
+            RefreshPointsOfInterest();
     }
     UpdateAreaFollowers();
-    if (m_hud && IsCurrent(m_screens.world))
-        m_hud->ShowLocation(position, m_mapGrid.Coordinates().WorldToCell(position));
+    if (IsCurrent(m_screens.world)) {
+        if (m_commands.Area() == 0)
+            UpdateGuide();
+        if (m_hud)
+            m_hud->ShowLocation(position, m_mapGrid.Coordinates().WorldToCell(position));
+    }
     // The automatic walk gives the next point only once the avatar stands.
     if (m_autoWalk && m_commands.Avatar() && m_commands.AvatarCommand() == CharacterCommand::Idle) {
         const std::optional<engine::Vector3> next
@@ -362,9 +374,11 @@ void WorldController::ReportRegion(engine::Vector3 position)
     if (first) {
         m_regionsStarted = true;
         const int start = m_commands.StartPlacement().Index;
-        if (start >= 0 && start < AreaCount)
+        if (start >= 0 && start < AreaCount) {
             EnterArea(start);
-        else
+            if (m_commands.Area() == 3)
+                RefreshPointsOfInterest();
+        } else
             engine::Debug::LogError(std::string(TextConstants::WorldStartAreaUnknownLog) + std::to_string(start));
     }
     ClearWorldObjects();
@@ -700,6 +714,94 @@ void WorldController::LeaveAndQuit()
     Send(net::WorldCommandRequest {});
     Send(net::SimpleWorldRequest {});
     engine::Application::Quit();
+}
+
+void WorldController::ReloadScene()
+{
+    Send(net::SimpleWorldRequest {});
+    engine::Debug::Log(TextConstants::WorldSceneReloadLog);
+    if (engine::Player* player = engine::Player::TryCurrent())
+        player->scenes().LoadScene(player->scenes().GetActiveScene().buildIndex());
+}
+
+void WorldController::LeaveWithCode(int code)
+{
+    net::WorldCommandRequest request;
+    if (code != -1)
+        request.Argument = std::to_string(code);
+    Send(request);
+    Send(net::SimpleWorldRequest {});
+    engine::Application::Quit();
+}
+
+void WorldController::SpawnToggles()
+{
+    if (!m_parts.toggles)
+        return;
+    m_parts.toggles->Spawn(1, {-490.0f, 0.0f, -395.0f}, 90.0f);
+    m_parts.toggles->Spawn(2, {-493.0f, 0.0f, -447.0f}, 90.0f);
+}
+
+CharacterView* WorldController::Guide() const { return m_guide.get(); }
+
+void WorldController::UpdateGuide()
+{
+    if (!m_commands.Avatar())
+        return;
+    const engine::Vector3 avatar = m_commands.AvatarPosition();
+    const float distance = engine::Vector3::Distance(avatar, m_settings.SpecialPoint);
+    if (distance < GuideTriggerRange && !m_nearGuideSpot && !m_guide) {
+        m_nearGuideSpot = true;
+        SpawnGuide();
+    } else if (distance >= GuideTriggerRange) {
+        m_nearGuideSpot = false;
+    }
+    if (!m_guide)
+        return;
+    m_guide->SetCommand(avatar, CharacterCommand::Walk, true);
+    m_guide->SetRunning(true);
+    if (engine::Vector3::Distance(m_guide->transform().position(), avatar) < GuideReach) {
+        engine::Object::Destroy(m_guide->gameObject());
+        m_guide = nullptr;
+        engine::Debug::Log(TextConstants::WorldGuideArrivedLog);
+        Send(net::WorldIdleRequest {});
+    }
+}
+
+void WorldController::SpawnGuide()
+{
+    if (!m_parts.units) {
+        engine::Debug::LogError(TextConstants::WorldNoUnitFactoryLog);
+        return;
+    }
+    CharacterView& guide = m_parts.units->Create(GuideUnitType, 1, m_commands.ProfileState().IsVariant);
+    // The guide runs through the avatar and everything else.
+    if (auto* collider = guide.GetComponent<engine::Collider>())
+        collider->SetEnabled(false);
+    guide.PlaceAt(m_settings.PointB);
+    m_guide = &guide;
+}
+
+void WorldController::RefreshPointsOfInterest()
+{
+    for (const engine::Ref<engine::Component>& point : m_placedPoints) {
+        if (point)
+            engine::Object::Destroy(point->gameObject());
+    }
+    m_placedPoints.clear();
+    if (!m_parts.placements)
+        return;
+    const engine::Vector3 avatar = m_commands.AvatarPosition();
+    for (const PlacementLine& line : m_parts.placements->Lines()) {
+        if (engine::Vector3::Distance(avatar, line.position) >= PointOfInterestRange)
+            continue;
+        // A kind without a prefab is logged by the list.
+        engine::Component* point = m_parts.placements->InstantiatePrefab(line.second);
+        if (!point)
+            continue;
+        point->transform().SetPosition(line.position);
+        m_placedPoints.emplace_back(point);
+    }
 }
 
 void WorldController::EnterWorld()

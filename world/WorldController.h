@@ -187,6 +187,24 @@ public:
     void OnQuitRequested();
     void OnActionConfirmed(const std::string& key);
     void LeaveAndQuit();
+
+    // Scene buttons. Reloading tells the server the player leaves and loads the scene again;
+    // leaving with a code sends the code (none for -1), tells the server and quits.
+    void ReloadScene();
+    void LeaveWithCode(int code);
+
+    // The first area's guide: coming within 15 of the settings' trigger point makes it at the
+    // settings' start point (once per approach, and only while there is none); it runs to the
+    // avatar and goes once within 1 of it, telling the server.
+    static constexpr float GuideTriggerRange = 15.0f;
+    static constexpr float GuideReach = 1.0f;
+    void UpdateGuide();
+    // The guide while there is one; null otherwise.
+    CharacterView* Guide() const;
+    // Replaces the points of interest with those of the placement list nearer than 80 to the avatar.
+    static constexpr float PointOfInterestRange = 80.0f;
+    void RefreshPointsOfInterest();
+    std::size_t PointsOfInterestCount() const { return m_placedPoints.size(); }
     // The view of another player or object by id; null when there is none.
     WorldObjectView* FindView(const std::string& id) const;
     std::size_t ViewCount() const { return m_views.size(); }
@@ -224,6 +242,9 @@ private:
     void SetMarkerIcon(int icon);
     void ApplySubCommand(const net::ServerMessage& message, std::string_view text);
     void ShowWorldDialog(const std::string& text, std::vector<foundation::DialogChoice> buttons);
+    // Start's two toggle objects of the first area.
+    void SpawnToggles();
+    void SpawnGuide();
     void OnUnitReply(const net::ServerMessage& message);
     void ApplyPlacedSubCommand(const std::string& sub, const nlohmann::json& values);
     void RemoveFromRemovableMaps(std::int64_t key);
@@ -269,6 +290,8 @@ private:
     std::optional<std::int64_t> m_pendingKey;
     // The guide of the first area while it walks with the avatar.
     engine::Ref<CharacterView> m_guide;
+    bool m_nearGuideSpot = false;
+    std::vector<engine::Ref<engine::Component>> m_placedPoints;
     engine::Vector3 m_lastReported;
     float m_keepAliveSentAt = 0.0f;
     float m_heartbeatAt = 0.0f;

@@ -18,6 +18,7 @@ class CharacterViewFactory;
 class IWorldObjectViewFactory;
 class IWorldPath;
 class ModePanel;
+class PlacementList;
 class ToggleObjectManager;
 class WorldInput;
 class WorldRoutineHost;
@@ -43,6 +44,8 @@ struct WorldParts {
     ModePanel* modePanel = nullptr;
     // Runs the controller's timed steps.
     WorldRoutineHost* routineHost = nullptr;
+    // The points of interest of area 3, with the prefabs of their kinds.
+    PlacementList* placements = nullptr;
     // The placement maps of the placed kinds: A holds the structures the avatar works at (k), B
     // those it goes into (s); C, D and E the objects an act takes (w, h, m), in the order a
     // removal tries them.

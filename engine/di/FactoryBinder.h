@@ -63,11 +63,19 @@ public:
     template<typename C>
     FactoryBinder& FromFactory()
     {
+        return FromFactory<C>([](Container& container) { return container.Instantiate<C>(); });
+    }
+
+    // The same with the creator class made by the method at the first Create: for a creator that
+    // takes its collaborators in its constructor.
+    template<typename C>
+    FactoryBinder& FromFactory(std::function<std::unique_ptr<C>(Container&)> make)
+    {
         // std::function needs a copyable callable, so the creator is shared by its copies.
         auto creator = std::make_shared<std::unique_ptr<C>>();
-        return FromMethod([creator](Container& container, P... params) -> Result {
+        return FromMethod([creator, make = std::move(make)](Container& container, P... params) -> Result {
             if (!*creator)
-                *creator = container.Instantiate<C>();
+                *creator = make(container);
             return (*creator)->Create(std::forward<P>(params)...);
         });
     }

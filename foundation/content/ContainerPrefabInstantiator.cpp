@@ -1,8 +1,5 @@
 #include "foundation/content/ContainerPrefabInstantiator.h"
 
-#include "foundation/placement/TextConstantsPlacement.h"
-
-#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 
 namespace foundation {
@@ -10,12 +7,8 @@ namespace foundation {
 engine::GameObject* ContainerPrefabInstantiator::InstantiatePrefab(const engine::GameObject& prefab,
     engine::Transform* parent)
 {
-    if (!m_container) {
-        engine::Debug::LogError(TextConstants::InstantiatorNotConstructedLog);
-        return nullptr;
-    }
     try {
-        return &m_container->InstantiatePrefab(prefab, parent);
+        return &m_container.InstantiatePrefab(prefab, parent);
     } catch (const engine::ResolveError&) {
         // The container has logged what it could not resolve and destroyed the copy.
         return nullptr;

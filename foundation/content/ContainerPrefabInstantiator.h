@@ -13,13 +13,16 @@ namespace foundation {
 // container.
 class ContainerPrefabInstantiator final : public IPrefabInstantiator {
 public:
-    void Construct(engine::Container& container) { m_container = &container; }
+    explicit ContainerPrefabInstantiator(engine::Container& container)
+        : m_container(container)
+    {
+    }
 
     engine::GameObject* InstantiatePrefab(const engine::GameObject& prefab,
         engine::Transform* parent = nullptr) override;
 
 private:
-    engine::Container* m_container = nullptr;
+    engine::Container& m_container;
 };
 
 } // namespace foundation

@@ -9,22 +9,22 @@ namespace foundation {
 
 engine::GameObject* ContentPrefabSource::FindPrefab(BundleKey key, std::string_view name)
 {
-    return m_content ? m_content->GetAsset<engine::GameObject>(key, name).get() : nullptr;
+    return m_content.GetAsset<engine::GameObject>(key, name).get();
 }
 
 engine::GameObject* ContentPrefabSource::FindPrefabAt(BundleKey key, std::size_t index)
 {
-    return m_content ? m_content->GetAssetAt<engine::GameObject>(key, index).get() : nullptr;
+    return m_content.GetAssetAt<engine::GameObject>(key, index).get();
 }
 
 int ContentPrefabSource::IndexOfAsset(BundleKey key, std::string_view name)
 {
-    return m_content ? m_content->IndexOfAsset(key, name) : -1;
+    return m_content.IndexOfAsset(key, name);
 }
 
 const engine::TextAsset* ContentPrefabSource::FindText(BundleKey key, std::string_view name)
 {
-    return m_content ? m_content->GetAsset<engine::TextAsset>(key, name).get() : nullptr;
+    return m_content.GetAsset<engine::TextAsset>(key, name).get();
 }
 
 } // namespace foundation

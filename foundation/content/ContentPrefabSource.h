@@ -10,7 +10,10 @@ class ContentDownloader;
 // The prefabs and text assets of the content downloader's loaded bundles.
 class ContentPrefabSource final : public IPrefabSource, public IContentTexts {
 public:
-    void Construct(ContentDownloader& content) { m_content = &content; }
+    explicit ContentPrefabSource(ContentDownloader& content)
+        : m_content(content)
+    {
+    }
 
     engine::GameObject* FindPrefab(BundleKey key, std::string_view name) override;
     engine::GameObject* FindPrefabAt(BundleKey key, std::size_t index) override;
@@ -18,7 +21,7 @@ public:
     const engine::TextAsset* FindText(BundleKey key, std::string_view name) override;
 
 private:
-    ContentDownloader* m_content = nullptr;
+    ContentDownloader& m_content;
 };
 
 } // namespace foundation

@@ -7,29 +7,24 @@
 
 namespace foundation {
 
-DeferredPrefabSpawner::DeferredPrefabSpawner()
-    : m_prefabName(TextConstants::DeferredPrefabName)
+DeferredPrefabSpawner::DeferredPrefabSpawner(IPrefabSource& content, IPrefabInstantiator& instantiator)
+    : m_content(content)
+    , m_instantiator(instantiator)
+    , m_prefabName(TextConstants::DeferredPrefabName)
+    , m_allLoaded(StatusEvents::AllLoaded.Add([this] { OnAllLoaded(); }))
 {
-}
-
-void DeferredPrefabSpawner::Construct(IPrefabSource& content, IPrefabInstantiator& instantiator)
-{
-    m_content = &content;
-    m_instantiator = &instantiator;
-    if (!m_allLoaded.Subscribed())
-        m_allLoaded = StatusEvents::AllLoaded.Add([this] { OnAllLoaded(); });
 }
 
 void DeferredPrefabSpawner::OnAllLoaded()
 {
     if (m_spawned)
         return;
-    const engine::GameObject* prefab = m_content->FindPrefab(BundleKey::Spawnables, m_prefabName);
+    const engine::GameObject* prefab = m_content.FindPrefab(BundleKey::Spawnables, m_prefabName);
     if (!prefab) {
         engine::Debug::LogError(std::string(TextConstants::DeferredPrefabMissingLog) + m_prefabName);
         return;
     }
-    m_spawned = m_instantiator->InstantiatePrefab(*prefab);
+    m_spawned = m_instantiator.InstantiatePrefab(*prefab);
 }
 
 } // namespace foundation

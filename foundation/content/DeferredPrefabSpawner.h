@@ -13,15 +13,13 @@ namespace foundation {
 
 // Makes one prefab out of the content once every bundle is loaded (StatusEvents::AllLoaded),
 // through the instantiator so that the copy is injected, and keeps the copy. It listens from
-// Construct until it is destroyed. A later announcement while the copy lives makes no second
+// its construction until it is destroyed. A later announcement while the copy lives makes no second
 // one. Main thread only.
 class DeferredPrefabSpawner {
 public:
-    DeferredPrefabSpawner();
+    DeferredPrefabSpawner(IPrefabSource& content, IPrefabInstantiator& instantiator);
     DeferredPrefabSpawner(const DeferredPrefabSpawner&) = delete;
     DeferredPrefabSpawner& operator=(const DeferredPrefabSpawner&) = delete;
-
-    void Construct(IPrefabSource& content, IPrefabInstantiator& instantiator);
 
     const std::string& PrefabName() const { return m_prefabName; }
 
@@ -37,8 +35,8 @@ public:
 private:
     void OnAllLoaded();
 
-    IPrefabSource* m_content = nullptr;
-    IPrefabInstantiator* m_instantiator = nullptr;
+    IPrefabSource& m_content;
+    IPrefabInstantiator& m_instantiator;
     std::string m_prefabName;
     engine::Subscription m_allLoaded;
     engine::Ref<engine::GameObject> m_spawned;

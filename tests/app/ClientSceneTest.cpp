@@ -2,6 +2,7 @@
 #include "app/CoroutineHost.h"
 #include "app/ModeFlag.h"
 #include "app/SceneAssets.h"
+#include "app/SceneInstallers.h"
 #include "app/TextConstantsApp.h"
 #include "battle/BoardView2D.h"
 #include "battle/MatchScreen.h"
@@ -347,6 +348,19 @@ TEST_F(ClientSceneTest, ListeningServicesStartWithTheContainer)
     log.Clear();
     foundation::StatusEvents::RaiseAllLoaded();
     EXPECT_TRUE(log.Contains(engine::LogType::Error, TextConstants::DeferredPrefabMissingLog)) << Errors();
+}
+
+// The spawner takes its collaborators in its constructor: without the content downloader the
+// container's start names what is missing, and there is no spawner that never spawns.
+TEST(PrefabSpawnerInstaller, WithoutTheContentDownloaderTheStartNamesIt)
+{
+    engine::Player player;
+    engine::Container container;
+    app::PrefabSpawnerInstaller().InstallBindings(container);
+    engine::LogCapture log;
+    container.Initialize();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "ContentDownloader"));
+    EXPECT_THROW(container.Resolve<foundation::DeferredPrefabSpawner>(), engine::ResolveError);
 }
 
 } // namespace

@@ -57,7 +57,9 @@ protected:
         engine::GameObject& spark = world::WorldObjectPrefabs::Effect("Spark");
 
         container.Bind<foundation::IPrefabSource>().FromInstance(content);
-        container.Bind<foundation::IPrefabInstantiator>().To<foundation::ContainerPrefabInstantiator>();
+        container.Bind<foundation::IPrefabInstantiator>()
+            .To<foundation::ContainerPrefabInstantiator>()
+            .FromMethod([](engine::Container& c) { return std::make_unique<foundation::ContainerPrefabInstantiator>(c); });
         container.Bind<foundation::IViewGrid>().FromInstance(view);
         container.Bind<net::ServerConnection>().FromInstance(connection);
         app::BindMapCellObjectFactory(container);

@@ -426,8 +426,7 @@ TEST(DeferredPrefabSpawner, MakesThePrefabOnceEverythingIsLoadedAndLeavesTheHub)
     engine::Player player;
     engine::Container container;
     container.RegisterInjectable<Injected>();
-    foundation::ContainerPrefabInstantiator instantiator;
-    instantiator.Construct(container);
+    foundation::ContainerPrefabInstantiator instantiator{container};
     support::FakePrefabSource content;
     GameObject& prefab = GameObject::CreatePrefab("overlay");
     GameObject::Create("part", &prefab.transform()).AddComponent<Injected>();
@@ -435,8 +434,7 @@ TEST(DeferredPrefabSpawner, MakesThePrefabOnceEverythingIsLoadedAndLeavesTheHub)
 
     const size_t handlersBefore = foundation::StatusEvents::AllLoaded.Count();
     {
-        foundation::DeferredPrefabSpawner spawner;
-        spawner.Construct(content, instantiator);
+        foundation::DeferredPrefabSpawner spawner(content, instantiator);
         EXPECT_FALSE(spawner.Spawned());
 
         foundation::StatusEvents::RaiseAllLoaded();
@@ -458,11 +456,9 @@ TEST(DeferredPrefabSpawner, MissingPrefabIsLoggedAndMakesNothing)
 {
     engine::Player player;
     engine::Container container;
-    foundation::ContainerPrefabInstantiator instantiator;
-    instantiator.Construct(container);
+    foundation::ContainerPrefabInstantiator instantiator{container};
     support::FakePrefabSource content;
-    foundation::DeferredPrefabSpawner spawner;
-    spawner.Construct(content, instantiator);
+    foundation::DeferredPrefabSpawner spawner(content, instantiator);
     engine::LogCapture log;
     foundation::StatusEvents::RaiseAllLoaded();
     EXPECT_TRUE(log.Contains(LogType::Error, TextConstants::DeferredPrefabMissingLog));

@@ -31,7 +31,6 @@ public:
             AddPrefab("Cell" + std::to_string(kind));
         for (const std::string& name : extraPrefabs)
             AddPrefab(name);
-        instantiator.Construct(container);
         creator.Construct(instantiator, content);
         container.BindFactory<world::MapCellObjectFactory>().FromMethod(
             [this](engine::Container&, std::uint8_t kind) -> world::MapCellObject& { return creator.Create(kind); });
@@ -43,7 +42,7 @@ public:
 
     engine::Player player;
     engine::Container container;
-    foundation::ContainerPrefabInstantiator instantiator;
+    foundation::ContainerPrefabInstantiator instantiator{container};
     FakePrefabSource content;
     world::MapCellObjectCreator creator;
     foundation::TypeHandlerRegistry handlers;

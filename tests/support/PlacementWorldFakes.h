@@ -193,7 +193,6 @@ public:
         , registry(root, pool, spawner)
     {
         container.RegisterInjectable<FakePlacedObject>();
-        instantiator.Construct(container);
         spawner.Construct(instantiator, content);
         handlers.RegisterHandler<FakePlacedObject>(registry);
         handlers.RegisterPool<FakePlacedObject>(pool);
@@ -238,7 +237,7 @@ public:
 
     engine::GameObject& root;
     engine::Container container;
-    foundation::ContainerPrefabInstantiator instantiator;
+    foundation::ContainerPrefabInstantiator instantiator{container};
     PrefixCatalogue catalogue;
     FakePrefabSource content;
     FakeStore pool;

@@ -40,7 +40,8 @@ protected:
     {
         settings.DialogPrefab = &ui::ShellPrefabs::BuildDialogWindow();
         container.BindInstance(settings);
-        container.BindFactory<DialogService>().FromFactory<ui::DialogWindowFactory>();
+        container.BindFactory<DialogService>().FromFactory<ui::DialogWindowFactory>(
+            [](engine::Container& c) { return std::make_unique<ui::DialogWindowFactory>(c, c.Resolve<ui::DialogSettings>()); });
         dialogs = &container.Resolve<DialogService>();
     }
 

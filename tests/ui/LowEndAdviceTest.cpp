@@ -73,7 +73,8 @@ protected:
         settings.DialogPrefab = &ui::ShellPrefabs::BuildDialogWindow();
         container = std::make_unique<engine::Container>();
         container->BindInstance(settings);
-        container->BindFactory<ui::DialogService>().FromFactory<ui::DialogWindowFactory>();
+        container->BindFactory<ui::DialogService>().FromFactory<ui::DialogWindowFactory>(
+            [](engine::Container& c) { return std::make_unique<ui::DialogWindowFactory>(c, c.Resolve<ui::DialogSettings>()); });
         auto& quality = engine::GameObject::Create("Quality").AddComponent<GraphicsQualitySetting>();
         dialogs.service = &container->Resolve<ui::DialogService>();
         quality.Construct(dialogs, relay);

@@ -386,8 +386,6 @@ protected:
         Register(panels, {{hud, 1}, {parameters, 2}, {replies, 3}, {messages, 4}, {loading, 5}});
         container.BindInstance(chatScreen);
         container.BindInstance(worldScreen);
-        toggle.Construct(
-            switcher, engine::Lazy<ui::ChatPanelScreen>(container), engine::Lazy<ui::WorldPanelScreen>(container));
     }
 
     engine::Container container;
@@ -396,7 +394,8 @@ protected:
     ui::ChatPanelScreen chatScreen {panels};
     ui::WorldPanelScreen worldScreen {panels, world, world};
     ui::MapPanelScreen mapScreen {panels};
-    ui::PanelScreenToggle toggle;
+    ui::PanelScreenToggle toggle {
+        switcher, engine::Lazy<ui::ChatPanelScreen>(container), engine::Lazy<ui::WorldPanelScreen>(container)};
 };
 
 TEST_F(ChatWindowToggleTest, ClosingReturnsToTheScreenTheChatCovered)
@@ -434,8 +433,8 @@ TEST_F(ChatWindowToggleTest, TheChatFramesCloseButtonGoesBack)
     engine::Container own;
     own.BindInstance(screen);
     own.BindInstance(worldScreen);
-    ui::PanelScreenToggle frameToggle;
-    frameToggle.Construct(switcher, engine::Lazy<ui::ChatPanelScreen>(own), engine::Lazy<ui::WorldPanelScreen>(own));
+    ui::PanelScreenToggle frameToggle(
+        switcher, engine::Lazy<ui::ChatPanelScreen>(own), engine::Lazy<ui::WorldPanelScreen>(own));
     frame.Construct(frameToggle, container);
 
     switcher.Show(&mapScreen);

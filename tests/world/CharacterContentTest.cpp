@@ -178,8 +178,7 @@ TEST_F(CharacterContentTest, WithoutEntriesTheCatalogueServesTheContentsCharacte
     content.prefabs["Avatar"] = Load("prefab_characters", "Avatar");
     content.prefabs["Guard"] = Load("prefab_characters", "Guard");
     engine::Container container;
-    foundation::ContainerPrefabInstantiator instantiator;
-    instantiator.Construct(container);
+    foundation::ContainerPrefabInstantiator instantiator{container};
     auto& catalogue = engine::GameObject::Create("Catalogue").AddComponent<world::UnitPrefabCatalog>();
     world::UnitModelFactory factory;
     factory.Construct(instantiator, catalogue);

@@ -8,6 +8,9 @@
 #include "world/TextConstantsWorld.h"
 #include "world/UnitCommandController.h"
 #include "world/WorldObjectView.h"
+#include "world/PlacementList.h"
+#include "world/ToggleObject.h"
+#include "world/ToggleObjectManager.h"
 #include "world/ClickableObject.h"
 #include "world/ExitMarker.h"
 #include "world/ModePanel.h"
@@ -31,12 +34,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/WorldActionPanel.h"
 #include "world/MapCellObject.h"
 #include "engine/ui/Text.h"
+#include "foundation/FrameTimer.h"
 #include "foundation/logging/ILogSink.h"
 #include "foundation/placement/PositionKey.h"
 #include "foundation/text/TextSubstitutionTable.h"
@@ -683,6 +688,130 @@ TEST_F(WorldControllerLoopbackTest, TheQuitDialogTellsTheServerAndQuitsOrGoesBac
     ASSERT_TRUE(Pump([this] { return !TextsOfType(TextConstants::SimpleWorldType).empty(); }));
 }
 
+// The first area's extras and the scene buttons, with the scene parts they need.
+class WorldSceneExtrasTest : public WorldControllerLoopbackTest {
+protected:
+    world::WorldParts BaseParts()
+    {
+        world::WorldParts parts;
+        parts.units = &container.Resolve<world::CharacterViewFactory>();
+        parts.views = &container.Resolve<world::IWorldObjectViewFactory>();
+        return parts;
+    }
+};
+
+TEST_F(WorldSceneExtrasTest, StartSpawnsTheTwoTogglesOfTheFirstArea)
+{
+    auto& toggles = engine::GameObject::Create("toggles").AddComponent<world::ToggleObjectManager>();
+    world::WorldParts parts = BaseParts();
+    parts.toggles = &toggles;
+    controller->SetParts(parts);
+    StartConnected();
+
+    ASSERT_EQ(toggles.Count(), 2u);
+    struct Expected {
+        int id;
+        engine::Vector3 position;
+    };
+    for (const Expected& e : {Expected {1, {-490.0f, 0.0f, -395.0f}}, Expected {2, {-493.0f, 0.0f, -447.0f}}}) {
+        const world::ToggleObject* toggle = toggles.Find(e.id);
+        ASSERT_NE(toggle, nullptr) << e.id;
+        EXPECT_LT(engine::Vector3::Distance(toggle->transform().position(), e.position), 0.001f) << e.id;
+        EXPECT_NEAR(toggle->transform().eulerAngles().y, 90.0f, 0.01f) << e.id;
+    }
+}
+
+TEST_F(WorldSceneExtrasTest, TheSceneButtonsTellTheServerThenReloadOrQuit)
+{
+    StartConnected();
+    engine::LogCapture capture;
+    controller->ReloadScene();
+    // The test's scene is not one of the build: the reload by its index is refused and logged.
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, "scene -1"));
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    controller->LeaveWithCode(7);
+    EXPECT_TRUE(engine::Application::quitRequested());
+    controller->LeaveWithCode(-1);
+    Settle();
+    const auto commands = TextsOfType(TextConstants::WorldCommandType);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0][std::string(TextConstants::MemberArgument)], "7");
+    EXPECT_FALSE(commands[1].contains(std::string(TextConstants::MemberArgument))) << "no code, no value";
+    EXPECT_EQ(TextsOfType(TextConstants::SimpleWorldType).size(), 3u) << "one for the reload, one per leave";
+}
+
+TEST_F(WorldSceneExtrasTest, TheGuideAppearsNearItsSpotRunsToTheAvatarAndGoesOnce)
+{
+    // Characters walk on the client's frame timer: here it follows the manual clock.
+    struct TimerOnManualClock {
+        TimerOnManualClock()
+        {
+            foundation::FrameTimer::SetClock([] {
+                return foundation::FrameTimer::TimePoint(
+                    std::chrono::milliseconds(static_cast<std::int64_t>(engine::Time::time() * 1000.0f)));
+            });
+        }
+        ~TimerOnManualClock() { foundation::FrameTimer::ResetForTests(); }
+    } timer;
+    settings.SpecialPoint = {12.0f, 0.0f, -20.0f};
+    settings.PointB = {12.0f, 0.0f, -8.0f};
+    EnterWorld();
+    controller->Update();
+    EXPECT_FALSE(controller->Guide()) << "only on the world screen";
+
+    switcher.Show(&world);
+    controller->Update();
+    world::CharacterView* guide = controller->Guide();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(made.back(), (Made {99, 1, true})) << "the guide's type and variant, the player's side";
+    EXPECT_EQ(guide->transform().position(), settings.PointB);
+    EXPECT_EQ(guide->Command(), world::CharacterCommand::Walk);
+    EXPECT_TRUE(guide->Running());
+
+    Frames(6);
+    EXPECT_FALSE(controller->Guide()) << "gone once within 1 of the avatar";
+    Settle();
+    EXPECT_EQ(TextsOfType(TextConstants::WorldIdleType).size(), 1u);
+    const std::size_t models = made.size();
+    Frames(1);
+    EXPECT_EQ(made.size(), models) << "no second guide while the avatar stays near the spot";
+
+    units.PlaceAvatar({10.0f, 0.0f, 10.0f});
+    controller->Update();
+    units.PlaceAvatar({10.0f, 0.0f, -20.0f});
+    controller->Update();
+    EXPECT_NE(controller->Guide(), nullptr) << "a new approach makes a new guide";
+}
+
+TEST_F(WorldSceneExtrasTest, PointsOfInterestOfTheLastAreaAreThoseNearerThan80AndFollowTheAvatar)
+{
+    Host& prefabA = engine::GameObject::Create("point A").AddComponent<Host>();
+    Host& prefabB = engine::GameObject::Create("point B").AddComponent<Host>();
+    world::PlacementList placements;
+    placements.catalogue = {engine::Ref<engine::Component>(prefabA), engine::Ref<engine::Component>(prefabB)};
+    // The avatar starts at (10, 0, -20): 5, exactly 80, 5.4 (a kind without a prefab) and 70 away.
+    placements.LoadText("0 0 15 -20\n0 1 10 60\n0 5 12 -25\n0 1 -60 -20");
+    world::WorldParts parts = BaseParts();
+    parts.placements = &placements;
+    controller->SetParts(parts);
+    EnterWorld(3);
+
+    engine::LogCapture capture;
+    controller->RefreshPointsOfInterest();
+    EXPECT_EQ(controller->PointsOfInterestCount(), 2u);
+    EXPECT_EQ(capture.Count(engine::LogType::Error), 1u) << "the kind without a prefab";
+    engine::GameObject* first = engine::GameObject::Find("point A (Clone)");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->transform().position(), engine::Vector3(15.0f, 0.0f, -20.0f));
+
+    // Beyond the move threshold in area 3 the points are placed around the avatar again.
+    units.PlaceAvatar({10.0f, 0.0f, 50.0f});
+    controller->Update();
+    EXPECT_TRUE(first->IsDestroyRequested());
+    EXPECT_EQ(controller->PointsOfInterestCount(), 2u) << "(15, -20) and (10, 60)";
+}
+
 // Open flat ground: nothing stands in a placement's way.
 class OpenGround final : public foundation::IGroundProbe {
 public:
@@ -727,7 +856,6 @@ class WorldPipelineTest : public WorldControllerLoopbackTest {
 protected:
     WorldPipelineTest()
     {
-        instantiator.Construct(container);
         parts.units = &container.Resolve<world::CharacterViewFactory>();
         parts.views = &container.Resolve<world::IWorldObjectViewFactory>();
         parts.routineHost = &engine::GameObject::Create("routines").AddComponent<world::WorldRoutineHost>();
@@ -773,7 +901,7 @@ protected:
             player.Step(0.1f);
     }
 
-    foundation::ContainerPrefabInstantiator instantiator;
+    foundation::ContainerPrefabInstantiator instantiator{container};
     support::FakePrefabSource content;
     foundation::TypeHandlerRegistry handlers;
     support::SquareViewGrid view;
@@ -876,6 +1004,229 @@ TEST_F(WorldPipelineTest, AnActOnAPlacedObjectTakesItOnceTheServerAgrees)
     EXPECT_NE(c.map.Get(KeyAt(other.transform().position())), nullptr);
     Settle();
     EXPECT_EQ(Envelopes(TextConstants::MessageTypeWorld7).size(), 1u);
+}
+
+TEST_F(WorldPipelineTest, ServerMessagesRemoveAndStagePlacedObjectsAndSkipWhatDoesNotExist)
+{
+    EnterWorld();
+    const std::int64_t beast = KeyAt(d.Place(3.0f, 3.0f).transform().position());
+    const std::int64_t crate = KeyAt(e.Place(4.0f, 4.0f).transform().position());
+    auto& hut = engine::GameObject::Create("hut").AddComponent<world::WorldObjectK>();
+    hut.transform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    controller->AddWorldObject(7, hut);
+
+    engine::LogCapture capture;
+    const auto send = [this](std::string_view sub, const std::string& members) {
+        server.Latest()->Send(ServerEnvelope(sub, members));
+    };
+    send(TextConstants::MessageTypeWorld7, "\"value\":" + std::to_string(beast));
+    send(TextConstants::MessageTypeWorld6, R"("cell":7,"value":2,"flag":0)");
+    send(TextConstants::MessageTypeWorld6, "\"cell\":\"" + std::to_string(crate) + R"(","value":0,"flag":1)");
+    // Each of these is logged and skipped: an unknown key, an unreadable key, no stage, a key
+    // that is no number.
+    send(TextConstants::MessageTypeWorld6, R"("cell":99,"value":2,"flag":false)");
+    send(TextConstants::MessageTypeWorld6, R"("cell":"abc","value":2)");
+    send(TextConstants::MessageTypeWorld6, R"("cell":7)");
+    send(TextConstants::MessageTypeWorld7, R"("value":true)");
+    ASSERT_TRUE(Pump([&hut] { return hut.Stage() == 2; }));
+    send(TextConstants::MessageTypeWorld6, R"("cell":7,"value":3,"flag":false)");
+    ASSERT_TRUE(Pump([&hut] { return hut.Stage() == 3; })) << "the pipeline goes on after the bad ones";
+
+    EXPECT_EQ(hut.transform().localScale(), engine::Vector3(1.0f, 1.0f, 1.0f)) << "stage 3 is half the own scale";
+    EXPECT_EQ(e.map.Get(crate), nullptr) << "a used-up object goes at once";
+    EXPECT_NE(d.map.Get(beast), nullptr) << "a taken one after the act's moment";
+    Run(0.8f);
+    EXPECT_EQ(d.map.Get(beast), nullptr);
+    EXPECT_TRUE(capture.Contains(engine::LogType::Error, TextConstants::WorldPlacedObjectUnknownLog));
+    EXPECT_EQ(capture.Messages(engine::LogType::Error).size(), 4u) << "one line for each skipped message";
+}
+
+TEST_F(WorldPipelineTest, AnActivityAtAUsableStructureShowsTheModeAndUsesTheStructureUp)
+{
+    server.On(TextConstants::MessageTypeUnit1).Reply(R"({"type":"unitMove","status":"ok","duration":5})");
+    EnterWorld();
+    world::WorldObjectK& well = a.Place(10.2f, -20.0f);
+    well.SetUsable(true);
+    const std::int64_t key = KeyAt(well.transform().position());
+
+    controller->OnWorldHits({HitOn(well.gameObject(), {})});
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::HoldFirst);
+    player.Step(0.1f);
+    ASSERT_TRUE(Pump([this] { return units.CommandMode(); }));
+    EXPECT_TRUE(parts.modePanel->IsVisible());
+    EXPECT_FLOAT_EQ(gauge.Value(), 5.0f);
+    EXPECT_FALSE(hud->SecondActionButton->gameObject().activeSelf()) << "the HUD's section hides";
+
+    server.Latest()->Send(R"({"type":"activityEnd","status":"ok"})");
+    ASSERT_TRUE(Pump([this] { return !units.CommandMode(); }));
+    EXPECT_FALSE(parts.modePanel->IsVisible());
+    EXPECT_TRUE(hud->SecondActionButton->gameObject().activeSelf());
+    EXPECT_EQ(a.map.Get(key), nullptr) << "the used-up structure leaves its map";
+    ASSERT_TRUE(Pump([this] { return !Envelopes(TextConstants::MessageTypeWorld6).empty(); }));
+    const nlohmann::json report = Envelopes(TextConstants::MessageTypeWorld6)[0];
+    EXPECT_EQ(report[std::string(TextConstants::MemberCellIndex)], key);
+    EXPECT_EQ(report[std::string(TextConstants::MemberValue)], 0);
+    EXPECT_EQ(report[std::string(TextConstants::MemberFlag)], true);
+
+    // An object that is not used up takes the value as its stage.
+    auto& hut = engine::GameObject::Create("hut").AddComponent<world::WorldObjectK>();
+    controller->AddWorldObject(KeyAt({5.0f, 0.0f, 6.0f}), hut);
+    controller->OnObjectToggled({5.0f, 1.0f, 6.0f}, 2, false);
+    EXPECT_EQ(hut.Stage(), 2);
+    EXPECT_EQ(hut.transform().localScale(), engine::Vector3(0.75f, 0.75f, 0.75f));
+}
+
+TEST_F(WorldPipelineTest, ARefusedHoldCancelsTheCommandAndLocksTheRunToggleForTheCooldown)
+{
+    server.On(TextConstants::MessageTypeUnit1).Reply(R"({"type":"unitMove","status":"busy"})");
+    EnterWorld();
+    net::ProfileState profile = units.ProfileState();
+    profile.NumberB = 2.0f;
+    units.SetProfileState(profile);
+    world::WorldObjectS& hall = b.Place(10.2f, -20.0f);
+    hall.SetEnterable(true);
+
+    controller->OnWorldHits({HitOn(hall.gameObject(), {})});
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::HoldSecond);
+    player.Step(0.1f);
+    ASSERT_TRUE(Pump([this] { return runToggle->IsOn(); })) << "the cancel flips the run toggle";
+    EXPECT_TRUE(units.Avatar()->Running());
+    const auto* button = runToggle->GetComponent<engine::Button>();
+    EXPECT_FALSE(button->enabled());
+    Run(1.8f);
+    EXPECT_FALSE(button->enabled()) << "locked for the cooldown";
+    Run(0.3f);
+    EXPECT_TRUE(button->enabled());
+    ASSERT_TRUE(Pump([this] { return !Envelopes(TextConstants::MessageTypeWorld8).empty(); }));
+    EXPECT_EQ(Envelopes(TextConstants::MessageTypeWorld8)[0][std::string(TextConstants::MemberFlag)], true);
+}
+
+TEST(WorldClicks, EachPlacedKindGivesItsCommandAndStopDistance)
+{
+    using world::CharacterCommand;
+    engine::Player player;
+    const auto make = []<typename T>(std::type_identity<T>) -> T& {
+        return engine::GameObject::Create("placed").AddComponent<T>();
+    };
+    auto& usable = make(std::type_identity<world::WorldObjectK> {});
+    usable.SetUsable(true);
+    auto& hall = make(std::type_identity<world::WorldObjectS> {});
+    hall.SetEnterable(true);
+    // Negative sizes count as their magnitude.
+    hall.gameObject().AddComponent<engine::BoxCollider>().SetSize({4.0f, 9.0f, -6.0f});
+    auto& boxless = make(std::type_identity<world::WorldObjectS> {});
+    boxless.SetEnterable(true);
+    struct Case {
+        const char* what;
+        const world::WorldObject& object;
+        std::optional<CharacterCommand> kind;
+        float stop;
+    };
+    const Case cases[] = {
+        {"w", make(std::type_identity<world::WorldObjectW> {}), CharacterCommand::Act, 0.0f},
+        {"h", make(std::type_identity<world::WorldObjectH> {}), CharacterCommand::Act, 0.0f},
+        {"m", make(std::type_identity<world::WorldObjectM> {}), CharacterCommand::Act, 0.0f},
+        {"usable k", usable, CharacterCommand::HoldFirst, 0.0f},
+        {"other k", make(std::type_identity<world::WorldObjectK> {}), std::nullopt, 0.0f},
+        {"enterable s", hall, CharacterCommand::HoldSecond, 3.0f},
+        {"enterable s without a box", boxless, CharacterCommand::HoldSecond, 0.0f},
+        {"other s", make(std::type_identity<world::WorldObjectS> {}), std::nullopt, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto command = world::WorldController::CommandFor(c.object);
+        ASSERT_EQ(command.has_value(), c.kind.has_value());
+        if (!command)
+            continue;
+        EXPECT_EQ(command->kind, *c.kind);
+        EXPECT_FLOAT_EQ(command->stopDistance, c.stop);
+    }
+}
+
+TEST_F(WorldPipelineTest, ClicksTakeTheExitThenAClickableThenAPlacedObjectBeforeCharactersAndCells)
+{
+    EnterWorld();
+    switcher.Show(&world);
+    engine::GameObject& exit = engine::GameObject::Create("Exit");
+    exit.AddComponent<world::ExitMarker>();
+    engine::GameObject& lever = engine::GameObject::Create("Lever");
+    int clicks = 0;
+    subscriptions += lever.AddComponent<world::ClickableObject>().Clicked.Add([&clicks] { ++clicks; });
+    world::WorldObjectK& idle = a.Place(30.0f, 30.0f);
+    world::WorldObjectW& bush = c.Place(12.0f, -20.0f);
+    engine::GameObject& ground = engine::GameObject::Create("Ground");
+    ground.AddComponent<world::MapCellObject>().SetCellKind(2);
+    const engine::RaycastHit cell = HitOn(ground, {11.0f, 0.0f, -19.0f});
+    const engine::RaycastHit exitHit = HitOn(exit, {});
+
+    controller->OnWorldHits({cell, HitOn(idle.gameObject(), {}), HitOn(bush.gameObject(), {}), HitOn(lever, {}), exitHit});
+    EXPECT_TRUE(switcher.IsShown(&dialog));
+    ASSERT_EQ(dialogs.OpenDialogs().size(), 1u);
+    EXPECT_EQ(dialogs.Last().message, TextConstants::ExitMessage);
+    EXPECT_EQ(dialogs.Last().Labels(), (std::vector<std::string> {std::string(TextConstants::ExitLabelA),
+                                           std::string(TextConstants::ExitLabelB), std::string(TextConstants::ExitStayLabel)}));
+    EXPECT_EQ(clicks, 0);
+    dialogs.Last().Click(2);
+    EXPECT_TRUE(switcher.IsShown(&world)) << "staying goes back";
+
+    controller->OnWorldHits({cell, HitOn(idle.gameObject(), {}), HitOn(bush.gameObject(), {}), HitOn(lever, {})});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::Idle);
+
+    auto& stranger = engine::GameObject::Create("Stranger").AddComponent<world::CharacterView>();
+    stranger.SetIdentity("Stranger", "stranger", false);
+    controller->OnWorldHits(
+        {cell, HitOn(stranger.gameObject(), {}), HitOn(idle.gameObject(), {}), HitOn(bush.gameObject(), {})});
+    EXPECT_EQ(units.AvatarCommand(), world::CharacterCommand::Act)
+        << "a placed object comes before characters, and the structure nobody uses is passed over";
+    EXPECT_EQ(units.Avatar()->Target(), bush.transform().position());
+
+    controller->OnWorldHits({exitHit});
+    dialogs.Last().Click(1);
+    EXPECT_TRUE(engine::Application::quitRequested());
+    ASSERT_TRUE(Pump([this] { return !TextsOfType(TextConstants::SimpleWorldType).empty(); }));
+    EXPECT_EQ(TextsOfType(TextConstants::WorldCommandType).size(), 1u) << "the server hears that the player leaves";
+}
+
+TEST_F(WorldPipelineTest, TheRunToggleTellsTheServerAndMapClicksPutTheAvatarThere)
+{
+    EnterWorld();
+    switcher.Show(&loading);
+    mapPanel->CellClicked.Raise({2, 3});
+    EXPECT_TRUE(switcher.IsShown(&world));
+    EXPECT_EQ(units.AvatarPosition(), grid.Coordinates().CellToWorld({2, 3}));
+    mapPanel->PointClicked.Raise({5.0f, -7.0f});
+    EXPECT_EQ(units.AvatarPosition(), engine::Vector3(5.0f, 0.0f, -7.0f));
+
+    runToggle->Toggle();
+    EXPECT_TRUE(units.Avatar()->Running());
+    runToggle->Toggle();
+    EXPECT_FALSE(units.Avatar()->Running());
+    ASSERT_TRUE(Pump([this] { return Envelopes(TextConstants::MessageTypeWorld8).size() == 2; }));
+    EXPECT_EQ(Envelopes(TextConstants::MessageTypeWorld8)[0][std::string(TextConstants::MemberFlag)], true);
+    EXPECT_EQ(Envelopes(TextConstants::MessageTypeWorld8)[1][std::string(TextConstants::MemberFlag)], false);
+}
+
+TEST_F(WorldPipelineTest, FilledPointsHangTheWorldsAnchorsOnTheirStructures)
+{
+    StartConnected();
+    world::WorldObjectK& tower = a.Place(1.5f, 2.0f);
+    world::WorldObjectS& hall = b.Place(3.0f, 4.0f);
+    auto& towerAnchor = engine::GameObject::Create(tower.ObjectName()).AddComponent<world::AreaFollower>();
+    auto& hallAnchor = engine::GameObject::Create(std::string(TextConstants::AnchorNameB)).AddComponent<world::AreaFollower>();
+    world::WorldAnchorProvider anchors({towerAnchor, hallAnchor});
+    a.map.SetAnchorProvider(&anchors);
+    b.map.SetAnchorProvider(&anchors);
+
+    server.Latest()->Send(R"({"type":"position","status":"ok","points":[["1.5","2","a"],[3,4,"b"],[9,9,"c"]]})");
+    ASSERT_TRUE(Pump([this] { return controller->HasPendingPoints(); }));
+    fillBar.Advance(3.0f);
+
+    EXPECT_TRUE(tower.IsAttached());
+    EXPECT_EQ(towerAnchor.transform().parent(), &tower.transform());
+    EXPECT_TRUE(hall.IsAttached()) << "no kind-A structure there: the kind-B one takes its anchor";
+    EXPECT_EQ(hallAnchor.transform().parent(), &hall.transform());
+    EXPECT_EQ(controller->PlacedKeys().size(), 3u);
 }
 
 } // namespace

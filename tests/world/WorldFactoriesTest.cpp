@@ -26,11 +26,10 @@ using engine::Vector3;
 
 class WorldFactoriesTest : public ::testing::Test {
 protected:
-    WorldFactoriesTest() { instantiator.Construct(container); }
 
     engine::Player player;
     engine::Container container;
-    foundation::ContainerPrefabInstantiator instantiator;
+    foundation::ContainerPrefabInstantiator instantiator{container};
 };
 
 TEST_F(WorldFactoriesTest, MapCellsAreMadeByKindAndReusedThroughTheHandlers)

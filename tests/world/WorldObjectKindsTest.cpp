@@ -50,7 +50,6 @@ protected:
     WorldObjectKindTest()
     {
         MakeGround();
-        instantiator.Construct(container);
         spawner.Construct(instantiator, content);
         registry.Construct(handlers, spawner);
         map.Construct(registry, handlers, view, ground);
@@ -70,7 +69,7 @@ protected:
 
     engine::Player player;
     engine::Container container;
-    foundation::ContainerPrefabInstantiator instantiator;
+    foundation::ContainerPrefabInstantiator instantiator{container};
     support::FakePrefabSource content;
     world::WorldObjectSpawner<T> spawner;
     world::PlacedObjectRegistry<T> registry;

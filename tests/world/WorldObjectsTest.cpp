@@ -40,7 +40,6 @@ using engine::Vector3;
 
 class EffectTest : public testing::Test {
 protected:
-    EffectTest() { instantiator.Construct(container); }
 
     // An effect prefab with one particle system that loops or stops after a second.
     world::TimedEffect& StartEffect(bool loops)
@@ -59,7 +58,7 @@ protected:
 
     engine::Player player;
     engine::Container container;
-    foundation::ContainerPrefabInstantiator instantiator;
+    foundation::ContainerPrefabInstantiator instantiator{container};
 };
 
 TEST_F(EffectTest, WithoutALifetimeLoopingParticlesNeverEnd)

@@ -16,11 +16,11 @@ namespace ui {
 namespace {
 
 // What is missing for a window to be made, or empty when nothing is.
-std::string_view MissingPart(const DialogSettings* settings, const DialogButtons& buttons)
+std::string_view MissingPart(const DialogSettings& settings, const DialogButtons& buttons)
 {
-    if (!settings || !settings->DialogPrefab)
+    if (!settings.DialogPrefab)
         return TextConstants::DialogPrefabMissing;
-    const DialogWindow* window = settings->DialogPrefab->GetComponent<DialogWindow>();
+    const DialogWindow* window = settings.DialogPrefab->GetComponent<DialogWindow>();
     if (!window)
         return TextConstants::DialogWindowMissing;
     if (!window->MessageText)
@@ -34,17 +34,17 @@ std::string_view MissingPart(const DialogSettings* settings, const DialogButtons
 
 } // namespace
 
-void DialogWindowFactory::Construct(engine::Container& container, DialogSettings& settings)
+DialogWindowFactory::DialogWindowFactory(engine::Container& container, DialogSettings& settings)
+    : m_container(container)
+    , m_settings(settings)
 {
-    m_container = &container;
-    m_settings = &settings;
 }
 
 DialogWindow& DialogWindowFactory::Create(std::string_view message, const DialogButtons& buttons)
 {
     if (std::string_view missing = MissingPart(m_settings, buttons); !missing.empty())
         throw std::runtime_error(std::string(missing));
-    engine::GameObject& instance = m_container->InstantiatePrefab(*m_settings->DialogPrefab);
+    engine::GameObject& instance = m_container.InstantiatePrefab(*m_settings.DialogPrefab);
     DialogWindow& window = *instance.GetComponent<DialogWindow>();
     window.Setup(message, buttons);
     return window;

@@ -17,15 +17,15 @@ struct DialogSettings;
 // container (with injection), at the scene's root and the prefab's own position, then filled.
 class DialogWindowFactory {
 public:
-    void Construct(engine::Container& container, DialogSettings& settings);
+    DialogWindowFactory(engine::Container& container, DialogSettings& settings);
 
     // Throws std::runtime_error, before making anything, when the prefab, its window, the
     // window's message text, its button template (with a Button) or a button entry is missing.
     DialogWindow& Create(std::string_view message, const DialogButtons& buttons);
 
 private:
-    engine::Container* m_container = nullptr;
-    DialogSettings* m_settings = nullptr;
+    engine::Container& m_container;
+    DialogSettings& m_settings;
 };
 
 } // namespace ui

@@ -5,11 +5,11 @@
 
 namespace ui {
 
-void PanelScreenToggle::Construct(
+PanelScreenToggle::PanelScreenToggle(
     ScreenSwitcher& switcher, engine::Lazy<ChatPanelScreen> chatScreen, engine::Lazy<WorldPanelScreen> defaultScreen)
+    : m_toggle(switcher, [chatScreen]() -> IScreen* { return &chatScreen.get(); },
+          [defaultScreen]() -> IScreen* { return &defaultScreen.get(); })
 {
-    m_toggle = ScreenToggle(switcher, [chatScreen]() -> IScreen* { return &chatScreen.get(); },
-        [defaultScreen]() -> IScreen* { return &defaultScreen.get(); });
 }
 
 } // namespace ui

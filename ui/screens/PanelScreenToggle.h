@@ -15,7 +15,7 @@ class WorldPanelScreen;
 // scene's panels after the toggle. Main thread only.
 class PanelScreenToggle final : public IChatWindow {
 public:
-    void Construct(ScreenSwitcher& switcher, engine::Lazy<ChatPanelScreen> chatScreen,
+    PanelScreenToggle(ScreenSwitcher& switcher, engine::Lazy<ChatPanelScreen> chatScreen,
         engine::Lazy<WorldPanelScreen> defaultScreen);
 
     void Open() override { m_toggle.ShowTarget(); }
