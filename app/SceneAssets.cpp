@@ -1,9 +1,9 @@
 #include "app/SceneAssets.h"
 
+#include "app/BoardScenePrefabs.h"
 #include "app/TextConstantsApp.h"
 #include "battle/BoardView2D.h"
 #include "battle/MatchScreen.h"
-#include "board/BoardController.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/AudioMixer.h"
 #include "foundation/settings/ClientConfig.h"
@@ -38,7 +38,7 @@ SceneAssets SceneAssets::Build()
     assets.worldPrefabB = &world::WorldPrefabs::BuildWorldPrefabB();
     assets.messageHandlerPrefab = &world::WorldObjectPrefabs::MessageHandler();
     assets.boardViewPrefab = &battle::BoardView2D::CreatePrefab();
-    assets.boardControllerPrefab = &board::BoardController::CreatePrefab();
+    assets.boardControllerPrefab = &BoardScenePrefabs::BuildBoardController();
 
     Panels& panels = assets.panels;
     panels.login = &ui::PanelPrefabs::BuildLoginScreen();
