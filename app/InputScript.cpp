@@ -147,6 +147,23 @@ engine::GameObject* FindFrom(engine::GameObject& object, const std::vector<Input
     return nullptr;
 }
 
+// The camera that shows an object: the last drawn of the enabled cameras that draw its layer over
+// the picture (clearing only depth, as the board's camera draws the board over the world), else
+// the main camera. Nothing without a main camera.
+const engine::Camera* CameraFor(const engine::GameObject& object)
+{
+    const engine::Camera* main = engine::Camera::main();
+    if (!main)
+        return nullptr;
+    const engine::Camera* over = nullptr;
+    for (const engine::Camera* camera : engine::Camera::allCameras()) {
+        if (camera != main && camera->clearFlags() == engine::CameraClearFlags::Depth
+            && (camera->cullingMask() & (1 << object.layer())) != 0)
+            over = camera;
+    }
+    return over ? over : main;
+}
+
 // A world coordinate: any finite number, negative ones too.
 std::optional<float> Coordinate(std::string_view text)
 {
@@ -157,14 +174,15 @@ std::optional<float> Coordinate(std::string_view text)
     return value;
 }
 
-// An interface object's rectangle centre; an object of the world where the main camera shows
-// the middle of its collider (or its position without one).
+// An interface object's rectangle centre; an object of the world where its camera shows the
+// middle of its collider (or its position without one).
 std::optional<engine::Vector2> CentreOf(const engine::GameObject& object)
 {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
     if (!rect) {
         const auto* collider = object.GetComponent<engine::Collider>();
-        return InputScript::ScreenPointOf(collider ? collider->bounds().center : object.transform().position());
+        return InputScript::ScreenPointOf(
+            collider ? collider->bounds().center : object.transform().position(), CameraFor(object));
     }
     const auto corners = rect->GetWorldCorners();
     return engine::Vector2 {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
@@ -530,10 +548,11 @@ bool InputScript::PlayClickAt(const Step& step, engine::ManualInput& input)
     return false;
 }
 
-std::optional<engine::Vector2> InputScript::ScreenPointOf(engine::Vector3 position)
+std::optional<engine::Vector2> InputScript::ScreenPointOf(engine::Vector3 position, const engine::Camera* camera)
 {
-    const engine::Camera* camera = engine::Camera::main();
     if (!camera)
+        camera = engine::Camera::main();
+    if (!camera || !camera->enabled())
         return std::nullopt;
     const engine::Vector3 point = camera->WorldToScreenPoint(position);
     const engine::Vector2 flat {point.x, point.y};

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class GameObject;
 class ManualInput;
 class SceneManager;
@@ -101,9 +102,9 @@ public:
     // none is there.
     static engine::GameObject* Find(engine::SceneManager& scenes, const std::vector<Segment>& path);
     static std::optional<std::vector<Segment>> ParsePath(std::string_view path);
-    // Where the main camera shows the world position, in screen pixels; none without a main
-    // camera, behind it or outside its view.
-    static std::optional<engine::Vector2> ScreenPointOf(engine::Vector3 position);
+    // Where the camera (the main camera when null) shows the world position, in screen pixels;
+    // none without a camera, behind it or outside its view.
+    static std::optional<engine::Vector2> ScreenPointOf(engine::Vector3 position, const engine::Camera* camera = nullptr);
 
 private:
     // Whether the step is done; it may have queued input.

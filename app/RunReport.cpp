@@ -3,6 +3,7 @@
 #include "app/ClientScene.h"
 #include "app/TextConstantsRun.h"
 #include "battle/MatchScreen.h"
+#include "board/BoardController.h"
 #include "chat/ChatService.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -147,6 +148,7 @@ void RunReport::Poll()
     PollChatPanel();
     PollMenus();
     PollWorld();
+    m_board.Poll(m_container ? m_container->TryResolve<board::BoardController>() : nullptr);
 }
 
 void RunReport::Attach(engine::Container& container)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BoardRunReport.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -141,6 +142,8 @@ private:
     // Where each character was last reported standing, by who it is; whether the popup was open.
     std::map<std::string, std::string> m_standing;
     bool m_actionShown = false;
+
+    BoardRunReport m_board { [this](std::string_view text) { Line(text); } };
 
     mutable std::mutex m_errorMutex;
     std::string m_lastError;

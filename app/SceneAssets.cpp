@@ -1,9 +1,9 @@
 #include "app/SceneAssets.h"
 
+#include "app/BoardScenePrefabs.h"
 #include "app/TextConstantsApp.h"
 #include "battle/BoardView2D.h"
 #include "battle/MatchScreen.h"
-#include "board/BoardController.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/AudioMixer.h"
 #include "foundation/settings/ClientConfig.h"
@@ -35,10 +35,13 @@ SceneAssets SceneAssets::Build()
     SceneAssets assets;
     assets.cameraRigPrefab = &world::WorldPrefabs::BuildCameraRig();
     assets.worldPrefabA = &world::WorldPrefabs::BuildWorldPrefabA();
-    assets.worldPrefabB = &world::WorldPrefabs::BuildWorldPrefabB();
+    assets.audioMixer = std::make_shared<engine::AudioMixer>(std::string(TextConstants::ClientMixerName));
+    assets.audioMixer->ExposeParameter(std::string(TextConstants::VolumeMixerParameter), 0.0f);
+    // The weather's sounds follow the client's volume.
+    assets.worldPrefabB = &world::WorldPrefabs::BuildWorldPrefabB(assets.audioMixer->masterGroup());
     assets.messageHandlerPrefab = &world::WorldObjectPrefabs::MessageHandler();
     assets.boardViewPrefab = &battle::BoardView2D::CreatePrefab();
-    assets.boardControllerPrefab = &board::BoardController::CreatePrefab();
+    assets.boardControllerPrefab = &BoardScenePrefabs::BuildBoardController();
 
     Panels& panels = assets.panels;
     panels.login = &ui::PanelPrefabs::BuildLoginScreen();
@@ -69,8 +72,6 @@ SceneAssets SceneAssets::Build()
     assets.unitCataloguePrefab = &world::WorldObjectPrefabs::UnitCatalogue({});
     assets.effectCataloguePrefab = &world::WorldObjectPrefabs::EffectCatalogue({});
 
-    assets.audioMixer = std::make_shared<engine::AudioMixer>(std::string(TextConstants::ClientMixerName));
-    assets.audioMixer->ExposeParameter(std::string(TextConstants::VolumeMixerParameter), 0.0f);
 
     assets.dialogSettings.DialogPrefab = &ui::ShellPrefabs::BuildDialogWindow();
     assets.contentAddresses = foundation::ContentAddresses::FromConfig(foundation::ClientConfig::Current());

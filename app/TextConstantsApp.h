@@ -7,6 +7,14 @@ namespace TextConstants {
 
 inline constexpr std::string_view BoardPrefabMissing
     = "The three-dimensional board is selected but its controller prefab is missing; using the flat board view";
+// The prefabs the client's board is dressed with.
+inline constexpr std::string_view BoardModelPrefabName = "BoardModel";
+inline constexpr std::string_view BoardObjectPrefabName = "BoardObject";
+inline constexpr std::string_view BoardMarkPrefabName = "BoardMark";
+inline constexpr std::string_view SelectionMarkerPrefabName = "SelectionMarker";
+inline constexpr std::string_view SelectionMarkerHitName = "Hit";
+inline constexpr std::string_view EquipmentPrefabName = "Blade";
+inline constexpr std::string_view UnitMarkerParentName = "UnitMarkers";
 inline constexpr std::string_view ContentDownloaderPrefabMissing = "The content downloader prefab is missing";
 inline constexpr std::string_view ClientSceneName = "Client";
 inline constexpr std::string_view StartSceneName = "Start";

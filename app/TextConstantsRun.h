@@ -55,6 +55,16 @@ inline constexpr std::string_view ReportNotice = "notice: ";
 // The duel's battle log after each state, its lines joined by ReportLogSeparator.
 inline constexpr std::string_view ReportDuelLog = "duel log: ";
 inline constexpr std::string_view ReportLogSeparator = " | ";
+// The three-dimensional board: "board: rival at (2, 0)", "board: demo walks to (1, 0)".
+inline constexpr std::string_view ReportBoard = "board: ";
+inline constexpr std::string_view ReportBoardAt = " at ";
+inline constexpr std::string_view ReportBoardWalks = " walks to ";
+inline constexpr std::string_view ReportBoardReached = " reached ";
+inline constexpr std::string_view ReportBoardDefeated = " defeated";
+inline constexpr std::string_view ReportBoardGone = " gone";
+inline constexpr std::string_view ReportBoardSelected = "selected ";
+inline constexpr std::string_view ReportBoardMarker = "marker on ";
+inline constexpr std::string_view ReportBoardStopped = "board: stopped";
 inline constexpr std::string_view ReportDialog = "dialog: ";
 inline constexpr std::string_view ReportDialogButtonsOpen = " [";
 inline constexpr std::string_view ReportDialogButtonSeparator = " | ";

@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/text/CompositeFormat.h"
 #include "net/BattleRequestGate.h"
+#include "net/PlayerSession.h"
 #include "ui/ports/IInputShortcuts.h"
 #include "world/CharacterView.h"
 
@@ -69,9 +70,10 @@ engine::GameObject& BoardController::CreatePrefab()
 }
 
 void BoardController::Construct(net::BattleRequestGate& gate, engine::Lazy<ui::IInputShortcuts> clicks,
-    world::CharacterViewFactory* units, world::TimedEffectFactory* effects)
+    world::CharacterViewFactory* units, world::TimedEffectFactory* effects, const net::PlayerSession& session)
 {
     m_gate = &gate;
+    m_session = &session;
     SetFactories(units, effects);
     m_clicks = [clicks] { return &clicks.get(); };
 }
@@ -506,6 +508,9 @@ void BoardController::OnStateReceived(const std::string& text)
     std::optional<net::BoardState> state = net::BoardState::Read(text);
     if (!state)
         return;
+    // The player signs in before any battle; the name is taken with each state all the same.
+    if (m_session && !m_session->Name.empty())
+        localPlayer.UnitId = m_session->Name;
     m_currentState = std::move(*state);
     ApplyState(*m_currentState);
 }

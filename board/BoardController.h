@@ -34,6 +34,7 @@ class Transform;
 
 namespace net {
 class BattleRequestGate;
+struct PlayerSession;
 }
 
 namespace ui {
@@ -120,8 +121,10 @@ public:
 
     // The click source is resolved when the board first runs (it depends on the screens, which
     // depend on the board).
+    // The local player's unit is the signed-in player's: its id is the session's name.
     void Construct(net::BattleRequestGate& gate, engine::Lazy<ui::IInputShortcuts> clicks,
-        world::CharacterViewFactory* units, world::TimedEffectFactory* effects);
+        world::CharacterViewFactory* units, world::TimedEffectFactory* effects, const net::PlayerSession& session);
+    void SetSession(const net::PlayerSession* session) { m_session = session; }
     void SetGate(net::BattleRequestGate* gate) { m_gate = gate; }
     void SetFactories(world::CharacterViewFactory* units, world::TimedEffectFactory* effects);
     void SetClickSource(ui::IInputShortcuts* clicks);
@@ -207,6 +210,7 @@ private:
     const world::CharacterView* NearestOpponent(const world::CharacterView& view) const;
 
     net::BattleRequestGate* m_gate = nullptr;
+    const net::PlayerSession* m_session = nullptr;
     std::function<ui::IInputShortcuts*()> m_clicks;
     IBoardStopListener* m_stopListener = nullptr;
     engine::Subscriptions m_gateSubscriptions;

@@ -14,6 +14,8 @@
 #include "engine/io/Application.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/logging/FileLog.h"
 #include "net/BattleRequestGate.h"
@@ -338,6 +340,14 @@ void BoardController::UpdateEffect(world::CharacterView* view, const std::string
     effect.transform().SetLocalPosition({});
     effect.transform().SetLocalRotation(engine::Quaternion::identity());
     LayerUtility::SetLayerRecursive(effect.gameObject(), LayerUtility::BoardLayer);
+    // The particles rise from the model's own surface when it has a skinned one.
+    auto* particles = effect.GetComponent<engine::ParticleSystem>();
+    auto* skin = particles ? view->GetComponentInChildren<engine::SkinnedMeshRenderer>() : nullptr;
+    if (skin) {
+        particles->shape().enabled = true;
+        particles->shape().shapeType = engine::ParticleSystemShapeType::SkinnedMeshRenderer;
+        particles->shape().skinnedMeshRenderer = skin;
+    }
     effects[id] = effect;
 }
 

@@ -176,6 +176,11 @@ engine::Vector2Int BoardGridBuilder::ClampSize(int width, int height) const
     return { width <= 0 ? 1 : width, height <= 0 ? 1 : height };
 }
 
+BoardLayout* BoardGridBuilder::Layout() const
+{
+    return m_layout.get();
+}
+
 void BoardGridBuilder::SetLayout(engine::GameObject* layoutObject)
 {
     Clear();
@@ -562,6 +567,8 @@ BoardCell* BoardGridBuilder::CreateCell(const BoardCellRecord& record, float sca
     if (!cellPrefab || !state.cellRoot)
         return nullptr;
     BoardCell& cell = engine::GameObject::Instantiate(*cellPrefab, state.cellRoot.get());
+    cell.gameObject().SetName(
+        CompositeFormat::Format(TextConstants::CellNameFormat, { Text(record.cell.x), Text(record.cell.y) }));
     cell.Setup(record.cell, record.tag != 0);
     engine::Transform& cellTransform = cell.transform();
     cellTransform.SetLocalScale(cellPrefab->transform().localScale() * scale);

@@ -93,7 +93,8 @@ public:
 
     // Binds the layout object (its BoardLayout, or the first among its children) after a Clear.
     void SetLayout(engine::GameObject* layoutObject);
-    BoardLayout* Layout() const { return m_layout.get(); }
+    // Out of line: the layout class is only declared here.
+    BoardLayout* Layout() const;
     void Build(int width, int height);
     void Clear();
     void ResetLayout();

@@ -24,6 +24,7 @@ inline constexpr std::string_view CellRootName = "BoardCells";
 inline constexpr std::string_view ClipBoxPrefix = "ClipBox";
 
 // Objects the grid builder makes.
+inline constexpr std::string_view CellNameFormat = "Cell_{0}_{1}";
 inline constexpr std::string_view PlateNameFormat = "Plate_{0}_{1}";
 inline constexpr std::string_view OutlineNameFormat = "Outline_{0}_{1}";
 inline constexpr std::string_view RingNameFormat = "Ring_{0}_{1}";

@@ -70,12 +70,9 @@ void CameraRig::LateUpdate()
 void CameraRig::PlaceCamera()
 {
     const CharacterView* avatar = m_units ? m_units->Avatar() : nullptr;
-    if (avatar != m_collidersOf) {
-        m_collidersOf = avatar;
-        m_avatarColliders = avatar ? avatar->GetComponentsInChildren<engine::Collider>(true) : std::vector<engine::Collider*> {};
-    }
     const engine::Vector3 pivot = Pivot();
-    const float distance = ObstructedDistance(pivot, m_direction, m_distance, maxDistance, m_avatarColliders);
+    const float distance
+        = ObstructedDistance(pivot, m_direction, m_distance, maxDistance, avatar ? &avatar->transform() : nullptr);
     transform().SetPosition(pivot + m_direction * distance);
 }
 
@@ -102,13 +99,14 @@ void CameraRig::ReadInput()
 }
 
 float CameraRig::ObstructedDistance(engine::Vector3 pivot, engine::Vector3 direction, float distance,
-    float maxDistance, const std::vector<engine::Collider*>& own)
+    float maxDistance, const engine::Transform* own)
 {
     if (direction.sqrMagnitude() < ZeroInput)
         return distance;
     float result = distance;
     for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(pivot, direction, maxDistance)) {
-        if (std::find(own.begin(), own.end(), hit.collider) != own.end())
+        // Asked at every hit, so that parts the avatar gains later (equipment) count as its own.
+        if (own && hit.collider && hit.collider->transform().IsChildOf(*own))
             continue;
         const float away = (hit.point - pivot).magnitude();
         if (away < distance)

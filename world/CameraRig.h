@@ -15,7 +15,7 @@
 
 namespace engine {
 class Camera;
-class Collider;
+class Transform;
 }
 
 namespace ui {
@@ -79,10 +79,10 @@ public:
     engine::Vector3 Direction() const { return m_direction; }
 
     // How far from the pivot the camera may stand along the direction: the wanted distance, or
-    // 0.8 of the distance to a nearer collider on the ray of maxDistance; `own` colliders (the
-    // avatar's) never pull the camera in.
+    // 0.8 of the distance to a nearer collider on the ray of maxDistance. Colliders on `own` or
+    // under it (the avatar's) never pull the camera in.
     static float ObstructedDistance(engine::Vector3 pivot, engine::Vector3 direction, float distance,
-        float maxDistance, const std::vector<engine::Collider*>& own);
+        float maxDistance, const engine::Transform* own);
 
     // The ray of the rig's camera through the screen point; from the rig's own position straight
     // ahead when there is no camera.
@@ -104,8 +104,6 @@ private:
     float m_pitchReference = 0.0f;
     float m_pitch = 0.0f;
     engine::Vector3 m_direction;
-    std::vector<engine::Collider*> m_avatarColliders;
-    const void* m_collidersOf = nullptr;
     // The touches of the last frame the rig read input in.
     engine::Transient<std::vector<engine::Touch>> m_previousTouches;
     engine::Event<> m_distanceChanged;

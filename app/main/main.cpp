@@ -62,7 +62,13 @@ int RunClient(const app::ClientOptions& options, std::optional<app::InputScript>
         assets = app::SceneAssets::Build();
         // The start panel first: its start button loads the client scene, the next in the build.
         const int start = app::AddStartScene(player.scenes());
-        app::AddClientScene(player.scenes(), *assets);
+        // Battles show on the three-dimensional board; the duel's own choice of moves stays on
+        // (launch flag 1 off keeps it with the board).
+        app::GameInstaller::Fields fields;
+        fields.useBoardScene = true;
+        fields.boardControllerPrefab = assets->boardControllerPrefab;
+        fields.launchFlag1 = false;
+        app::AddClientScene(player.scenes(), *assets, fields);
         player.scenes().LoadScene(start);
     }
     player.scenes().ApplyPendingLoad();

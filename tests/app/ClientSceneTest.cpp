@@ -8,6 +8,8 @@
 #include "battle/MatchScreen.h"
 #include "board/BattleOptions.h"
 #include "board/BoardController.h"
+#include "board/BoardGridBuilder.h"
+#include "board/EquipmentPlacementTable.h"
 #include "board/CameraLayerSwitcher.h"
 #include "chat/ChatService.h"
 #include "engine/core/GameObject.h"
@@ -308,6 +310,16 @@ TEST_F(ClientSceneTest, BoardChoiceSetsLaunchFlagZero)
         EXPECT_TRUE(options.Flag4());
         ui::IBoardView& board = container.Resolve<ui::IBoardView>();
         EXPECT_EQ(dynamic_cast<board::BoardController*>(&board) != nullptr, c.flag0);
+        if (auto* controller = dynamic_cast<board::BoardController*>(&board)) {
+            // The client's board comes dressed: a model for either grid kind (matching the
+            // builder's), the selection marker, the equipment table and the markers' parent.
+            EXPECT_TRUE(controller->boardModelPrefabA && controller->boardModelPrefabB);
+            EXPECT_EQ(controller->offsetRowModel, controller->gridBuilder->IsOffsetRows());
+            EXPECT_TRUE(controller->selectionMarkerPrefab);
+            EXPECT_TRUE(controller->prefabCatalog.defaultPrefab && controller->prefabCatalog.extraPrefab);
+            EXPECT_TRUE(controller->equipmentTable && controller->equipmentTable->defaultPrefab);
+            EXPECT_TRUE(controller->markerParent);
+        }
         EXPECT_EQ(dynamic_cast<battle::BoardView2D*>(&board) != nullptr, !c.flag0);
         // The three-dimensional board brings its camera switcher.
         EXPECT_EQ(container.HasBinding<board::CameraLayerSwitcher>(), c.flag0);

@@ -164,11 +164,11 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
         std::string(TextConstants::MessageTypeWorld2), std::string(TextConstants::MessageTypeTurn),
         std::string(TextConstants::MessageTypeInventory), std::string(TextConstants::MessageTypeMenu),
         std::string(TextConstants::MessageTypeCommand), std::string(TextConstants::MenuCommandText),
-        std::string(TextConstants::RegionType), UnitTargetScript()};
+        std::string(TextConstants::RegionType), UnitTargetScript(), std::string(TextConstants::MessageTypeCellAction)};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send, the chat history, the duel, the "
-                                  "inventory, the server's menu, its command, the record, the region reports and "
-                                  "the avatar's walk target";
+    EXPECT_EQ(types, expected) << "the login, the acknowledgement, the chat send, the chat history, the duel and "
+                                  "its cell action, the inventory, the server's menu, its command, the record, the "
+                                  "region reports and the avatar's walk target";
     // The duel: its start answers the position report; a turn and the leave request are each
     // answered by a good reply and the states that follow.
     const auto repliesTo = [&](std::string_view type) {
@@ -190,6 +190,10 @@ TEST_F(EndToEndTest, DemoScenarioAgreesWithTheClientsMessageNames)
     EXPECT_EQ(repliesTo(TextConstants::MessageTypeTurn),
         (std::vector<std::string> {std::string(TextConstants::MessageTypeTurn) + "/",
             state + "/" + std::string(TextConstants::StateKindB), state + "/" + std::string(TextConstants::StateKindB)}));
+    // The cell action on the board: a good reply, then the state that moves the avatar there.
+    EXPECT_EQ(repliesTo(TextConstants::MessageTypeCellAction),
+        (std::vector<std::string> {std::string(TextConstants::MessageTypeCellAction) + "/",
+            state + "/" + std::string(TextConstants::StateKindB)}));
     EXPECT_EQ(repliesTo(TextConstants::MessageTypeLeave),
         (std::vector<std::string> {std::string(TextConstants::MessageTypeLeave) + "/",
             state + "/" + std::string(TextConstants::StatusText)}));
@@ -329,20 +333,53 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
          at = printed.find(Line("duel log: "), at + 1))
         EXPECT_EQ(printed.substr(at, printed.find('\n', at) - at).find("<color=red>"), std::string::npos);
     EXPECT_TRUE(Contains(printed, Line("sent: battleLeave"))) << printed;
-    std::optional<nlohmann::json> turn;
-    for (auto message : game.ReceivedRaw()) {
-        support::Scramble(message.data, scenario.serverKey);
-        auto json = nlohmann::json::parse(message.Text(), nullptr, false);
-        if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeTurn)
-            turn = std::move(json);
-    }
+    // The last request of a type that the server received.
+    const auto lastReceived = [&](std::string_view type) {
+        std::optional<nlohmann::json> found;
+        for (auto message : game.ReceivedRaw()) {
+            support::Scramble(message.data, scenario.serverKey);
+            auto json = nlohmann::json::parse(message.Text(), nullptr, false);
+            if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == type)
+                found = std::move(json);
+        }
+        return found;
+    };
+    const std::optional<nlohmann::json> turn = lastReceived(TextConstants::MessageTypeTurn);
     ASSERT_TRUE(turn);
-    EXPECT_EQ(turn->value(std::string(TextConstants::MemberTarget), ""), "rival") << turn->dump();
+    EXPECT_EQ(turn->value(std::string(TextConstants::MemberTarget), ""), "rival")
+        << "the rival's model clicked on the board: " << turn->dump();
     EXPECT_EQ(turn->value(std::string(TextConstants::MemberBattleId), ""), "duel-1") << turn->dump();
     std::size_t slots = 0;
     for (const std::string_view key : net::TurnRequest::SlotKeys)
         slots += turn->contains(std::string(key)) ? 1 : 0;
     EXPECT_EQ(slots, 2u) << "the strike and the guard: " << turn->dump();
+
+    // The duel on the board: the units on their cells, the rival selected by a click on its model,
+    // the selection marker on the clicked free cell, and a click on it that sent the cell's action
+    // through the gate. The next state walked the avatar to the cell and took the wolf off the
+    // board with its defeat; back in the world the board stopped.
+    const auto board = [&](std::string_view text) { return printed.find(Line("board: ") + std::string(text) + "\n"); };
+    for (const char* shown : {"demo at (0, 1)", "rival at (2, 0)", "wolf at (2, 1)"})
+        EXPECT_NE(board(shown), std::string::npos) << shown << "\n" << printed;
+    EXPECT_LT(board("selected rival"), printed.find(Line("sent: turn"))) << printed;
+    EXPECT_LT(board("marker on (1, 0)"), printed.find(Line("sent: ") + std::string(TextConstants::MessageTypeCellAction)))
+        << printed;
+    const std::optional<nlohmann::json> cellAction = lastReceived(TextConstants::MessageTypeCellAction);
+    ASSERT_TRUE(cellAction) << printed;
+    EXPECT_EQ(cellAction->value(std::string(TextConstants::MemberBattleId), ""), "duel-1") << cellAction->dump();
+    EXPECT_EQ(cellAction->value(std::string(TextConstants::MemberCellX), ""), "1") << cellAction->dump();
+    EXPECT_EQ(cellAction->value(std::string(TextConstants::MemberCellY), ""), "0") << cellAction->dump();
+    const std::size_t walks = board("demo walks to (1, 0)");
+    ASSERT_NE(walks, std::string::npos) << printed;
+    EXPECT_LT(walks, board("demo reached (1, 0)")) << printed;
+    const std::size_t defeated = board("wolf defeated");
+    ASSERT_NE(defeated, std::string::npos) << printed;
+    EXPECT_LT(defeated, board("wolf gone")) << "the model stays while its defeat plays\n" << printed;
+    EXPECT_EQ(board("rival defeated"), std::string::npos) << printed;
+    EXPECT_LT(board("wolf gone"), printed.find(Line("sent: battleLeave"))) << printed;
+    const std::size_t stopped = printed.find(Line("board: stopped"));
+    ASSERT_NE(stopped, std::string::npos) << printed;
+    EXPECT_LT(printed.find(Line("sent: battleLeave")), stopped) << printed;
 
     // The server's menu: asked for as its screen came, shown with the usable buttons of the reply,
     // and a click that sent its command; then the record with its picture from the content server.

@@ -279,4 +279,31 @@ TEST_F(InputScriptRun, ClicksInTheWorldPressWhereTheMainCameraShowsThePointOrThe
     EXPECT_EQ(noCamera.failure(), "script step 1 has nothing on the screen to click: Box");
 }
 
+// An object on a layer that a camera draws over the main camera's picture is clicked where that
+// camera shows it (the board's camera over the world's).
+TEST_F(InputScriptRun, ClicksAnObjectWhereTheCameraOfItsLayerShowsIt)
+{
+    constexpr int boardLayer = 11;
+    engine::GameObject& eye = engine::GameObject::Create("Eye");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<engine::Camera>();
+    engine::GameObject& boardEye = engine::GameObject::Create("BoardEye");
+    boardEye.transform().SetPosition({-3.0f, 0.0f, 0.0f});
+    auto& boardCamera = boardEye.AddComponent<engine::Camera>();
+    boardCamera.SetCullingMask(1 << boardLayer);
+    boardCamera.SetClearFlags(engine::CameraClearFlags::Depth);
+    boardCamera.SetDepth(1.0f);
+    engine::GameObject& unit = engine::GameObject::Create("Unit");
+    unit.SetLayer(boardLayer);
+    unit.transform().SetPosition({0.0f, 0.0f, 10.0f});
+    auto& probe = panel->AddComponent<PressProbe>();
+
+    InputScript script = ParseOrFail("click Unit\nquit");
+    EXPECT_EQ(Play(script), InputScript::Status::Finished) << script.failure();
+    ASSERT_EQ(probe.presses.size(), 1u);
+    const engine::Vector3 shown = boardCamera.WorldToScreenPoint({0.0f, 0.0f, 10.0f});
+    EXPECT_NEAR(probe.presses[0].x, shown.x, 0.5f);
+    EXPECT_GT(probe.presses[0].x, 400.0f) << "right of the middle, as the board camera stands to the left";
+}
+
 } // namespace

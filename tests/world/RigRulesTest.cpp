@@ -1,4 +1,5 @@
 #include "world/CameraRig.h"
+#include "world/CharacterView.h"
 #include "world/UnitCommandController.h"
 
 #include "engine/core/GameObject.h"
@@ -75,9 +76,9 @@ TEST_F(RigRulesTest, AnObstaclePullsTheCameraInButTheAvatarsOwnCollidersNever)
     auto& box = wall.AddComponent<engine::BoxCollider>();
     player.Step(0.1f);
     const Vector3 back {0.0f, 0.0f, -1.0f};
-    EXPECT_NEAR(world::CameraRig::ObstructedDistance({}, back, 8.0f, 10.0f, {}), 0.8f * 3.5f, 1e-3f);
-    EXPECT_FLOAT_EQ(world::CameraRig::ObstructedDistance({}, back, 8.0f, 10.0f, {&box}), 8.0f);
-    EXPECT_FLOAT_EQ(world::CameraRig::ObstructedDistance({}, back, 3.0f, 10.0f, {}), 3.0f)
+    EXPECT_NEAR(world::CameraRig::ObstructedDistance({}, back, 8.0f, 10.0f, nullptr), 0.8f * 3.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(world::CameraRig::ObstructedDistance({}, back, 8.0f, 10.0f, &box.transform()), 8.0f);
+    EXPECT_FLOAT_EQ(world::CameraRig::ObstructedDistance({}, back, 3.0f, 10.0f, nullptr), 3.0f)
         << "an obstacle beyond the wanted distance does not count";
 
     rig.SetDistance(8.0f);
@@ -229,6 +230,36 @@ TEST_F(RigInputTest, OneFingerOrbitsAndTwoFingersPinchToZoom)
     player.Step(Frame);
     EXPECT_NEAR(rig.Distance(), before.distance, 1e-4f) << "pinching brings it back by one step";
     EXPECT_FLOAT_EQ(rig.Pitch(), 20.0f) << "two fingers do not orbit";
+}
+
+TEST_F(RigInputTest, TheAvatarsOwnCollidersNeverPullTheCameraInButAWallDoes)
+{
+    engine::GameObject& avatarObject = engine::GameObject::Create("avatar");
+    auto& avatar = avatarObject.AddComponent<world::CharacterView>();
+    avatar.SetSnapToGround(false);
+    // A part of the avatar right on the line from the pivot to the camera.
+    engine::GameObject& cape = engine::GameObject::Create("cape", &avatarObject.transform());
+    cape.transform().SetLocalPosition({0.0f, world::CameraRig::PivotHeight, -2.0f});
+    cape.AddComponent<engine::BoxCollider>();
+    units.SetAvatar(avatar);
+    player.Step(Frame);
+    EXPECT_NEAR(rig.transform().position().z, -5.0f, 1e-3f);
+    // A part the avatar gains once it is the avatar (equipment) is its own as well.
+    engine::GameObject& shield = engine::GameObject::Create("shield", &avatarObject.transform());
+    shield.transform().SetLocalPosition({0.0f, world::CameraRig::PivotHeight, -4.0f});
+    shield.AddComponent<engine::BoxCollider>();
+    player.Step(Frame);
+    EXPECT_NEAR(rig.transform().position().z, -5.0f, 1e-3f);
+
+    engine::GameObject& wall = engine::GameObject::Create("wall");
+    wall.transform().SetPosition({0.0f, world::CameraRig::PivotHeight, -3.0f});
+    wall.AddComponent<engine::BoxCollider>();
+    player.Step(Frame);
+    EXPECT_NEAR(rig.transform().position().z, -0.8f * 2.5f, 1e-3f) << "0.8 of the way to the wall's near face";
+
+    engine::Object::DestroyImmediate(&wall);
+    player.Step(Frame);
+    EXPECT_NEAR(rig.transform().position().z, -5.0f, 1e-3f) << "back out once the wall is gone";
 }
 
 } // namespace
