@@ -825,6 +825,8 @@ void WorldController::EnterWorld()
     const net::Placement& placement = m_commands.StartPlacement();
     m_commands.PlaceAvatar({placement.X, placement.Y, placement.Z});
     m_commands.ApplyRunTickPeriod();
+    // After 2 s the avatar takes up the activity it was at (when any) and the gauge its value.
+    StartRoutine(ui::WorldRoutines::DelayedAvatarAction(*this));
     Send(net::AvatarSpawnEnvelope {});
     Send(net::ChatHistoryRequest {});
     if (profile.ValueB > MapLevel) {
@@ -1098,7 +1100,11 @@ ui::IUnitCommandController& WorldController::Units() { return m_commands; }
 
 engine::Vector3 WorldController::TargetPosition() const { return m_commands.WorkSpot(); }
 
-void WorldController::CommandAvatar(ui::CharacterCommand, engine::Vector3) { }
+void WorldController::CommandAvatar(ui::CharacterCommand command, engine::Vector3 target)
+{
+    if (CharacterView* avatar = m_commands.Avatar())
+        avatar->SetCommand(target, command, true);
+}
 
 void WorldController::SyncMirroredValue()
 {

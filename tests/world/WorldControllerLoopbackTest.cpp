@@ -24,6 +24,7 @@
 #include "world/WorldObjectS.h"
 #include "world/WorldObjectW.h"
 #include "world/WorldRoutineHost.h"
+#include "ui/TextConstantsPanels.h"
 #include "foundation/content/ContainerPrefabInstantiator.h"
 #include "foundation/TypeHandlerRegistry.h"
 #include "ui/panels/MapPanel.h"
@@ -812,6 +813,30 @@ TEST_F(WorldSceneExtrasTest, PointsOfInterestOfTheLastAreaAreThoseNearerThan80An
     controller->Update();
     EXPECT_TRUE(first->IsDestroyRequested());
     EXPECT_EQ(controller->PointsOfInterestCount(), 2u) << "(15, -20) and (10, 60)";
+}
+
+TEST_F(WorldSceneExtrasTest, TwoSecondsAfterEnteringTheAvatarTakesUpItsActivityAndTheGaugeItsValue)
+{
+    world::ModeGauge& gauge = engine::GameObject::Create("gauge").AddComponent<world::ModeGauge>();
+    controller->Construct(handler, switcher, dialogs, fillBar, *login, notices, *flow, &gauge);
+    world::WorldParts parts = BaseParts();
+    parts.routineHost = &engine::GameObject::Create("routines").AddComponent<world::WorldRoutineHost>();
+    controller->SetParts(parts);
+    units.SetWorkSpot({14.0f, 0.0f, -20.0f});
+    units.SetWorkState({std::string(TextConstants::WorldActionB), 0.6f});
+    EnterWorld();
+
+    for (int i = 0; i < 18; ++i)
+        player.Step(0.1f);
+    EXPECT_EQ(units.Avatar()->Command(), world::CharacterCommand::Idle);
+    EXPECT_FALSE(units.CommandMode());
+    EXPECT_EQ(gauge.Value(), 0.0f);
+    for (int i = 0; i < 4; ++i)
+        player.Step(0.1f);
+    EXPECT_EQ(units.Avatar()->Command(), world::CharacterCommand::HoldSecond);
+    EXPECT_EQ(units.Avatar()->Target(), engine::Vector3(14.0f, 0.0f, -20.0f));
+    EXPECT_TRUE(units.CommandMode());
+    EXPECT_FLOAT_EQ(gauge.Value(), 0.6f);
 }
 
 // Open flat ground: nothing stands in a placement's way.
