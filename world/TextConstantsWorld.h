@@ -84,5 +84,17 @@ inline constexpr std::string_view MinimapCameraName = "MinimapCamera";
 inline constexpr std::string_view MinimapMarkerName = "HeadingMarker";
 inline constexpr std::string_view SkyDomeName = "SkyDome";
 inline constexpr std::string_view ClockLightName = "ClockLight";
+inline constexpr std::string_view SunName = "Sun";
+inline constexpr std::string_view MoonName = "Moon";
+inline constexpr std::string_view RainName = "Rain";
+inline constexpr std::string_view SnowName = "Snow";
+inline constexpr std::string_view StormName = "Storm";
+inline constexpr std::string_view WeatherSoundName = "Sound";
+
+// The sky's material names: the moon disc's phase texture, and the clouds' shader marker (found in
+// the lower-cased shader name) with the colour that the overcast and the cloud level set.
+inline constexpr std::string_view MoonPhaseTextureProperty = "_MainTex";
+inline constexpr std::string_view CloudShaderMarker = "cloud";
+inline constexpr std::string_view CloudColorProperty = "_CloudColor";
 
 } // namespace TextConstants

@@ -25,7 +25,6 @@ inline constexpr std::string_view WorldObjectSpawnFailed = "No {0} can be made f
 inline constexpr std::string_view MapCellPrefabMissing = "No map cell prefab for the kind {0}";
 inline constexpr std::string_view MapCellComponentMissing = "The map cell prefab of the kind {0} has no map cell object";
 inline constexpr std::string_view RegistryNotConstructedLog = "World object registry used before it was constructed, for ";
-inline constexpr std::string_view FactoryNotConstructed = "A world factory was used before it was constructed";
 
 // The stand-in object of an effect name that the catalogue lacks.
 inline constexpr std::string_view MissingEffectName = "MissingEffect_";
