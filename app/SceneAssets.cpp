@@ -35,7 +35,10 @@ SceneAssets SceneAssets::Build()
     SceneAssets assets;
     assets.cameraRigPrefab = &world::WorldPrefabs::BuildCameraRig();
     assets.worldPrefabA = &world::WorldPrefabs::BuildWorldPrefabA();
-    assets.worldPrefabB = &world::WorldPrefabs::BuildWorldPrefabB();
+    assets.audioMixer = std::make_shared<engine::AudioMixer>(std::string(TextConstants::ClientMixerName));
+    assets.audioMixer->ExposeParameter(std::string(TextConstants::VolumeMixerParameter), 0.0f);
+    // The weather's sounds follow the client's volume.
+    assets.worldPrefabB = &world::WorldPrefabs::BuildWorldPrefabB(assets.audioMixer->masterGroup());
     assets.messageHandlerPrefab = &world::WorldObjectPrefabs::MessageHandler();
     assets.boardViewPrefab = &battle::BoardView2D::CreatePrefab();
     assets.boardControllerPrefab = &BoardScenePrefabs::BuildBoardController();
@@ -69,8 +72,6 @@ SceneAssets SceneAssets::Build()
     assets.unitCataloguePrefab = &world::WorldObjectPrefabs::UnitCatalogue({});
     assets.effectCataloguePrefab = &world::WorldObjectPrefabs::EffectCatalogue({});
 
-    assets.audioMixer = std::make_shared<engine::AudioMixer>(std::string(TextConstants::ClientMixerName));
-    assets.audioMixer->ExposeParameter(std::string(TextConstants::VolumeMixerParameter), 0.0f);
 
     assets.dialogSettings.DialogPrefab = &ui::ShellPrefabs::BuildDialogWindow();
     assets.contentAddresses = foundation::ContentAddresses::FromConfig(foundation::ClientConfig::Current());

@@ -28,7 +28,10 @@ using engine::Container;
 
 void BindMapCellObjectFactory(Container& container)
 {
-    container.BindFactory<world::MapCellObjectFactory>().FromFactory<world::MapCellObjectCreator>();
+    container.BindFactory<world::MapCellObjectFactory>().FromFactory<world::MapCellObjectCreator>([](Container& c) {
+        return std::make_unique<world::MapCellObjectCreator>(
+            c.Resolve<foundation::IPrefabInstantiator>(), c.Resolve<foundation::IPrefabSource>());
+    });
 }
 
 void BindWorldObjectSpawners(Container& container)
@@ -42,7 +45,10 @@ void BindWorldObjectSpawners(Container& container)
 
 void BindCharacterViewFactory(Container& container)
 {
-    container.BindFactory<world::CharacterViewFactory>().FromFactory<world::UnitModelFactory>();
+    container.BindFactory<world::CharacterViewFactory>().FromFactory<world::UnitModelFactory>([](Container& c) {
+        return std::make_unique<world::UnitModelFactory>(
+            c.Resolve<foundation::IPrefabInstantiator>(), c.Resolve<world::UnitPrefabCatalog>());
+    });
 }
 
 void BindWorldObjectViewFactory(Container& container)
@@ -53,7 +59,10 @@ void BindWorldObjectViewFactory(Container& container)
 
 void BindTimedEffectFactory(Container& container)
 {
-    container.BindFactory<world::TimedEffectFactory>().FromFactory<world::TimedEffectCreator>();
+    container.BindFactory<world::TimedEffectFactory>().FromFactory<world::TimedEffectCreator>([](Container& c) {
+        return std::make_unique<world::TimedEffectCreator>(
+            c.Resolve<foundation::IPrefabInstantiator>(), c.Resolve<world::TimedEffectCatalogue>());
+    });
 }
 
 void BindServerMessageHandler(Container& container, engine::Ref<engine::GameObject> messageHandlerPrefab)

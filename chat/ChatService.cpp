@@ -12,6 +12,7 @@
 #include "foundation/json/JsonExtensions.h"
 #include "foundation/text/Utf8Text.h"
 #include "net/JsonHelper.h"
+#include "net/ListValue.h"
 #include "net/MessageRows.h"
 #include "net/PlayerSession.h"
 #include "net/ServerConnection.h"
@@ -175,9 +176,17 @@ void ChatService::OnMessage(const net::ServerMessage& message, const std::string
             engine::Debug::LogError(std::string(TextConstants::ChatHistoryUnreadableLog) + reply.Error());
             return;
         }
+        // The world's object list (the answer to a region report) shares the history's sub-type
+        // but brings no chat lines: taken as a history, it would empty the chat.
+        if (message.Type != TextConstants::MessageTypeChat && reply->Lines.IsNull())
+            return;
         RebuildFromHistory(*reply);
         return;
     }
+    // A list payload is an envelope's sub-command for the world (a relayed move, a placed
+    // object), not chat.
+    if (const auto list = net::JsonHelper::TryParseList(text); list && list->Form == net::ListForm::Wrapped)
+        return;
 
     const bool chatTraffic = IsChatTraffic(message);
     const auto chatMessage = foundation::JsonExtensions::FromJson<ChatMessage>(text);

@@ -30,7 +30,7 @@ private:
     void OnTimeChanged(float timeOfDay);
 
     engine::Ref<WorldClock> m_clock;
-    engine::Light* m_light = nullptr;
+    engine::Ref<engine::Light> m_light;
     float m_baseIntensity = 1.0f;
     engine::Subscriptions m_subscriptions;
 };

@@ -24,16 +24,12 @@ std::string WithKind(std::string_view format, std::uint8_t kind)
 
 MapCellObject* MapCellObjectCreator::TryCreate(std::uint8_t kind)
 {
-    if (!m_instantiator || !m_content) {
-        engine::Debug::LogError(TextConstants::FactoryNotConstructed);
-        return nullptr;
-    }
-    const engine::GameObject* prefab = m_content->FindPrefabAt(foundation::BundleKey::CellObjects, kind);
+    const engine::GameObject* prefab = m_content.FindPrefabAt(foundation::BundleKey::CellObjects, kind);
     if (!prefab) {
         engine::Debug::LogError(WithKind(TextConstants::MapCellPrefabMissing, kind));
         return nullptr;
     }
-    auto* cell = WorldUtility::InstantiateFor<MapCellObject>(*m_instantiator, *prefab);
+    auto* cell = WorldUtility::InstantiateFor<MapCellObject>(m_instantiator, *prefab);
     if (!cell) {
         engine::Debug::LogError(WithKind(TextConstants::MapCellComponentMissing, kind));
         return nullptr;

@@ -13,10 +13,10 @@ namespace world {
 // numbers the cell content's name list), injected.
 class MapCellObjectCreator {
 public:
-    void Construct(foundation::IPrefabInstantiator& instantiator, foundation::IPrefabSource& content)
+    MapCellObjectCreator(foundation::IPrefabInstantiator& instantiator, foundation::IPrefabSource& content)
+        : m_instantiator(instantiator)
+        , m_content(content)
     {
-        m_instantiator = &instantiator;
-        m_content = &content;
     }
 
     // The new cell object, its kind (and pool key) set; null (logged) when the content has no
@@ -26,8 +26,8 @@ public:
     MapCellObject& Create(std::uint8_t kind);
 
 private:
-    foundation::IPrefabInstantiator* m_instantiator = nullptr;
-    foundation::IPrefabSource* m_content = nullptr;
+    foundation::IPrefabInstantiator& m_instantiator;
+    foundation::IPrefabSource& m_content;
 };
 
 } // namespace world

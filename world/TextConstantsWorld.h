@@ -16,13 +16,10 @@ inline constexpr std::string_view WorldAnchorId5 = "world.anchor5";
 inline constexpr std::string_view QuitLabel = "Quit";
 inline constexpr std::string_view CancelLabel = "Cancel";
 inline constexpr std::string_view QuitMessage = "Leave the world and quit?";
-inline constexpr std::string_view ButtonLabelB = "OK";
 // The dialog of the exit marker: both leave buttons leave the world and quit.
 inline constexpr std::string_view ExitMessage = "Leave the world here?";
 inline constexpr std::string_view ExitLabelA = "Leave";
 inline constexpr std::string_view ExitLabelB = "Leave and quit";
-// Closes the exit dialog and stays in the world.
-inline constexpr std::string_view ExitStayLabel = "Stay";
 // The sub-type of a server message that the world shows in a dialog.
 inline constexpr std::string_view MessageTypeDialog = "worldDialog";
 inline constexpr std::string_view LoadingCaption = "Loading the world";
@@ -84,5 +81,17 @@ inline constexpr std::string_view MinimapCameraName = "MinimapCamera";
 inline constexpr std::string_view MinimapMarkerName = "HeadingMarker";
 inline constexpr std::string_view SkyDomeName = "SkyDome";
 inline constexpr std::string_view ClockLightName = "ClockLight";
+inline constexpr std::string_view SunName = "Sun";
+inline constexpr std::string_view MoonName = "Moon";
+inline constexpr std::string_view RainName = "Rain";
+inline constexpr std::string_view SnowName = "Snow";
+inline constexpr std::string_view StormName = "Storm";
+inline constexpr std::string_view WeatherSoundName = "Sound";
+
+// The sky's material names: the moon disc's phase texture, and the clouds' shader marker (found in
+// the lower-cased shader name) with the colour that the overcast and the cloud level set.
+inline constexpr std::string_view MoonPhaseTextureProperty = "_MainTex";
+inline constexpr std::string_view CloudShaderMarker = "cloud";
+inline constexpr std::string_view CloudColorProperty = "_CloudColor";
 
 } // namespace TextConstants

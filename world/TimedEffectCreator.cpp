@@ -10,14 +10,10 @@ namespace world {
 
 TimedEffect* TimedEffectCreator::TryCreate(std::string_view name, engine::Vector3 position, float lifetime)
 {
-    if (!m_instantiator || !m_catalogue) {
-        engine::Debug::LogError(TextConstants::FactoryNotConstructed);
-        return nullptr;
-    }
-    const engine::GameObject* prefab = m_catalogue->Find(name);
+    const engine::GameObject* prefab = m_catalogue.Find(name);
     if (!prefab)
         return nullptr;
-    auto* effect = WorldUtility::InstantiateFor<TimedEffect>(*m_instantiator, *prefab);
+    auto* effect = WorldUtility::InstantiateFor<TimedEffect>(m_instantiator, *prefab);
     if (!effect)
         return nullptr;
     effect->Init(position, lifetime);

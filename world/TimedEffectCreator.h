@@ -12,10 +12,10 @@ namespace world {
 // Makes the catalogue's effect of a name, injected, and starts it.
 class TimedEffectCreator {
 public:
-    void Construct(foundation::IPrefabInstantiator& instantiator, TimedEffectCatalogue& catalogue)
+    TimedEffectCreator(foundation::IPrefabInstantiator& instantiator, TimedEffectCatalogue& catalogue)
+        : m_instantiator(instantiator)
+        , m_catalogue(catalogue)
     {
-        m_instantiator = &instantiator;
-        m_catalogue = &catalogue;
     }
 
     // The started effect, or null when the catalogue has no prefab of the name or the prefab
@@ -26,8 +26,8 @@ public:
     TimedEffect& Create(std::string name, engine::Vector3 position, float lifetime);
 
 private:
-    foundation::IPrefabInstantiator* m_instantiator = nullptr;
-    TimedEffectCatalogue* m_catalogue = nullptr;
+    foundation::IPrefabInstantiator& m_instantiator;
+    TimedEffectCatalogue& m_catalogue;
 };
 
 } // namespace world

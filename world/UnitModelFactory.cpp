@@ -13,18 +13,14 @@ namespace world {
 
 CharacterView* UnitModelFactory::TryCreate(int type, int variant, bool ownSide)
 {
-    if (!m_instantiator || !m_catalogue) {
-        engine::Debug::LogError(TextConstants::FactoryNotConstructed);
-        return nullptr;
-    }
-    m_catalogue->FillFromContent();
-    const UnitPrefabEntry* entry = m_catalogue->FindEntry(type);
+    m_catalogue.FillFromContent();
+    const UnitPrefabEntry* entry = m_catalogue.FindEntry(type);
     engine::GameObject* prefab = entry ? entry->PrefabFor(ownSide, variant) : nullptr;
     if (!prefab) {
         engine::Debug::LogError(TextConstants::CatalogueEmpty);
         return nullptr;
     }
-    auto* view = WorldUtility::InstantiateFor<CharacterView>(*m_instantiator, *prefab);
+    auto* view = WorldUtility::InstantiateFor<CharacterView>(m_instantiator, *prefab);
     if (!view) {
         engine::Debug::LogError(std::string(TextConstants::CharacterViewMissing) + prefab->name());
         return nullptr;

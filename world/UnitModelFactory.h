@@ -11,10 +11,10 @@ namespace world {
 // instantiated with injection and put on the character layer.
 class UnitModelFactory {
 public:
-    void Construct(foundation::IPrefabInstantiator& instantiator, UnitPrefabCatalog& catalogue)
+    UnitModelFactory(foundation::IPrefabInstantiator& instantiator, UnitPrefabCatalog& catalogue)
+        : m_instantiator(instantiator)
+        , m_catalogue(catalogue)
     {
-        m_instantiator = &instantiator;
-        m_catalogue = &catalogue;
     }
 
     // The new model's view; null (logged) when the catalogue has no prefab for the request or
@@ -24,8 +24,8 @@ public:
     CharacterView& Create(int type, int variant, bool ownSide);
 
 private:
-    foundation::IPrefabInstantiator* m_instantiator = nullptr;
-    UnitPrefabCatalog* m_catalogue = nullptr;
+    foundation::IPrefabInstantiator& m_instantiator;
+    UnitPrefabCatalog& m_catalogue;
 };
 
 } // namespace world

@@ -1,9 +1,15 @@
 #include "world/WeatherController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/loop/Time.h"
+#include "world/CharacterView.h"
 #include "world/DayNightCycle.h"
+#include "world/UnitCommandController.h"
 #include "world/WorldClock.h"
 
 #include <algorithm>
@@ -37,14 +43,17 @@ bool ValidFraction(float value) { return std::isfinite(value) && value >= 0.0f &
 
 } // namespace
 
-void WeatherController::Construct(WorldClock& clock, DayNightCycle& environment)
+void WeatherController::Construct(WorldClock& clock, DayNightCycle& environment, UnitCommandController* unitCommands)
 {
     m_clock = &clock;
     m_environment = &environment;
+    m_unitCommands = unitCommands;
 }
 
 void WeatherController::Start()
 {
+    // The systems start hidden unless a kind was already switched to before the first frame.
+    ApplyLayers();
     SetLightning(m_lightning);
     if (m_clock)
         m_subscriptions += m_clock->TimeChanged.Add([this](float t, const ui::DateTime& date) { OnTimeChanged(t, date); });
@@ -56,6 +65,65 @@ const WeatherController::Layer& WeatherController::LayerOf(int kind) const
 {
     static const Layer none;
     return kind >= 1 && kind <= 3 ? m_layers[static_cast<std::size_t>(kind)] : none;
+}
+
+engine::ParticleSystem* WeatherController::SystemOf(int kind) const
+{
+    switch (kind) {
+    case 1:
+        return weatherA.get();
+    case 2:
+        return weatherB.get();
+    case 3:
+        return weatherC.get();
+    default:
+        return nullptr;
+    }
+}
+
+engine::AudioSource* WeatherController::SoundOf(int kind) const
+{
+    engine::ParticleSystem* system = SystemOf(kind);
+    return system ? system->GetComponentInChildren<engine::AudioSource>(true) : nullptr;
+}
+
+void WeatherController::ApplyLayer(int kind)
+{
+    engine::ParticleSystem* system = SystemOf(kind);
+    if (!system)
+        return;
+    const Layer& layer = m_layers[static_cast<std::size_t>(kind)];
+    engine::AudioSource* sound = SoundOf(kind);
+    if (!layer.active) {
+        if (sound) {
+            sound->Stop();
+            sound->SetVolume(0.0f);
+        }
+        system->emission().rateOverTime = 0.0f;
+        system->gameObject().SetActive(false);
+        // Back under the controller, so that a hidden system outlives the avatar's view.
+        if (system->transform().parent() != &transform())
+            system->transform().SetParent(&transform(), false);
+        return;
+    }
+    if (!system->gameObject().activeSelf()) {
+        // Shown where the player is: on the avatar's view when there is one.
+        if (CharacterView* view = m_unitCommands ? m_unitCommands->Avatar() : nullptr)
+            system->transform().SetParent(&view->transform(), false);
+        system->gameObject().SetActive(true);
+    }
+    system->emission().rateOverTime = layer.emission;
+    if (sound) {
+        sound->SetVolume(layer.volume);
+        if (!sound->isPlaying() && sound->isActiveAndEnabled())
+            sound->Play();
+    }
+}
+
+void WeatherController::ApplyLayers()
+{
+    for (int kind = 1; kind <= 3; ++kind)
+        ApplyLayer(kind);
 }
 
 bool WeatherController::LoadSchedule()
@@ -146,8 +214,10 @@ void WeatherController::SwitchTo(int kind, float seconds)
     m_fadeSeconds = seconds;
     m_fadeElapsed = 0.0f;
     m_fading = true;
-    if (kind >= 1)
+    if (kind >= 1) {
         m_layers[static_cast<std::size_t>(kind)].active = true;
+        ApplyLayer(kind);
+    }
     if (!(seconds > 0.0f))
         FinishFade();
 }
@@ -175,6 +245,7 @@ void WeatherController::StepFade(float a)
         previous.emission = (1.0f - a) * FullEmission;
         previous.volume = 1.0f - a;
     }
+    ApplyLayers();
     if (m_currentKind == 0 && m_targetKind >= 1)
         SetOvercast(a);
     else if (m_currentKind >= 1 && m_targetKind == 0)
@@ -188,6 +259,7 @@ void WeatherController::FinishFade()
         const bool on = static_cast<int>(kind) == m_targetKind;
         layer = {on, on ? FullEmission : 0.0f, on ? 1.0f : 0.0f};
     }
+    ApplyLayers();
     SetLightning(m_targetKind == 3);
     if (m_targetKind == 0)
         SetOvercast(0.0f);

@@ -11,16 +11,24 @@
 #include <optional>
 #include <random>
 
+namespace engine {
+class AudioSource;
+class ParticleSystem;
+} // namespace engine
+
 namespace world {
 
 class DayNightCycle;
+class UnitCommandController;
 class WorldClock;
 
 // The world's weather: a kind (0 none, 1 to 3). Once a calendar day a window and a kind are drawn
 // and kept in the preferences, so that a restart on the same day shows the same weather; inside
 // the window the kind fades in, at its end the weather fades back to clear. The settings panel can
-// force a kind and release it again. Each kind's emission (0 to 1000) and sound volume (0 to 1),
-// the sky's overcast and the lightning follow the fades. Main thread only.
+// force a kind and release it again. Each kind's particle system (weatherA to weatherC for kinds 1
+// to 3) and its sound (the first audio source among the system's children) follow the fades: the
+// system's emission rate runs 0 to 1000 and the sound's volume 0 to 1. A system being shown rides
+// on the avatar's view. The sky's overcast and the lightning follow too. Main thread only.
 class WeatherController : public engine::Behaviour, public ui::IWeatherController {
 public:
     struct Layer {
@@ -38,8 +46,12 @@ public:
     // Fade lengths when a window begins or ends, and when a stored window resumes.
     float windowFadeSeconds = 60.0f;
     float resumeFadeSeconds = 0.1f;
+    // The weather of kinds 1, 2 and 3; a kind without a system keeps only its numbers.
+    engine::Ref<engine::ParticleSystem> weatherA;
+    engine::Ref<engine::ParticleSystem> weatherB;
+    engine::Ref<engine::ParticleSystem> weatherC;
 
-    void Construct(WorldClock& clock, DayNightCycle& environment);
+    void Construct(WorldClock& clock, DayNightCycle& environment, UnitCommandController* unitCommands);
     void SeedRandom(std::uint32_t seed) { m_random.seed(seed); }
 
     // `seconds` is the length of the fade into the kind.
@@ -53,6 +65,9 @@ public:
     bool Fading() const { return m_fading; }
     // Kinds 1 to 3 (index 0 is unused).
     const Layer& LayerOf(int kind) const;
+    // The system of kind 1 to 3, and its sound; null for kind 0 or when there is none.
+    engine::ParticleSystem* SystemOf(int kind) const;
+    engine::AudioSource* SoundOf(int kind) const;
     float Overcast() const { return m_overcast; }
     bool Lightning() const { return m_lightning; }
 
@@ -76,8 +91,12 @@ private:
     void FinishFade();
     void SetOvercast(float amount);
     void SetLightning(bool on);
+    // Brings the kind's system and sound to its layer's numbers.
+    void ApplyLayer(int kind);
+    void ApplyLayers();
 
     engine::Ref<WorldClock> m_clock;
+    UnitCommandController* m_unitCommands = nullptr;
     engine::Ref<DayNightCycle> m_environment;
     engine::Subscriptions m_subscriptions;
     std::mt19937 m_random {std::random_device {}()};

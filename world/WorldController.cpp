@@ -60,6 +60,7 @@
 #include "net/requests/WorldChoiceRequest.h"
 #include "net/requests/WorldCommandRequest.h"
 #include "net/requests/WorldIdleRequest.h"
+#include "ui/TextConstantsUi.h"
 #include "net/requests/RegionRequest.h"
 #include "net/requests/WorldButtonRequest.h"
 #include "net/requests/WorldPositionRequest.h"
@@ -196,14 +197,14 @@ void WorldController::Construct(net::ServerMessageHandler& messageHandler, ui::S
 
 void WorldController::SetParts(const WorldParts& parts) { m_parts = parts; }
 
-void WorldController::InjectHud(ui::WorldHud& hud, ui::MapPanel& map, ui::HudToggleButton* runToggle)
+void WorldController::InjectHud(ui::WorldHud& hud, ui::MapPanel& map)
 {
     m_hudSubscriptions.Clear();
     m_hud = &hud;
     m_mapPanel = &map;
-    m_runToggle = runToggle;
-    if (runToggle)
-        m_hudSubscriptions += runToggle->Toggled.Add([this](bool on) { OnRunToggled(on); });
+    m_runToggle = hud.RunToggle;
+    if (m_runToggle)
+        m_hudSubscriptions += m_runToggle->Toggled.Add([this](bool on) { OnRunToggled(on); });
     m_hudSubscriptions += map.CellClicked.Add([this](engine::Vector2Int cell) { OnMapCellClicked(cell); });
     m_hudSubscriptions += map.PointClicked.Add([this](engine::Vector2 point) { OnMapPointClicked(point); });
     m_hudSubscriptions += hud.FirstActionRequested.Add([this] { ToggleAutoWalk(); });
@@ -376,7 +377,9 @@ void WorldController::ReportRegion(engine::Vector3 position)
         const int start = m_commands.StartPlacement().Index;
         if (start >= 0 && start < AreaCount) {
             EnterArea(start);
-            if (m_commands.Area() == 3)
+            // Entering the world reports before the avatar exists: it places the points once the
+            // avatar stands at its start.
+            if (m_commands.Area() == 3 && m_commands.Avatar())
                 RefreshPointsOfInterest();
         } else
             engine::Debug::LogError(std::string(TextConstants::WorldStartAreaUnknownLog) + std::to_string(start));
@@ -653,7 +656,7 @@ bool WorldController::OpenExitDialog(const std::vector<engine::RaycastHit>& hits
         std::vector<foundation::DialogChoice> buttons;
         buttons.push_back({std::string(TextConstants::ExitLabelA), [this] { LeaveAndQuit(); }});
         buttons.push_back({std::string(TextConstants::ExitLabelB), [this] { LeaveAndQuit(); }});
-        buttons.push_back({std::string(TextConstants::ExitStayLabel), [this] { GoBack(); }});
+        buttons.push_back({std::string(TextConstants::ButtonLabelA), [this] { GoBack(); }});
         ShowWorldDialog(std::string(TextConstants::ExitMessage), std::move(buttons));
         return true;
     }
@@ -824,6 +827,10 @@ void WorldController::EnterWorld()
     const net::Placement& placement = m_commands.StartPlacement();
     m_commands.PlaceAvatar({placement.X, placement.Y, placement.Z});
     m_commands.ApplyRunTickPeriod();
+    if (m_commands.Area() == 3)
+        RefreshPointsOfInterest();
+    // After 2 s the avatar takes up the activity it was at (when any) and the gauge its value.
+    StartRoutine(ui::WorldRoutines::DelayedAvatarAction(*this));
     Send(net::AvatarSpawnEnvelope {});
     Send(net::ChatHistoryRequest {});
     if (profile.ValueB > MapLevel) {
@@ -1097,7 +1104,11 @@ ui::IUnitCommandController& WorldController::Units() { return m_commands; }
 
 engine::Vector3 WorldController::TargetPosition() const { return m_commands.WorkSpot(); }
 
-void WorldController::CommandAvatar(ui::CharacterCommand, engine::Vector3) { }
+void WorldController::CommandAvatar(ui::CharacterCommand command, engine::Vector3 target)
+{
+    if (CharacterView* avatar = m_commands.Avatar())
+        avatar->SetCommand(target, command, true);
+}
 
 void WorldController::SyncMirroredValue()
 {

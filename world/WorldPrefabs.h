@@ -2,9 +2,12 @@
 
 #include "world/WorldSceneReferences.h"
 
+#include <memory>
+
 namespace engine {
+class AudioMixerGroup;
 class GameObject;
-}
+} // namespace engine
 
 namespace world {
 
@@ -18,10 +21,12 @@ public:
     static engine::GameObject& BuildCameraRig();
     // World prefab A: the WorldInput.
     static engine::GameObject& BuildWorldPrefabA();
-    // World prefab B: the WeatherController.
-    static engine::GameObject& BuildWorldPrefabB();
-    // Makes the world's scene objects in the active scene: the clock and day-night hosts and the
-    // thirteen reference objects (the marker and the mode panel start hidden).
+    // World prefab B: the WeatherController with its rain, snow and storm (kinds 1 to 3): each a
+    // particle system above the view with its looping sound, sent to `soundOutput`.
+    static engine::GameObject& BuildWorldPrefabB(std::shared_ptr<engine::AudioMixerGroup> soundOutput = nullptr);
+    // Makes the world's scene objects in the active scene: the clock and day-night hosts (with the
+    // sun and moon lights, the skies and the day's curves) and the thirteen reference objects (the
+    // marker and the mode panel start hidden).
     static WorldSceneObjects CreateSceneObjects();
 };
 

@@ -88,4 +88,22 @@ float Mathf::PerlinNoise(float x, float y)
     return Clamp01(0.5f + noise * kDiagonal);
 }
 
+float Mathf::LinearToGammaSpace(float value)
+{
+    if (!(value > 0.0f))
+        return 0.0f;
+    if (value <= 0.0031308f)
+        return value * 12.92f;
+    return 1.055f * std::pow(value, 1.0f / 2.4f) - 0.055f;
+}
+
+float Mathf::GammaToLinearSpace(float value)
+{
+    if (!(value > 0.0f))
+        return 0.0f;
+    if (value <= 0.04045f)
+        return value / 12.92f;
+    return std::pow((value + 0.055f) / 1.055f, 2.4f);
+}
+
 } // namespace engine

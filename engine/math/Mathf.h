@@ -171,6 +171,10 @@ public:
     // gives 0.5.
     static float PerlinNoise(float x, float y);
 
+    // A linear colour channel to the sRGB gamma curve and back (values at or below 0 give 0).
+    static float LinearToGammaSpace(float value);
+    static float GammaToLinearSpace(float value);
+
 private:
     static constexpr float kWhole = 8388608.0f; // 2^23: every float of this size is whole.
     static constexpr int kLargestPowerOfTwo = 1 << 30;

@@ -301,8 +301,8 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
         if (json.is_object() && json.value(std::string(TextConstants::MemberType), "") == TextConstants::MessageTypeChat)
             ++historyRequests;
     }
-    EXPECT_EQ(historyRequests, 6) << "entering the world asked for the history, then each relayed move (an envelope "
-                                     "without text), the private line and each opening of the chat";
+    EXPECT_EQ(historyRequests, 4) << "entering the world asked for the history, then the private line and each "
+                                     "opening of the chat; the relayed moves are the world's";
 
     // The inventory: opened, the sword dragged onto the hand slot (the equip request), and the
     // refresh after it; the script waited for the refreshed header and for the sword's name in the

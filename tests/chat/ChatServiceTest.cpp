@@ -143,6 +143,63 @@ TEST_F(ChatServiceTest, HistoryBringsPartnersAndALineToOneGoesToThem)
     EXPECT_EQ(chat.Lines().size(), 2u) << "no local line for a line to a person";
 }
 
+// The world's messages on the same connection: the object list shares the history's sub-type,
+// and the envelopes carry their sub-command in a list payload.
+TEST_F(ChatServiceTest, TheWorldsMessagesNeitherEmptyTheChatNorAskForTheHistory)
+{
+    int histories = 0;
+    subscriptions += chat.HistoryLoaded.Add([&] { ++histories; });
+    ConnectAndWait();
+    Push({{TextConstants::MemberType, TextConstants::MessageTypeChat},
+        {TextConstants::ChatLinesMember, {{"1", "10:00", "kept", "ann", "Ann", "-", ""}}}});
+    ASSERT_TRUE(Pump([&] { return histories == 1; }));
+    const std::size_t sent = server.ReceivedTexts().size();
+
+    const auto envelope = [](json entry) {
+        return json {{TextConstants::MemberType, TextConstants::MessageType}, {TextConstants::MemberTargetId, "ann"},
+            {TextConstants::ListPayloadMember, {{TextConstants::ListValueMember, json::array({std::move(entry)})}}}};
+    };
+    const json worldMessages[] = {
+        {{TextConstants::MemberType, TextConstants::RegionType}, {TextConstants::MemberStatus, TextConstants::StatusOk},
+            {TextConstants::MemberKind, TextConstants::MessageTypeChat},
+            {TextConstants::WorldRowsMember, {{"ann", "Ann", 0, 4, 0, 0, ""}}}},
+        envelope({{TextConstants::MemberSubCommand, TextConstants::MessageTypeUnit2},
+            {"ownPosition", {"8", "0", "2474"}}, {"targetPosition", {"5", "0", "2476"}}}),
+        envelope({{TextConstants::MemberSubCommand, TextConstants::MessageTypeWorld7}, {TextConstants::MemberValue, 7}}),
+    };
+    for (const json& message : worldMessages)
+        Push(message);
+    // Messages arrive in order: once this line is shown, the world's were handled.
+    Push(Pushed("after", "trade", "bob", "Bob"));
+    ASSERT_TRUE(Pump([this] { return !chat.Lines().empty() && chat.Lines().back().Text == "after"; }));
+
+    ASSERT_EQ(chat.Lines().size(), 2u) << "the object list is no history";
+    EXPECT_EQ(chat.Lines()[0].Text, "kept");
+    EXPECT_EQ(histories, 1);
+    EXPECT_EQ(received, 1) << "only the chat line was chat";
+    ASSERT_TRUE(SendMarkerAndWait());
+    EXPECT_EQ(server.ReceivedTexts().size(), sent + 1) << "nothing but the marker was sent";
+}
+
+// What still is the chat's: a history under another type when it brings its lines, and an
+// envelope that carries neither a text nor a list payload.
+TEST_F(ChatServiceTest, AHistoryByItsSubTypeAndABareEnvelopeAreStillTheChats)
+{
+    int histories = 0;
+    subscriptions += chat.HistoryLoaded.Add([&] { ++histories; });
+    ConnectAndWait();
+    Push({{TextConstants::MemberType, TextConstants::RegionType}, {TextConstants::MemberKind, TextConstants::MessageTypeChat},
+        {TextConstants::ChatLinesMember, {{"1", "10:00", "by sub-type", "ann", "Ann", "-", ""}}}});
+    ASSERT_TRUE(Pump([&] { return histories == 1; }));
+    ASSERT_EQ(chat.Lines().size(), 1u);
+    EXPECT_EQ(chat.Lines()[0].Text, "by sub-type");
+
+    Push({{TextConstants::MemberType, TextConstants::MessageType}, {TextConstants::MemberStatus, TextConstants::StatusOk}});
+    ASSERT_TRUE(Pump([this] { return received == 1; }));
+    EXPECT_EQ(json::parse(ServerTexts(1).back())[TextConstants::MemberType], TextConstants::MessageTypeChat)
+        << "an envelope the chat cannot place asks for the history";
+}
+
 TEST_F(ChatServiceTest, FormatLineKeepsWhatOthersTypedLiteral)
 {
     ui::ChatEntry line;

@@ -31,7 +31,6 @@ public:
             AddPrefab("Cell" + std::to_string(kind));
         for (const std::string& name : extraPrefabs)
             AddPrefab(name);
-        creator.Construct(instantiator, content);
         container.BindFactory<world::MapCellObjectFactory>().FromMethod(
             [this](engine::Container&, std::uint8_t kind) -> world::MapCellObject& { return creator.Create(kind); });
         registry.Construct(handlers, container.Resolve<world::MapCellObjectFactory>());
@@ -44,7 +43,7 @@ public:
     engine::Container container;
     foundation::ContainerPrefabInstantiator instantiator{container};
     FakePrefabSource content;
-    world::MapCellObjectCreator creator;
+    world::MapCellObjectCreator creator{instantiator, content};
     foundation::TypeHandlerRegistry handlers;
     world::MapCellRegistry registry;
     foundation::SilentLogSink log;

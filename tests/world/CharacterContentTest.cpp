@@ -180,8 +180,7 @@ TEST_F(CharacterContentTest, WithoutEntriesTheCatalogueServesTheContentsCharacte
     engine::Container container;
     foundation::ContainerPrefabInstantiator instantiator{container};
     auto& catalogue = engine::GameObject::Create("Catalogue").AddComponent<world::UnitPrefabCatalog>();
-    world::UnitModelFactory factory;
-    factory.Construct(instantiator, catalogue);
+    world::UnitModelFactory factory(instantiator, catalogue);
     engine::LogCapture logged;
     EXPECT_EQ(factory.TryCreate(0, 1, true), nullptr) << "no content given: an empty catalogue";
 

@@ -2,7 +2,17 @@
 #include "world/WeatherController.h"
 #include "world/WorldClock.h"
 
+#include "world/CharacterView.h"
+#include "world/UnitCommandController.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/AudioClip.h"
+#include "engine/render/AudioMixer.h"
+#include "engine/render/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "foundation/logging/ILogSink.h"
+#include "net/ServerConnection.h"
 #include "engine/core/Subscription.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/loop/Player.h"
@@ -178,6 +188,79 @@ TEST_F(WeatherTest, AnOverrideHoldsUntilReleased)
     weather.ClearWeatherOverride();
     weather.OnTimeChanged(0.45f, today);
     EXPECT_EQ(weather.TargetKind(), 1);
+}
+
+// The weather prefab's shape: three systems under the controller, each with its looping sound on a
+// child, routed to the client mixer; the avatar's view stands elsewhere in the world.
+TEST_F(WeatherTest, TheFadesDriveTheParticleSystemsAndTheirSoundsOnTheAvatarsView)
+{
+    const auto mixer = std::make_shared<engine::AudioMixer>("mixer");
+    const auto clip = engine::AudioClip::Create("rain", 44100, 1, 44100);
+    std::array<engine::ParticleSystem*, 3> systems {};
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        engine::GameObject& object = engine::GameObject::Create("kind" + std::to_string(i + 1), &weather.transform());
+        object.transform().SetLocalPosition({0.0f, 12.0f, 0.0f});
+        systems[i] = &object.AddComponent<engine::ParticleSystem>();
+        auto& sound = engine::GameObject::Create("sound", &object.transform()).AddComponent<engine::AudioSource>();
+        sound.SetClip(clip);
+        sound.SetLoop(true);
+        sound.SetOutputAudioMixerGroup(mixer->masterGroup());
+    }
+    weather.weatherA = systems[0];
+    weather.weatherB = systems[1];
+    weather.weatherC = systems[2];
+    foundation::SilentLogSink sink;
+    net::ServerConnection connection {sink};
+    world::UnitCommandController units {connection};
+    auto& view = engine::GameObject::Create("Avatar").AddComponent<world::CharacterView>();
+    view.SetSnapToGround(false);
+    view.transform().SetPosition({5.0f, 0.0f, -3.0f});
+    units.SetAvatar(view);
+    auto& clock = engine::GameObject::Create("clock").AddComponent<world::WorldClock>();
+    auto& sky = engine::GameObject::Create("sky").AddComponent<world::DayNightCycle>();
+    weather.Construct(clock, sky, &units);
+    StoreSchedule("2024-04-15", 0.4f, 0.5f, 1);
+    player.Step(0.0f);
+    for (engine::ParticleSystem* system : systems) {
+        EXPECT_FALSE(system->gameObject().activeSelf()) << "hidden at the start";
+        EXPECT_EQ(system->emission().rateOverTime, 0.0f);
+    }
+
+    clock.SetDateTime({2024, 4, 15, 9, 0, 0});
+    EXPECT_EQ(weather.TargetKind(), 0) << "before the window";
+    clock.SetDateTime({2024, 4, 15, 9, 45, 0});
+    Seconds(30.0f);
+    engine::ParticleSystem& rain = *systems[0];
+    engine::AudioSource& sound = *rain.GetComponentInChildren<engine::AudioSource>();
+    EXPECT_TRUE(rain.gameObject().activeInHierarchy());
+    EXPECT_EQ(rain.transform().parent(), &view.transform()) << "the weather rides on the avatar's view";
+    EXPECT_EQ(rain.transform().position(), (engine::Vector3 {5.0f, 12.0f, -3.0f}));
+    EXPECT_NEAR(rain.emission().rateOverTime, 500.0f, 1.0f) << "halfway through the fade";
+    EXPECT_TRUE(rain.isPlaying());
+    EXPECT_NEAR(sound.volume(), 0.5f, 1e-3f);
+    EXPECT_TRUE(sound.isPlaying());
+    EXPECT_EQ(sound.outputAudioMixerGroup(), mixer->masterGroup());
+    EXPECT_NEAR(sky.Overcast(), 0.5f, 1e-3f);
+    Seconds(31.0f);
+    EXPECT_FLOAT_EQ(rain.emission().rateOverTime, 1000.0f);
+    EXPECT_FLOAT_EQ(sound.volume(), 1.0f);
+
+    weather.SetWeatherOverride(3, 10.0f);
+    Seconds(5.0f);
+    EXPECT_NEAR(rain.emission().rateOverTime, 500.0f, 1.0f) << "the rain fades out as the storm comes";
+    EXPECT_NEAR(systems[2]->emission().rateOverTime, 500.0f, 1.0f);
+    EXPECT_NEAR(sky.Overcast(), 1.0f, 1e-3f) << "unchanged between two weathers";
+    Seconds(6.0f);
+    EXPECT_FALSE(rain.gameObject().activeSelf());
+    EXPECT_FALSE(sound.isPlaying());
+    EXPECT_EQ(sound.volume(), 0.0f);
+    EXPECT_EQ(rain.transform().parent(), &weather.transform()) << "hidden, it goes back under the controller";
+    EXPECT_TRUE(sky.Lightning());
+
+    weather.SetWeatherOverride(0, 0.0f);
+    EXPECT_FALSE(systems[2]->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(sky.Overcast(), 0.0f);
+    EXPECT_FALSE(sky.Lightning());
 }
 
 } // namespace

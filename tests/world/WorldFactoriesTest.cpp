@@ -38,8 +38,7 @@ TEST_F(WorldFactoriesTest, MapCellsAreMadeByKindAndReusedThroughTheHandlers)
     support::FakePrefabSource content;
     content.prefabs["Cell7"] = &world::WorldObjectPrefabs::MapCell(7);
     content.names = { "Cell0", "Cell1", "Cell2", "Cell3", "Cell4", "Cell5", "Cell6", "Cell7", "Cell8" };
-    world::MapCellObjectCreator creator;
-    creator.Construct(instantiator, content);
+    world::MapCellObjectCreator creator(instantiator, content);
 
     world::MapCellObject& cell = creator.Create(7);
     EXPECT_EQ(cell.CellKind(), 7);
@@ -77,8 +76,7 @@ TEST_F(WorldFactoriesTest, CharacterModelsComeByTypeSideAndVariantOnTheCharacter
     engine::GameObject& typeNine = world::WorldObjectPrefabs::Character("Nine");
     auto& catalogue = engine::GameObject::Create("Catalogue").AddComponent<world::UnitPrefabCatalog>();
     catalogue.entries = { { 3, { &ownA, &ownB }, { &otherA } }, { 9, { &typeNine }, { &typeNine } } };
-    world::UnitModelFactory factory;
-    factory.Construct(instantiator, catalogue);
+    world::UnitModelFactory factory(instantiator, catalogue);
 
     struct Case {
         int type;
@@ -126,8 +124,7 @@ TEST_F(WorldFactoriesTest, EffectsComeByNameAndEndWithTheirLifetime)
     engine::GameObject& flash = world::WorldObjectPrefabs::Effect("Flash");
     auto& catalogue = engine::GameObject::Create("Effects").AddComponent<world::TimedEffectCatalogue>();
     catalogue.entries = { { "spark", &spark }, { "spark", &flash } };
-    world::TimedEffectCreator creator;
-    creator.Construct(instantiator, catalogue);
+    world::TimedEffectCreator creator(instantiator, catalogue);
 
     world::TimedEffect& effect = creator.Create("spark", Vector3(1.0f, 2.0f, 3.0f), 2.0f);
     EXPECT_EQ(effect.gameObject().name(), "Spark (Clone)") << "the first entry of the name wins";

@@ -51,8 +51,7 @@ protected:
         particles.main().startLifetime = 0.5f;
         auto& catalogue = engine::GameObject::Create("Effects").AddComponent<world::TimedEffectCatalogue>();
         catalogue.entries = { { "fx", &prefab } };
-        world::TimedEffectCreator creator;
-        creator.Construct(instantiator, catalogue);
+        world::TimedEffectCreator creator(instantiator, catalogue);
         return *creator.TryCreate("fx", Vector3::zero(), 0.0f);
     }
 
@@ -84,8 +83,7 @@ TEST_F(EffectTest, APrefabWithoutTheEffectComponentLeavesNothingInTheScene)
     engine::GameObject& prefab = engine::GameObject::CreatePrefab("NotAnEffect");
     auto& catalogue = engine::GameObject::Create("Effects").AddComponent<world::TimedEffectCatalogue>();
     catalogue.entries = { { "bad", &prefab } };
-    world::TimedEffectCreator creator;
-    creator.Construct(instantiator, catalogue);
+    world::TimedEffectCreator creator(instantiator, catalogue);
     EXPECT_EQ(creator.TryCreate("bad", Vector3::zero(), 1.0f), nullptr);
     player.Step(0.1f);
     EXPECT_EQ(engine::GameObject::Find("NotAnEffect (Clone)"), nullptr);

@@ -257,5 +257,15 @@ TEST(Mathf, PerlinNoiseIsDeterministicSmoothAndInRange)
     EXPECT_TRUE(far >= 0.0f && far <= 1.0f);
 }
 
+TEST(Mathf, GammaCurveOfTheSrgbStandard)
+{
+    EXPECT_NEAR(Mathf::LinearToGammaSpace(0.5f), 0.7353569f, 1e-5f);
+    EXPECT_NEAR(Mathf::LinearToGammaSpace(0.002f), 0.02584f, 1e-5f) << "the linear toe";
+    EXPECT_FLOAT_EQ(Mathf::LinearToGammaSpace(1.0f), 1.0f);
+    EXPECT_EQ(Mathf::LinearToGammaSpace(-1.0f), 0.0f);
+    EXPECT_EQ(Mathf::LinearToGammaSpace(kNaN), 0.0f);
+    EXPECT_NEAR(Mathf::GammaToLinearSpace(Mathf::LinearToGammaSpace(0.3f)), 0.3f, 1e-5f);
+}
+
 } // namespace
 } // namespace engine
