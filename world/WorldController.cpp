@@ -376,7 +376,9 @@ void WorldController::ReportRegion(engine::Vector3 position)
         const int start = m_commands.StartPlacement().Index;
         if (start >= 0 && start < AreaCount) {
             EnterArea(start);
-            if (m_commands.Area() == 3)
+            // Entering the world reports before the avatar exists: it places the points once the
+            // avatar stands at its start.
+            if (m_commands.Area() == 3 && m_commands.Avatar())
                 RefreshPointsOfInterest();
         } else
             engine::Debug::LogError(std::string(TextConstants::WorldStartAreaUnknownLog) + std::to_string(start));
@@ -824,6 +826,8 @@ void WorldController::EnterWorld()
     const net::Placement& placement = m_commands.StartPlacement();
     m_commands.PlaceAvatar({placement.X, placement.Y, placement.Z});
     m_commands.ApplyRunTickPeriod();
+    if (m_commands.Area() == 3)
+        RefreshPointsOfInterest();
     // After 2 s the avatar takes up the activity it was at (when any) and the gauge its value.
     StartRoutine(ui::WorldRoutines::DelayedAvatarAction(*this));
     Send(net::AvatarSpawnEnvelope {});

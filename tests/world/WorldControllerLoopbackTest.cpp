@@ -797,6 +797,7 @@ TEST_F(WorldSceneExtrasTest, PointsOfInterestOfTheLastAreaAreThoseNearerThan80An
     parts.placements = &placements;
     controller->SetParts(parts);
     EnterWorld(3);
+    EXPECT_EQ(controller->PointsOfInterestCount(), 2u) << "placed around the avatar's start on entering";
 
     engine::LogCapture capture;
     controller->RefreshPointsOfInterest();
