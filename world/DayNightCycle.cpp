@@ -151,7 +151,7 @@ void DayNightCycle::SetLightning(bool on)
     }
 }
 
-void DayNightCycle::SetSeasonOverride(int season) { m_seasonOverride = season; }
+void DayNightCycle::SetSeasonOverride(ui::Season season) { m_seasonOverride = season; }
 
 void DayNightCycle::ClearSeasonOverride() { m_seasonOverride.reset(); }
 
@@ -162,16 +162,16 @@ float DayNightCycle::SeasonFactor(const ui::DateTime& date) const
     return seasonCurve.Evaluate(static_cast<float>(DayOfYear(date)) / 365.0f);
 }
 
-float DayNightCycle::SeasonWeight(int season)
+float DayNightCycle::SeasonWeight(ui::Season season)
 {
     switch (season) {
-    case 0:
+    case ui::Season::Spring:
         return 0.35f;
-    case 1:
+    case ui::Season::Summer:
         return 1.0f;
-    case 2:
+    case ui::Season::Autumn:
         return 0.65f;
-    case 3:
+    case ui::Season::Winter:
         return 0.0f;
     default:
         return 1.0f;

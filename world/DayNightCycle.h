@@ -64,10 +64,10 @@ public:
     // Applies the time of day on the date; the clock's tick, public for tests.
     void OnTimeChanged(float timeOfDay, const ui::DateTime& date);
 
-    // A season outside 0 to 3 forces full weight.
-    void SetSeasonOverride(int season) override;
+    // A number outside the four seasons forces full weight.
+    void SetSeasonOverride(ui::Season season) override;
     void ClearSeasonOverride() override;
-    const std::optional<int>& SeasonOverride() const { return m_seasonOverride; }
+    const std::optional<ui::Season>& SeasonOverride() const { return m_seasonOverride; }
 
     // The forced season's weight, else the season curve at the date's day of the year / 365.
     float SeasonFactor(const ui::DateTime& date) const;
@@ -78,8 +78,8 @@ public:
     // ambient colour, the sun's intensity and its rotation about the x axis.
     void Evaluate(float timeOfDay, const ui::DateTime& date, engine::Color& sun, engine::Color& ambient,
         float& intensity, engine::Quaternion& sunRotation) const;
-    // 0.35, 1.0, 0.65 and 0.0 for seasons 0 to 3; 1.0 for any other number.
-    static float SeasonWeight(int season);
+    // 0.35, 1.0, 0.65 and 0.0 for spring to winter; 1.0 for any other number.
+    static float SeasonWeight(ui::Season season);
     // Day is strictly between solar times 0.2 and 0.8: at 0.2 and 0.8 the night sky and the
     // moon as the sun apply.
     static bool IsDaytime(float solarTime) { return solarTime > 0.2f && solarTime < 0.8f; }
@@ -105,7 +105,7 @@ private:
 
     engine::Ref<WorldClock> m_clock;
     engine::Subscriptions m_subscriptions;
-    std::optional<int> m_seasonOverride;
+    std::optional<ui::Season> m_seasonOverride;
     float m_overcast = 0.0f;
     bool m_lightning = false;
     bool m_daytime = true;

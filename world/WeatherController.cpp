@@ -41,6 +41,13 @@ std::string DateText(const ui::DateTime& date)
 
 bool ValidFraction(float value) { return std::isfinite(value) && value >= 0.0f && value <= 1.0f; }
 
+using ui::WeatherKind;
+
+// The kinds that have a layer, a system and a sound.
+constexpr std::array<WeatherKind, 3> ShownKinds {WeatherKind::A, WeatherKind::B, WeatherKind::C};
+
+std::size_t LayerIndex(WeatherKind kind) { return static_cast<std::size_t>(kind); }
+
 } // namespace
 
 void WeatherController::Construct(WorldClock& clock, DayNightCycle& environment, UnitCommandController* unitCommands)
@@ -60,7 +67,7 @@ void WeatherController::Start()
     // Weather shown before the avatar came (the clock runs from the scene's start) moves onto it.
     if (m_unitCommands)
         m_subscriptions += m_unitCommands->AvatarAssigned.Add([this] {
-            for (int kind = 1; kind <= 3; ++kind)
+            for (const WeatherKind kind : ShownKinds)
                 if (engine::ParticleSystem* system = SystemOf(kind); system && system->gameObject().activeSelf())
                     system->transform().SetParent(&m_unitCommands->Avatar()->transform(), false);
         });
@@ -68,38 +75,45 @@ void WeatherController::Start()
 
 void WeatherController::OnDestroy() { m_subscriptions.Clear(); }
 
-const WeatherController::Layer& WeatherController::LayerOf(int kind) const
+const WeatherController::Layer& WeatherController::LayerOf(WeatherKind kind) const
 {
     static const Layer none;
-    return kind >= 1 && kind <= 3 ? m_layers[static_cast<std::size_t>(kind)] : none;
+    switch (kind) {
+    case WeatherKind::A:
+    case WeatherKind::B:
+    case WeatherKind::C:
+        return m_layers[LayerIndex(kind)];
+    default:
+        return none;
+    }
 }
 
-engine::ParticleSystem* WeatherController::SystemOf(int kind) const
+engine::ParticleSystem* WeatherController::SystemOf(WeatherKind kind) const
 {
     switch (kind) {
-    case 1:
+    case WeatherKind::A:
         return weatherA.get();
-    case 2:
+    case WeatherKind::B:
         return weatherB.get();
-    case 3:
+    case WeatherKind::C:
         return weatherC.get();
     default:
         return nullptr;
     }
 }
 
-engine::AudioSource* WeatherController::SoundOf(int kind) const
+engine::AudioSource* WeatherController::SoundOf(WeatherKind kind) const
 {
     engine::ParticleSystem* system = SystemOf(kind);
     return system ? system->GetComponentInChildren<engine::AudioSource>(true) : nullptr;
 }
 
-void WeatherController::ApplyLayer(int kind)
+void WeatherController::ApplyLayer(WeatherKind kind)
 {
     engine::ParticleSystem* system = SystemOf(kind);
     if (!system)
         return;
-    const Layer& layer = m_layers[static_cast<std::size_t>(kind)];
+    const Layer& layer = m_layers[LayerIndex(kind)];
     engine::AudioSource* sound = SoundOf(kind);
     if (!layer.active) {
         if (sound) {
@@ -129,7 +143,7 @@ void WeatherController::ApplyLayer(int kind)
 
 void WeatherController::ApplyLayers()
 {
-    for (int kind = 1; kind <= 3; ++kind)
+    for (const WeatherKind kind : ShownKinds)
         ApplyLayer(kind);
 }
 
@@ -141,15 +155,15 @@ bool WeatherController::LoadSchedule()
     const std::optional<ui::DateTime> date = ui::DateTime::TryParse(PlayerPrefs::GetString(DateKey));
     const float start = PlayerPrefs::GetFloat(StartKey, -1.0f);
     const float end = PlayerPrefs::GetFloat(EndKey, -1.0f);
-    const int kind = PlayerPrefs::GetInt(KindKey, -1);
-    if (!date || !ValidFraction(start) || !ValidFraction(end) || end < start || kind < 0 || kind > 3) {
+    const std::optional<WeatherKind> kind = ui::WeatherKindFromNumber(PlayerPrefs::GetInt(KindKey, -1));
+    if (!date || !ValidFraction(start) || !ValidFraction(end) || end < start || !kind) {
         engine::Debug::LogWarning("The stored weather schedule is unreadable; a new one is drawn.");
         return false;
     }
     m_scheduleDate = *date;
     m_start = start;
     m_end = end;
-    m_kind = kind;
+    m_kind = *kind;
     return true;
 }
 
@@ -164,20 +178,20 @@ void WeatherController::NewSchedule(const ui::DateTime& date)
     std::uniform_int_distribution<int> percent(1, 99);
     if (percent(m_random) < stormChance) {
         if (percent(m_random) < calmChance) {
-            m_kind = 0;
+            m_kind = WeatherKind::Clear;
             m_start = m_end = 0.0f;
         } else {
-            m_kind = 3;
+            m_kind = WeatherKind::C;
             window(kind3MaxHours);
         }
     } else {
-        m_kind = 1;
+        m_kind = WeatherKind::A;
         window(kind1MaxHours);
     }
     engine::PlayerPrefs::SetString(DateKey, DateText(date));
     engine::PlayerPrefs::SetFloat(StartKey, m_start);
     engine::PlayerPrefs::SetFloat(EndKey, m_end);
-    engine::PlayerPrefs::SetInt(KindKey, m_kind);
+    engine::PlayerPrefs::SetInt(KindKey, static_cast<int>(m_kind));
 }
 
 void WeatherController::OnTimeChanged(float timeOfDay, const ui::DateTime& date)
@@ -191,14 +205,14 @@ void WeatherController::OnTimeChanged(float timeOfDay, const ui::DateTime& date)
     }
     if (!m_scheduleDate || !SameDate(*m_scheduleDate, date))
         NewSchedule(date);
-    const int wanted = timeOfDay > m_start && timeOfDay < m_end ? m_kind : 0;
+    const WeatherKind wanted = timeOfDay > m_start && timeOfDay < m_end ? m_kind : WeatherKind::Clear;
     SwitchTo(wanted, resumed ? resumeFadeSeconds : windowFadeSeconds);
 }
 
-void WeatherController::SetWeatherOverride(int kind, float seconds)
+void WeatherController::SetWeatherOverride(WeatherKind kind, float seconds)
 {
-    if (kind < 0 || kind > 3) {
-        engine::Debug::LogWarning("Weather kind " + std::to_string(kind) + " does not exist.");
+    if (!ui::WeatherKindFromNumber(static_cast<int>(kind))) {
+        engine::Debug::LogWarning("Weather kind " + std::to_string(static_cast<int>(kind)) + " does not exist.");
         return;
     }
     m_manualOverride = true;
@@ -210,7 +224,7 @@ void WeatherController::SetWeatherOverride(int kind, float seconds)
     FinishFade();
 }
 
-void WeatherController::SwitchTo(int kind, float seconds)
+void WeatherController::SwitchTo(WeatherKind kind, float seconds)
 {
     if (kind == m_targetKind)
         return;
@@ -221,8 +235,8 @@ void WeatherController::SwitchTo(int kind, float seconds)
     m_fadeSeconds = seconds;
     m_fadeElapsed = 0.0f;
     m_fading = true;
-    if (kind >= 1) {
-        m_layers[static_cast<std::size_t>(kind)].active = true;
+    if (kind != WeatherKind::Clear) {
+        m_layers[LayerIndex(kind)].active = true;
         ApplyLayer(kind);
     }
     if (!(seconds > 0.0f))
@@ -242,35 +256,35 @@ void WeatherController::Update()
 
 void WeatherController::StepFade(float a)
 {
-    if (m_targetKind >= 1) {
-        Layer& target = m_layers[static_cast<std::size_t>(m_targetKind)];
+    if (m_targetKind != WeatherKind::Clear) {
+        Layer& target = m_layers[LayerIndex(m_targetKind)];
         target.emission = a * FullEmission;
         target.volume = a;
     }
-    if (m_currentKind >= 1 && m_currentKind != m_targetKind) {
-        Layer& previous = m_layers[static_cast<std::size_t>(m_currentKind)];
+    if (m_currentKind != WeatherKind::Clear && m_currentKind != m_targetKind) {
+        Layer& previous = m_layers[LayerIndex(m_currentKind)];
         previous.emission = (1.0f - a) * FullEmission;
         previous.volume = 1.0f - a;
     }
     ApplyLayers();
-    if (m_currentKind == 0 && m_targetKind >= 1)
+    if (m_currentKind == WeatherKind::Clear && m_targetKind != WeatherKind::Clear)
         SetOvercast(a);
-    else if (m_currentKind >= 1 && m_targetKind == 0)
+    else if (m_currentKind != WeatherKind::Clear && m_targetKind == WeatherKind::Clear)
         SetOvercast(1.0f - a);
 }
 
 void WeatherController::FinishFade()
 {
-    for (std::size_t kind = 1; kind < m_layers.size(); ++kind) {
-        Layer& layer = m_layers[kind];
-        const bool on = static_cast<int>(kind) == m_targetKind;
+    for (const WeatherKind kind : ShownKinds) {
+        Layer& layer = m_layers[LayerIndex(kind)];
+        const bool on = kind == m_targetKind;
         layer = {on, on ? FullEmission : 0.0f, on ? 1.0f : 0.0f};
     }
     ApplyLayers();
-    SetLightning(m_targetKind == 3);
-    if (m_targetKind == 0)
+    SetLightning(m_targetKind == WeatherKind::C);
+    if (m_targetKind == WeatherKind::Clear)
         SetOvercast(0.0f);
-    else if (m_currentKind == 0)
+    else if (m_currentKind == WeatherKind::Clear)
         SetOvercast(1.0f);
     m_currentKind = m_targetKind;
     m_fading = false;

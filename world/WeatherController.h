@@ -22,7 +22,7 @@ class DayNightCycle;
 class UnitCommandController;
 class WorldClock;
 
-// The world's weather: a kind (0 none, 1 to 3). Once a calendar day a window and a kind are drawn
+// The world's weather: a kind (clear, A to C). Once a calendar day a window and a kind are drawn
 // and kept in the preferences, so that a restart on the same day shows the same weather; inside
 // the window the kind fades in, at its end the weather fades back to clear. The settings panel can
 // force a kind and release it again. Each kind's particle system (weatherA to weatherC for kinds 1
@@ -55,26 +55,27 @@ public:
     void SeedRandom(std::uint32_t seed) { m_random.seed(seed); }
 
     // `seconds` is the length of the fade into the kind.
-    void SetWeatherOverride(int kind, float seconds) override;
+    // A value outside the kinds is logged and changes nothing.
+    void SetWeatherOverride(ui::WeatherKind kind, float seconds) override;
     void ClearWeatherOverride() override { m_manualOverride = false; }
 
     bool ManualOverride() const { return m_manualOverride; }
-    int CurrentKind() const { return m_currentKind; }
+    ui::WeatherKind CurrentKind() const { return m_currentKind; }
     // The kind being faded to, or the current one.
-    int TargetKind() const { return m_targetKind; }
+    ui::WeatherKind TargetKind() const { return m_targetKind; }
     bool Fading() const { return m_fading; }
-    // Kinds 1 to 3 (index 0 is unused).
-    const Layer& LayerOf(int kind) const;
-    // The system of kind 1 to 3, and its sound; null for kind 0 or when there is none.
-    engine::ParticleSystem* SystemOf(int kind) const;
-    engine::AudioSource* SoundOf(int kind) const;
+    // Kinds A to C (Clear has none: an empty layer).
+    const Layer& LayerOf(ui::WeatherKind kind) const;
+    // The system of kind A to C, and its sound; null for Clear or when there is none.
+    engine::ParticleSystem* SystemOf(ui::WeatherKind kind) const;
+    engine::AudioSource* SoundOf(ui::WeatherKind kind) const;
     float Overcast() const { return m_overcast; }
     bool Lightning() const { return m_lightning; }
 
     // Today's schedule: window start and end (fractions of the day) and kind.
     float WindowStart() const { return m_start; }
     float WindowEnd() const { return m_end; }
-    int ScheduledKind() const { return m_kind; }
+    ui::WeatherKind ScheduledKind() const { return m_kind; }
 
     // The clock's tick; public for the clock's subscription and for tests.
     void OnTimeChanged(float timeOfDay, const ui::DateTime& date);
@@ -86,13 +87,13 @@ public:
 private:
     bool LoadSchedule();
     void NewSchedule(const ui::DateTime& date);
-    void SwitchTo(int kind, float seconds);
+    void SwitchTo(ui::WeatherKind kind, float seconds);
     void StepFade(float a);
     void FinishFade();
     void SetOvercast(float amount);
     void SetLightning(bool on);
     // Brings the kind's system and sound to its layer's numbers.
-    void ApplyLayer(int kind);
+    void ApplyLayer(ui::WeatherKind kind);
     void ApplyLayers();
 
     engine::Ref<WorldClock> m_clock;
@@ -102,8 +103,8 @@ private:
     std::mt19937 m_random {std::random_device {}()};
 
     std::array<Layer, 4> m_layers {};
-    int m_currentKind = 0;
-    int m_targetKind = 0;
+    ui::WeatherKind m_currentKind = ui::WeatherKind::Clear;
+    ui::WeatherKind m_targetKind = ui::WeatherKind::Clear;
     bool m_fading = false;
     float m_fadeSeconds = 0.0f;
     float m_fadeElapsed = 0.0f;
@@ -113,7 +114,7 @@ private:
     std::optional<ui::DateTime> m_scheduleDate;
     float m_start = 0.0f;
     float m_end = 0.0f;
-    int m_kind = 0;
+    ui::WeatherKind m_kind = ui::WeatherKind::Clear;
     bool m_loaded = false;
     bool m_manualOverride = false;
 };

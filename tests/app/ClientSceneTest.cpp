@@ -306,20 +306,21 @@ TEST_F(ClientSceneTest, TheWorldSceneIsLitByTheClockAndItsWeatherIsReal)
     EXPECT_EQ(cycle.sunLight->intensity(), 0.0f);
 
     auto& weather = container.Resolve<world::WeatherController>();
-    for (int kind = 1; kind <= 3; ++kind) {
-        SCOPED_TRACE(kind);
+    for (int number = 1; number <= 3; ++number) {
+        SCOPED_TRACE(number);
+        const auto kind = static_cast<ui::WeatherKind>(number);
         ASSERT_NE(weather.SystemOf(kind), nullptr);
-        EXPECT_NE(&weather.SystemOf(kind)->gameObject(), &assets.worldPrefabB->transform().GetChild(kind - 1).gameObject())
+        EXPECT_NE(&weather.SystemOf(kind)->gameObject(), &assets.worldPrefabB->transform().GetChild(number - 1).gameObject())
             << "the scene's copy, not the prefab's";
         ASSERT_NE(weather.SoundOf(kind), nullptr);
         EXPECT_EQ(weather.SoundOf(kind)->outputAudioMixerGroup(), assets.audioMixer->masterGroup());
         EXPECT_NE(weather.SoundOf(kind)->clip(), nullptr);
     }
-    weather.SetWeatherOverride(1, 0.0f);
-    engine::ParticleSystem& rain = *weather.SystemOf(1);
+    weather.SetWeatherOverride(ui::WeatherKind::A, 0.0f);
+    engine::ParticleSystem& rain = *weather.SystemOf(ui::WeatherKind::A);
     EXPECT_TRUE(rain.gameObject().activeInHierarchy());
     EXPECT_EQ(rain.emission().rateOverTime, 1000.0f);
-    EXPECT_TRUE(weather.SoundOf(1)->isPlaying());
+    EXPECT_TRUE(weather.SoundOf(ui::WeatherKind::A)->isPlaying());
     player.StepFrames(30, 1.0f / 60.0f);
     EXPECT_GT(rain.particleCount(), 0) << "it rains";
     EXPECT_EQ(cycle.Overcast(), 1.0f);

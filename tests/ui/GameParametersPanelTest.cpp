@@ -80,11 +80,14 @@ public:
 class WorldLog : public ui::IWorldClock, public ui::IDayNightCycle, public ui::IWeatherController {
 public:
     void SetDateTime(const DateTime& date) override { calls.push_back("date " + date.Format()); }
-    void SetSeasonOverride(int season) override { calls.push_back("season " + std::to_string(season)); }
-    void ClearSeasonOverride() override { calls.push_back("season cleared"); }
-    void SetWeatherOverride(int kind, float value) override
+    void SetSeasonOverride(ui::Season season) override
     {
-        calls.push_back("weather " + std::to_string(kind) + " at " + std::to_string(static_cast<int>(value)));
+        calls.push_back("season " + std::to_string(static_cast<int>(season)));
+    }
+    void ClearSeasonOverride() override { calls.push_back("season cleared"); }
+    void SetWeatherOverride(ui::WeatherKind kind, float value) override
+    {
+        calls.push_back("weather " + std::to_string(static_cast<int>(kind)) + " at " + std::to_string(static_cast<int>(value)));
     }
     void ClearWeatherOverride() override { calls.push_back("weather cleared"); }
 

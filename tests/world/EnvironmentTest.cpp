@@ -24,6 +24,7 @@
 namespace {
 
 using engine::PlayerPrefs;
+using ui::WeatherKind;
 using world::WeatherController;
 
 TEST(WorldClock, RunsOnWithTheFramesPastMidnightAndTicksAFewTimesASecond)
@@ -66,13 +67,14 @@ TEST(DayNightCycle, TheSeasonCurveReadsTheFractionOfTheYear)
 
 TEST(SeasonTables, ValuesOutsideTheFourSeasons)
 {
-    for (const int season : {-1, 4, 99}) {
+    for (const int number : {-1, 4, 99}) {
+        const auto season = static_cast<ui::Season>(number);
         EXPECT_FLOAT_EQ(world::DayNightCycle::SeasonWeight(season), 1.0f);
-        EXPECT_EQ(ui::SeasonInfo::Name(season), std::to_string(season));
+        EXPECT_EQ(ui::SeasonInfo::Name(season), std::to_string(number));
         EXPECT_EQ(ui::SeasonInfo::MidSeasonDate(season, 2024), (ui::DateTime {2024, 7, 15, 12, 0, 0}));
     }
-    EXPECT_EQ(ui::SeasonInfo::MidSeasonDate(3, 2024).month, 1);
-    EXPECT_FLOAT_EQ(world::DayNightCycle::SeasonWeight(3), 0.0f);
+    EXPECT_EQ(ui::SeasonInfo::MidSeasonDate(ui::Season::Winter, 2024).month, 1);
+    EXPECT_FLOAT_EQ(world::DayNightCycle::SeasonWeight(ui::Season::Winter), 0.0f);
 }
 
 TEST(DayNightCycle, MoonPhaseIndexNeverDividesByZero)
@@ -128,10 +130,10 @@ TEST_F(WeatherTest, ASameDayRestartInsideTheWindowResumesQuickly)
 {
     StoreSchedule("2024-04-15", 0.4f, 0.5f, 3);
     weather.OnTimeChanged(0.45f, today);
-    EXPECT_EQ(weather.TargetKind(), 3);
+    EXPECT_EQ(weather.TargetKind(), WeatherKind::C);
     player.StepFrames(2, 0.1f);
-    EXPECT_EQ(weather.CurrentKind(), 3);
-    EXPECT_FLOAT_EQ(weather.LayerOf(3).emission, 1000.0f);
+    EXPECT_EQ(weather.CurrentKind(), WeatherKind::C);
+    EXPECT_FLOAT_EQ(weather.LayerOf(WeatherKind::C).emission, 1000.0f);
     EXPECT_FLOAT_EQ(weather.Overcast(), 1.0f);
     EXPECT_TRUE(weather.Lightning());
 }
@@ -144,7 +146,7 @@ TEST_F(WeatherTest, AStoredScheduleOfAnotherDateOrUnreadableMeansANewDay)
         auto& restarted = engine::GameObject::Create("weather").AddComponent<WeatherController>();
         restarted.stormChance = 0;
         restarted.OnTimeChanged(0.45f, today);
-        EXPECT_EQ(restarted.ScheduledKind(), 1) << stored;
+        EXPECT_EQ(restarted.ScheduledKind(), WeatherKind::A) << stored;
         EXPECT_EQ(PlayerPrefs::GetString("weather.date"), "2024-04-15") << stored;
         EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("weather.start"), restarted.WindowStart());
         EXPECT_LE(restarted.WindowEnd() - restarted.WindowStart(), 3.0f / 24.0f);
@@ -159,35 +161,35 @@ TEST_F(WeatherTest, TheWindowFadesInAndItsEndFadesBackToClear)
 {
     StoreSchedule("2024-04-15", 0.4f, 0.5f, 1);
     weather.OnTimeChanged(0.3f, today);
-    EXPECT_EQ(weather.TargetKind(), 0);
+    EXPECT_EQ(weather.TargetKind(), WeatherKind::Clear);
     weather.OnTimeChanged(0.41f, today);
     Seconds(30.0f);
-    EXPECT_NEAR(weather.LayerOf(1).emission, 500.0f, 1.0f) << "halfway through the fade";
-    EXPECT_NEAR(weather.LayerOf(1).volume, 0.5f, 1e-3f);
+    EXPECT_NEAR(weather.LayerOf(WeatherKind::A).emission, 500.0f, 1.0f) << "halfway through the fade";
+    EXPECT_NEAR(weather.LayerOf(WeatherKind::A).volume, 0.5f, 1e-3f);
     EXPECT_NEAR(weather.Overcast(), 0.5f, 1e-3f);
     Seconds(31.0f);
-    EXPECT_EQ(weather.CurrentKind(), 1);
+    EXPECT_EQ(weather.CurrentKind(), WeatherKind::A);
     EXPECT_FALSE(weather.Lightning());
 
     weather.OnTimeChanged(0.5f, today);
     Seconds(30.0f);
     EXPECT_NEAR(weather.Overcast(), 0.5f, 1e-3f);
     Seconds(31.0f);
-    EXPECT_EQ(weather.CurrentKind(), 0);
+    EXPECT_EQ(weather.CurrentKind(), WeatherKind::Clear);
     EXPECT_FLOAT_EQ(weather.Overcast(), 0.0f);
-    EXPECT_FALSE(weather.LayerOf(1).active);
+    EXPECT_FALSE(weather.LayerOf(WeatherKind::A).active);
 }
 
 TEST_F(WeatherTest, AnOverrideHoldsUntilReleased)
 {
     StoreSchedule("2024-04-15", 0.4f, 0.5f, 1);
-    weather.SetWeatherOverride(2, 0.0f);
-    EXPECT_EQ(weather.CurrentKind(), 2) << "no fade at 0 seconds";
+    weather.SetWeatherOverride(WeatherKind::B, 0.0f);
+    EXPECT_EQ(weather.CurrentKind(), WeatherKind::B) << "no fade at 0 seconds";
     weather.OnTimeChanged(0.45f, today);
-    EXPECT_EQ(weather.TargetKind(), 2) << "the schedule waits while overridden";
+    EXPECT_EQ(weather.TargetKind(), WeatherKind::B) << "the schedule waits while overridden";
     weather.ClearWeatherOverride();
     weather.OnTimeChanged(0.45f, today);
-    EXPECT_EQ(weather.TargetKind(), 1);
+    EXPECT_EQ(weather.TargetKind(), WeatherKind::A);
 }
 
 // The weather prefab's shape: three systems under the controller, each with its looping sound on a
@@ -227,7 +229,7 @@ TEST_F(WeatherTest, TheFadesDriveTheParticleSystemsAndTheirSoundsOnTheAvatarsVie
     }
 
     clock.SetDateTime({2024, 4, 15, 9, 0, 0});
-    EXPECT_EQ(weather.TargetKind(), 0) << "before the window";
+    EXPECT_EQ(weather.TargetKind(), WeatherKind::Clear) << "before the window";
     clock.SetDateTime({2024, 4, 15, 9, 45, 0});
     Seconds(30.0f);
     engine::ParticleSystem& rain = *systems[0];
@@ -245,7 +247,7 @@ TEST_F(WeatherTest, TheFadesDriveTheParticleSystemsAndTheirSoundsOnTheAvatarsVie
     EXPECT_FLOAT_EQ(rain.emission().rateOverTime, 1000.0f);
     EXPECT_FLOAT_EQ(sound.volume(), 1.0f);
 
-    weather.SetWeatherOverride(3, 10.0f);
+    weather.SetWeatherOverride(WeatherKind::C, 10.0f);
     Seconds(5.0f);
     EXPECT_NEAR(rain.emission().rateOverTime, 500.0f, 1.0f) << "the rain fades out as the storm comes";
     EXPECT_NEAR(systems[2]->emission().rateOverTime, 500.0f, 1.0f);
@@ -263,7 +265,7 @@ TEST_F(WeatherTest, TheFadesDriveTheParticleSystemsAndTheirSoundsOnTheAvatarsVie
     EXPECT_EQ(systems[2]->transform().parent(), &next.transform()) << "the storm moves onto the new avatar";
     EXPECT_EQ(rain.transform().parent(), &weather.transform()) << "hidden weather stays";
 
-    weather.SetWeatherOverride(0, 0.0f);
+    weather.SetWeatherOverride(WeatherKind::Clear, 0.0f);
     EXPECT_FALSE(systems[2]->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(sky.Overcast(), 0.0f);
     EXPECT_FALSE(sky.Lightning());

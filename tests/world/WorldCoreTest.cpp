@@ -159,7 +159,7 @@ TEST(DayNightCycle, ASeasonOverrideReplacesTheCurveUntilCleared)
     auto& cycle = engine::GameObject::Create("sky").AddComponent<world::DayNightCycle>();
     cycle.seasonCurve = engine::AnimationCurve::Constant(0.0f, 1.0f, 0.8f);
     const ui::DateTime date {2024, 1, 1};
-    cycle.SetSeasonOverride(2);
+    cycle.SetSeasonOverride(ui::Season::Autumn);
     EXPECT_FLOAT_EQ(cycle.SeasonFactor(date), 0.65f);
     cycle.ClearSeasonOverride();
     EXPECT_FLOAT_EQ(cycle.SeasonFactor(date), 0.8f);

@@ -4,33 +4,33 @@
 
 namespace ui {
 
-std::string SeasonInfo::Name(int season)
+std::string SeasonInfo::Name(Season season)
 {
     switch (season) {
-    case 0:
+    case Season::Spring:
         return std::string(TextConstants::SeasonName0);
-    case 1:
+    case Season::Summer:
         return std::string(TextConstants::SeasonName1);
-    case 2:
+    case Season::Autumn:
         return std::string(TextConstants::SeasonName2);
-    case 3:
+    case Season::Winter:
         return std::string(TextConstants::SeasonName3);
     default:
-        return std::to_string(season);
+        return std::to_string(static_cast<int>(season));
     }
 }
 
-DateTime SeasonInfo::MidSeasonDate(int season, int year)
+DateTime SeasonInfo::MidSeasonDate(Season season, int year)
 {
     int month = 7;
     switch (season) {
-    case 0:
+    case Season::Spring:
         month = 4;
         break;
-    case 2:
+    case Season::Autumn:
         month = 10;
         break;
-    case 3:
+    case Season::Winter:
         month = 1;
         break;
     default:

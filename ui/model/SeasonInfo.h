@@ -6,16 +6,18 @@
 
 namespace ui {
 
-// The four seasons of the world's calendar: 0 spring, 1 summer, 2 autumn, 3 winter.
+// The four seasons of the world's calendar, numbered 0 to 3 in this order.
+enum class Season : int { Spring = 0, Summer = 1, Autumn = 2, Winter = 3 };
+
 class SeasonInfo {
 public:
     SeasonInfo() = delete;
 
     // The season's display name; any other number as its decimal text.
-    static std::string Name(int season);
-    // The 15th at 12:00 of April, July, October or January of the year for seasons 0 to 3; July
+    static std::string Name(Season season);
+    // The 15th at 12:00 of April, July, October or January of the year for spring to winter; July
     // for any other number.
-    static DateTime MidSeasonDate(int season, int year);
+    static DateTime MidSeasonDate(Season season, int year);
 };
 
 } // namespace ui

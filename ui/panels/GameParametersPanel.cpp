@@ -82,17 +82,17 @@ void Fill(
     dropdown->onValueChanged.AddListener(std::move(handler));
 }
 
-int WeatherKindOf(int index)
+WeatherKind WeatherKindOf(int index)
 {
     switch (index) {
     case 2:
-        return 1;
+        return WeatherKind::A;
     case 3:
-        return 2;
+        return WeatherKind::B;
     case 4:
-        return 3;
+        return WeatherKind::C;
     default:
-        return 0;
+        return WeatherKind::Clear;
     }
 }
 
@@ -224,7 +224,7 @@ void GameParametersPanel::OnSeasonChosen(int index)
         m_dayNight->ClearSeasonOverride();
         return;
     }
-    const int season = index - 1;
+    const auto season = static_cast<Season>(index - 1);
     m_dayNight->SetSeasonOverride(season);
     const DateTime date = SeasonInfo::MidSeasonDate(season, DateTime::CurrentYear());
     m_clock->SetDateTime(date);
@@ -258,7 +258,7 @@ void GameParametersPanel::BuildDropdowns()
 
     const Ref<GameParametersPanel> self(this);
     std::vector<std::string> seasons {std::string(TextConstants::SeasonAuto)};
-    for (int season = 0; season < 4; ++season)
+    for (const Season season : {Season::Spring, Season::Summer, Season::Autumn, Season::Winter})
         seasons.push_back(SeasonInfo::Name(season));
     Fill(SeasonDropdown, seasons, AliveCall(self, &GameParametersPanel::OnSeasonChosen));
     Fill(WeatherDropdown,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/model/SeasonInfo.h"
+
 namespace ui {
 
 // The world's day and night, whose season follows the clock unless overridden. The world
@@ -8,8 +10,8 @@ class IDayNightCycle {
 public:
     virtual ~IDayNightCycle() = default;
 
-    // Season 0 to 3 (see SeasonInfo) until cleared.
-    virtual void SetSeasonOverride(int season) = 0;
+    // The season until cleared.
+    virtual void SetSeasonOverride(Season season) = 0;
     virtual void ClearSeasonOverride() = 0;
 };
 
