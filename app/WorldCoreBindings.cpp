@@ -77,10 +77,9 @@ void BindMapCellGrid(Container& container, world::MapGridSettings settings)
 {
     container.Bind<world::MapCellGrid>()
         .FromMethod([settings](Container& c) {
-            auto grid = std::make_unique<world::MapCellGrid>(settings, c.Resolve<foundation::ILogSink>());
-            grid->Construct(c.Resolve<foundation::IContentTexts>(), c.Resolve<foundation::IPrefabSource>(),
+            return std::make_unique<world::MapCellGrid>(settings, c.Resolve<foundation::ILogSink>(),
+                c.Resolve<foundation::IContentTexts>(), c.Resolve<foundation::IPrefabSource>(),
                 c.Resolve<foundation::TypeHandlerRegistry>());
-            return grid;
         })
         .AsSingle();
     BindAlias<ui::IWorldMapData, world::MapCellGrid>(container);

@@ -20,12 +20,11 @@ struct MapWorld {
     MapWorld()
     {
         cells.content.AddText("map", support::MapDataBuilder().Area(-500, -500, 1000, KindOf).Text());
-        cells.Construct(grid);
         grid.SetRangeScale(1.0f);
     }
 
     support::MapCellWorld cells {4};
-    world::MapCellGrid grid {{{{1, "map"}}, 15}, cells.log};
+    world::MapCellGrid grid {{{{1, "map"}}, 15}, cells.log, cells.content, cells.content, cells.handlers};
 };
 
 void BM_LoadFullMap(benchmark::State& state)

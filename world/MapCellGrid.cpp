@@ -67,23 +67,19 @@ void LogReadError(MapReadError error, std::string_view assetName)
 
 } // namespace
 
-MapCellGrid::MapCellGrid(MapGridSettings settings, foundation::ILogSink& log)
+MapCellGrid::MapCellGrid(MapGridSettings settings, foundation::ILogSink& log, foundation::IContentTexts& texts,
+    foundation::IPrefabSource& prefabs, foundation::TypeHandlerRegistry& handlers)
     : m_settings(std::move(settings))
     , m_log(log)
+    , m_texts(texts)
+    , m_prefabs(prefabs)
+    , m_handlers(handlers)
     , m_coordinates(MapCoordinates::DefaultMin, MapCoordinates::DefaultMax)
     , m_cells(MapDataLoader::CellCount)
 {
 }
 
 MapCellGrid::~MapCellGrid() = default;
-
-void MapCellGrid::Construct(
-    foundation::IContentTexts& texts, foundation::IPrefabSource& prefabs, foundation::TypeHandlerRegistry& handlers)
-{
-    m_texts = &texts;
-    m_prefabs = &prefabs;
-    m_handlers = &handlers;
-}
 
 bool MapCellGrid::IsWithinViewRange(engine::Vector3 position) const
 {
@@ -103,10 +99,6 @@ bool MapCellGrid::CellKindIs10To16(Vector2Int mapCell) const
 void MapCellGrid::SetCentre(Vector2Int cell)
 {
     m_centre = cell;
-    if (!m_handlers) {
-        engine::Debug::LogError(TextConstants::MapGridNotConstructedLog);
-        return;
-    }
     const int radius = ViewRadius();
     RemoveOutOfRange(static_cast<float>(radius));
     FillInRange(radius, static_cast<float>(radius));
@@ -121,7 +113,7 @@ void MapCellGrid::RemoveOutOfRange(float radius)
             continue;
         }
         if (object)
-            m_handlers->Release(*object);
+            m_handlers.Release(*object);
         placed = m_placed.erase(placed);
     }
 }
@@ -160,7 +152,7 @@ bool MapCellGrid::TryPlaceOverride(Vector2Int cell, std::size_t index)
         foundation::ProgressEvents::ReportProgress(point.x, point.z);
         return true;
     }
-    const int prefab = m_prefabs ? m_prefabs->IndexOfAsset(foundation::BundleKey::CellObjects, found->asset) : -1;
+    const int prefab = m_prefabs.IndexOfAsset(foundation::BundleKey::CellObjects, found->asset);
     if (prefab < 0 || prefab > std::numeric_limits<std::uint8_t>::max()) {
         LogError(TextConstants::OverridePrefabMissingLog, found->asset);
         return true;
@@ -182,7 +174,7 @@ const MapCellGrid::CellOverride* MapCellGrid::FindOverride(Vector2Int cell) cons
 void MapCellGrid::PlaceCellObject(std::uint8_t kind, std::size_t index, Vector2Int cell, std::int16_t rotation)
 {
     // The registry has logged why it had no object of the kind; the cell stays empty.
-    MapCellObject* object = m_handlers->Get<MapCellObject>(kind);
+    MapCellObject* object = m_handlers.Get<MapCellObject>(kind);
     if (!object)
         return;
     object->transform().SetEulerAngles(engine::Vector3(0.0f, static_cast<float>(rotation), 0.0f));
@@ -232,11 +224,7 @@ bool MapCellGrid::ReadCells(std::string_view assetName)
     m_log.Log(assetName);
     // Overrides belong to the map they came with.
     m_overrides.clear();
-    if (!m_texts) {
-        engine::Debug::LogError(TextConstants::MapGridNotConstructedLog);
-        return false;
-    }
-    const engine::TextAsset* asset = m_texts->FindText(foundation::BundleKey::MapData, assetName);
+    const engine::TextAsset* asset = m_texts.FindText(foundation::BundleKey::MapData, assetName);
     if (!asset) {
         LogError(TextConstants::MapAssetMissingLog, assetName);
         return false;
@@ -256,9 +244,9 @@ bool MapCellGrid::ReadCells(std::string_view assetName)
 
 void MapCellGrid::ReadOverrides(std::string_view assetName)
 {
-    if (assetName != TextConstants::OverrideMapName || !m_texts)
+    if (assetName != TextConstants::OverrideMapName)
         return;
-    const engine::TextAsset* asset = m_texts->FindText(foundation::BundleKey::MapData, TextConstants::OverrideDataName);
+    const engine::TextAsset* asset = m_texts.FindText(foundation::BundleKey::MapData, TextConstants::OverrideDataName);
     if (!asset) {
         LogError(TextConstants::MapAssetMissingLog, TextConstants::OverrideDataName);
         return;

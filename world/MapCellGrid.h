@@ -40,15 +40,13 @@ class MapCellGrid final : public foundation::IViewGrid, public ui::IWorldMapData
 public:
     static constexpr float MinimumRangeScale = 0.5f;
 
-    MapCellGrid(MapGridSettings settings, foundation::ILogSink& log);
+    // The map data and the override prefabs come from the content; the cell objects from the pools
+    // of the handler registry.
+    MapCellGrid(MapGridSettings settings, foundation::ILogSink& log, foundation::IContentTexts& texts,
+        foundation::IPrefabSource& prefabs, foundation::TypeHandlerRegistry& handlers);
     MapCellGrid(const MapCellGrid&) = delete;
     MapCellGrid& operator=(const MapCellGrid&) = delete;
     ~MapCellGrid() override;
-
-    // Where the map data and the override prefabs come from, and the pools of the cell objects.
-    // Until then loading and placing are skipped with a logged error.
-    void Construct(foundation::IContentTexts& texts, foundation::IPrefabSource& prefabs,
-        foundation::TypeHandlerRegistry& handlers);
 
     // The position's grid cell is at most the view radius from the centre (the radius included).
     bool IsWithinViewRange(engine::Vector3 position) const override;
@@ -107,9 +105,9 @@ private:
 
     MapGridSettings m_settings;
     foundation::ILogSink& m_log;
-    foundation::IContentTexts* m_texts = nullptr;
-    foundation::IPrefabSource* m_prefabs = nullptr;
-    foundation::TypeHandlerRegistry* m_handlers = nullptr;
+    foundation::IContentTexts& m_texts;
+    foundation::IPrefabSource& m_prefabs;
+    foundation::TypeHandlerRegistry& m_handlers;
     MapCoordinates m_coordinates;
     std::vector<MapCellRecord> m_cells;
     std::unordered_map<std::size_t, engine::Ref<MapCellObject>> m_placed;

@@ -33,6 +33,5 @@ inline constexpr std::string_view MapChunkRepeatedLog = "Map data repeats a chun
 inline constexpr std::string_view OverridesUnreadableLog = "Map overrides are not a JSON array of records: ";
 inline constexpr std::string_view OverrideSkippedLog = "Map override skipped: ";
 inline constexpr std::string_view OverridePrefabMissingLog = "Map override names no cell prefab: ";
-inline constexpr std::string_view MapGridNotConstructedLog = "Map cell grid used before it was constructed";
 
 } // namespace TextConstants

@@ -33,9 +33,6 @@ public:
             AddPrefab(name);
     }
 
-    // Gives the grid this world's content and pools.
-    void Construct(world::MapCellGrid& grid) { grid.Construct(content, content, handlers); }
-
     engine::Player player;
     engine::Container container;
     foundation::ContainerPrefabInstantiator instantiator{container};

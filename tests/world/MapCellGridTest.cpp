@@ -156,7 +156,6 @@ class MapCellGridTest : public ::testing::Test {
 protected:
     MapCellGridTest()
     {
-        scene.Construct(grid);
         grid.SetRangeScale(1.0f);
         content.AddText(std::string(TextConstants::OverrideDataName), "[]");
         foundation::ProgressEvents::ResetForTests();
@@ -198,7 +197,8 @@ protected:
 
     support::MapCellWorld scene {4, {"Bridge"}};
     support::FakePrefabSource& content = scene.content;
-    world::MapCellGrid grid {{{{10, std::string(TextConstants::MapDataName0)}, {11, "other"}, {12, "gone"}}, 3}, scene.log};
+    world::MapCellGrid grid {{{{10, std::string(TextConstants::MapDataName0)}, {11, "other"}, {12, "gone"}}, 3}, scene.log,
+        content, content, scene.handlers};
 };
 
 template<typename Cells>

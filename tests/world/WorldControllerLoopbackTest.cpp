@@ -189,7 +189,10 @@ protected:
     RecordingSink log;
     ui::WorldSettings settings;
     world::UnitCommandController units {*connection};
-    world::MapCellGrid grid {{}, log};
+    // The grid's content and pools: empty, the map is not read here.
+    support::FakePrefabSource gridContent;
+    foundation::TypeHandlerRegistry gridPools;
+    world::MapCellGrid grid {{}, log, gridContent, gridContent, gridPools};
     std::unique_ptr<net::ConnectionFlowController> flow;
     std::unique_ptr<world::WorldController> controller;
     engine::Container container;

@@ -43,7 +43,9 @@ TEST(MapCoordinates, WorldToCellSpansTheMapAndRoundsHalvesToEven)
 TEST(MapCellGrid, ViewRangeIncludesItsRadiusAndTheScaleHasAFloor)
 {
     foundation::SilentLogSink log;
-    world::MapCellGrid grid({}, log);
+    support::FakePrefabSource content;
+    foundation::TypeHandlerRegistry handlers;
+    world::MapCellGrid grid({}, log, content, content, handlers);
     grid.SetRangeScale(1.0f);
     EXPECT_TRUE(grid.IsWithinViewRange({75, 0, 0}));
     EXPECT_FALSE(grid.IsWithinViewRange({80, 0, 0}));
@@ -61,7 +63,9 @@ class RigTest : public ::testing::Test {
 protected:
     engine::Player player;
     foundation::SilentLogSink log;
-    world::MapCellGrid grid {{}, log};
+    support::FakePrefabSource content;
+    foundation::TypeHandlerRegistry handlers;
+    world::MapCellGrid grid {{}, log, content, content, handlers};
     world::WorldClock& clock = engine::GameObject::Create("clock").AddComponent<world::WorldClock>();
 };
 
