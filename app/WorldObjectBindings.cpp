@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "foundation/placement/IGroundProbe.h"
+#include "foundation/placement/IViewGrid.h"
+#include "foundation/TypeHandlerRegistry.h"
 #include "net/PlacementMapSet.h"
 #include "net/ServerConnection.h"
 #include "net/ServerMessageHandler.h"
@@ -25,6 +27,22 @@
 namespace app {
 
 using engine::Container;
+
+namespace {
+
+template<typename T>
+void BindPlacementMap(Container& container)
+{
+    container.Bind<world::WorldObjectMap<T>>()
+        .FromMethod([](Container& c) {
+            return std::make_unique<world::WorldObjectMap<T>>(c.Resolve<world::PlacedObjectRegistry<T>>(),
+                c.Resolve<foundation::TypeHandlerRegistry>(), c.Resolve<foundation::IViewGrid>(),
+                c.Resolve<foundation::IGroundProbe>());
+        })
+        .AsSingle();
+}
+
+} // namespace
 
 void BindMapCellObjectFactory(Container& container)
 {
@@ -86,11 +104,11 @@ void BindServerMessageHandler(Container& container, engine::Ref<engine::GameObje
 void BindPlacementMaps(Container& container)
 {
     container.Bind<foundation::IGroundProbe>().To<world::GroundProbeService>().AsSingle();
-    container.Bind<world::WorldObjectKMap>().AsSingle();
-    container.Bind<world::WorldObjectSMap>().AsSingle();
-    container.Bind<world::WorldObjectWMap>().AsSingle();
-    container.Bind<world::WorldObjectHMap>().AsSingle();
-    container.Bind<world::WorldObjectMMap>().AsSingle();
+    BindPlacementMap<world::WorldObjectK>(container);
+    BindPlacementMap<world::WorldObjectS>(container);
+    BindPlacementMap<world::WorldObjectW>(container);
+    BindPlacementMap<world::WorldObjectH>(container);
+    BindPlacementMap<world::WorldObjectM>(container);
 }
 
 } // namespace app

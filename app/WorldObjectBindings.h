@@ -29,7 +29,7 @@ void BindTimedEffectFactory(engine::Container& container);
 void BindServerMessageHandler(engine::Container& container, engine::Ref<engine::GameObject> messageHandlerPrefab);
 // The five placement maps (world::WorldObjectKMap and the others) and the ground probe they and
 // the handler use (foundation::IGroundProbe). The maps also need foundation::IViewGrid (the map
-// cell grid).
+// cell grid), the handler registry and their kinds' registries (WorldObjectRegistryInstaller).
 void BindPlacementMaps(engine::Container& container);
 
 } // namespace app

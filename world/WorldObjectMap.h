@@ -12,16 +12,16 @@ namespace world {
 template<WorldObjectKind T>
 class WorldObjectMap final : public foundation::GridPlacementMap<T>, public ui::ICellObjectMap {
 public:
-    bool Holds(std::int64_t cell) const override { return this->Get(cell) != nullptr; }
-    bool Remove(std::int64_t cell) override { return foundation::GridPlacementMap<T>::Remove(cell); }
-
     // The kind's registry is asked for so that it has registered itself with the handlers
     // before the map takes its first object from them.
-    void Construct(PlacedObjectRegistry<T>& /*kindRegistry*/, foundation::TypeHandlerRegistry& handlers,
+    WorldObjectMap(PlacedObjectRegistry<T>& /*kindRegistry*/, foundation::TypeHandlerRegistry& handlers,
         foundation::IViewGrid& viewGrid, foundation::IGroundProbe& ground)
+        : foundation::GridPlacementMap<T>(handlers, viewGrid, ground)
     {
-        foundation::GridPlacementMap<T>::Construct(handlers, viewGrid, ground);
     }
+
+    bool Holds(std::int64_t cell) const override { return this->Get(cell) != nullptr; }
+    bool Remove(std::int64_t cell) override { return foundation::GridPlacementMap<T>::Remove(cell); }
 
     void SetAnchorProvider(IAnchorProvider* anchors) { m_anchors = anchors; }
 

@@ -10,11 +10,6 @@
 
 namespace foundation::detail {
 
-void LogMapNotConstructed()
-{
-    engine::Debug::LogError(TextConstants::PlacementMapNotConstructedLog);
-}
-
 void LogPlacementDropped(std::string_view name)
 {
     engine::Debug::LogWarning(std::string(TextConstants::PlacementDroppedLog) + std::string(name));

@@ -23,7 +23,6 @@
 namespace foundation {
 
 namespace detail {
-void LogMapNotConstructed();
 void LogPlacementDropped(std::string_view name);
 void LogPlacementThrew(std::string_view name, std::string_view what);
 void LogPlacementBlocked(std::string_view name, float x, float z);
@@ -42,12 +41,11 @@ concept PlacedComponent = std::derived_from<T, engine::Component> && std::derive
 template<PlacedComponent T>
 class GridPlacementMap : public IPlacementMap {
 public:
-    // The world's derived map kinds receive their collaborators through the container.
-    void Construct(TypeHandlerRegistry& registry, IViewGrid& viewGrid, IGroundProbe& ground)
+    GridPlacementMap(TypeHandlerRegistry& registry, IViewGrid& viewGrid, IGroundProbe& ground)
+        : m_registry(registry)
+        , m_viewGrid(viewGrid)
+        , m_ground(ground)
     {
-        m_registry = &registry;
-        m_viewGrid = &viewGrid;
-        m_ground = &ground;
     }
 
     void AddPending(PendingPlacement placement) override { m_pending.push_back(std::move(placement)); }
@@ -72,22 +70,20 @@ public:
     // stands there.
     void Place(std::string_view name, engine::Vector3 position)
     {
-        if (!Constructed())
-            return;
         const std::int64_t key = PositionKey::Of(position.x, position.z);
         if (const auto cell = m_cells.find(key); cell != m_cells.end()) {
             if (cell->second)
                 return;
             m_cells.erase(cell); // its object was destroyed: the cell is free again
         }
-        T* item = m_registry->template Get<T>(name);
+        T* item = m_registry.template Get<T>(name);
         if (!item) {
             detail::LogPlacementDropped(name);
             return;
         }
-        if (m_ground->FindObstacle(position, item->ClearanceRadius())) {
+        if (m_ground.FindObstacle(position, item->ClearanceRadius())) {
             detail::LogPlacementBlocked(name, position.x, position.z);
-            m_registry->Release(*item);
+            m_registry.Release(*item);
             return;
         }
         item->PlaceOnGround(position);
@@ -109,23 +105,21 @@ public:
             return false;
         const engine::Ref<T> item = cell->second;
         m_cells.erase(cell);
-        if (item && Constructed())
-            m_registry->Release(*item);
+        if (item)
+            m_registry.Release(*item);
         return true;
     }
 
     // Hands back every placed object whose position the view no longer covers.
     void PruneOutOfView()
     {
-        if (!Constructed())
-            return;
         const auto cells = m_cells; // the pool and the world may call back into the map
         for (const auto& [key, item] : cells) {
-            if (item && m_viewGrid->IsWithinViewRange(item->transform().position()))
+            if (item && m_viewGrid.IsWithinViewRange(item->transform().position()))
                 continue;
             m_cells.erase(key);
             if (item)
-                m_registry->Release(*item);
+                m_registry.Release(*item);
         }
     }
 
@@ -133,17 +127,9 @@ public:
     std::size_t PlacedCount() const { return m_cells.size(); }
 
 private:
-    bool Constructed() const
-    {
-        if (m_registry && m_viewGrid && m_ground)
-            return true;
-        detail::LogMapNotConstructed();
-        return false;
-    }
-
-    TypeHandlerRegistry* m_registry = nullptr;
-    IViewGrid* m_viewGrid = nullptr;
-    IGroundProbe* m_ground = nullptr;
+    TypeHandlerRegistry& m_registry;
+    IViewGrid& m_viewGrid;
+    IGroundProbe& m_ground;
     std::map<std::int64_t, engine::Ref<T>> m_cells;
     std::vector<PendingPlacement> m_pending;
 };

@@ -10,7 +10,6 @@ namespace TextConstants {
 inline constexpr std::string_view PlacementBlocked = "Placement of {0} at ({1}, {2}) is blocked by an obstacle";
 inline constexpr std::string_view PlacementDroppedLog = "Placement dropped, no object for the name: ";
 inline constexpr std::string_view PlacementThrewLog = "Placement of {0} failed: {1}";
-inline constexpr std::string_view PlacementMapNotConstructedLog = "Placement map used before it was constructed";
 inline constexpr std::string_view PoolKeyNeverAskedLog = "Pooled object released under a key never asked for: ";
 inline constexpr std::string_view PoolItemAlreadyIdleLog = "Pooled object released twice: ";
 inline constexpr std::string_view VariantNotNumberLog = "Object name does not end in a variant from 0 to 255: ";

@@ -1,7 +1,9 @@
 #include "app/WorldObjectBindings.h"
 #include "app/WorldObjectRegistryInstaller.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/di/ResolveError.h"
 #include "engine/loop/Player.h"
 #include "foundation/content/ContainerPrefabInstantiator.h"
 #include "foundation/content/IPrefabInstantiator.h"
@@ -39,9 +41,10 @@ using engine::Container;
 using engine::Vector3;
 
 // A container with the world object bindings, over content that has one prefab of each kind.
+// Without the view grid the container is left for the test to start.
 class WorldObjectBindingsTest : public ::testing::Test {
 protected:
-    WorldObjectBindingsTest()
+    explicit WorldObjectBindingsTest(bool withViewGrid = true)
     {
         for (const char* name : { "k1", "s2", "w3", "h4", "m5" }) {
             const char letter = name[0];
@@ -60,7 +63,8 @@ protected:
         container.Bind<foundation::IPrefabInstantiator>()
             .To<foundation::ContainerPrefabInstantiator>()
             .FromMethod([](engine::Container& c) { return std::make_unique<foundation::ContainerPrefabInstantiator>(c); });
-        container.Bind<foundation::IViewGrid>().FromInstance(view);
+        if (withViewGrid)
+            container.Bind<foundation::IViewGrid>().FromInstance(view);
         container.Bind<net::ServerConnection>().FromInstance(connection);
         app::BindMapCellObjectFactory(container);
         app::BindWorldObjectSpawners(container);
@@ -74,7 +78,8 @@ protected:
                                               .effectCataloguePrefab = &world::WorldObjectPrefabs::EffectCatalogue(
                                                   { { "spark", &spark } }) })
             .InstallBindings(container);
-        container.Initialize();
+        if (withViewGrid)
+            container.Initialize();
     }
 
     engine::Player player;
@@ -136,6 +141,29 @@ TEST_F(WorldObjectBindingsTest, TheServerListHandlerFillsTheBoundMaps)
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->transform().position(), Vector3(1, 0, 1));
     EXPECT_NE(container.Resolve<world::WorldObjectMMap>().Get(foundation::PositionKey::Of(-1, -1)), nullptr);
+}
+
+class WorldObjectBindingsWithoutViewGridTest : public WorldObjectBindingsTest {
+protected:
+    WorldObjectBindingsWithoutViewGridTest()
+        : WorldObjectBindingsTest(false)
+    {
+    }
+};
+
+// The maps take their collaborators in their constructors: without the view grid the
+// container names what is missing when a map is asked for, and there is no map that never places.
+TEST_F(WorldObjectBindingsWithoutViewGridTest, AskingForAMapNamesTheMissingViewGrid)
+{
+    container.Initialize();
+    engine::LogCapture log;
+    try {
+        container.Resolve<world::WorldObjectKMap>();
+        ADD_FAILURE() << "a map was made without a view grid";
+    } catch (const engine::ResolveError& error) {
+        EXPECT_NE(std::string(error.what()).find("IViewGrid"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "IViewGrid"));
 }
 
 } // namespace

@@ -308,16 +308,4 @@ TEST_F(GridPlacementMapTest, DestroyedObjectLeavesItsCellFree)
     map.PruneOutOfView();
 }
 
-TEST(GridPlacementMap, UnconstructedMapLogsAndPlacesNothing)
-{
-    engine::Player player;
-    support::FakeMap map;
-    map.AddPending({ 0.0f, 0.0f, "k1" });
-    engine::LogCapture log;
-    map.ApplyPending();
-    EXPECT_GE(log.Count(LogType::Error), 1u);
-    EXPECT_EQ(map.PlacedCount(), 0u);
-    EXPECT_TRUE(map.Pending().empty());
-}
-
 } // namespace

@@ -209,8 +209,7 @@ public:
 
     FakeMap& MakeMap()
     {
-        maps.push_back(std::make_unique<FakeMap>());
-        maps.back()->Construct(handlers, view, ground);
+        maps.push_back(std::make_unique<FakeMap>(handlers, view, ground));
         return *maps.back();
     }
 

@@ -857,9 +857,9 @@ struct PlacedKind {
         foundation::TypeHandlerRegistry& handlers, foundation::IViewGrid& view, foundation::IGroundProbe& ground)
         : content(content)
         , registry(handlers, spawner)
+        , map(registry, handlers, view, ground)
     {
         spawner.Construct(instantiator, content);
-        map.Construct(registry, handlers, view, ground);
     }
 
     // A new object of the kind placed in the map at (x, 0, z), with a box a click can hit.

@@ -51,7 +51,6 @@ protected:
     {
         MakeGround();
         spawner.Construct(instantiator, content);
-        map.Construct(registry, handlers, view, ground);
     }
 
     // The name of the kind with the variant, and its prefab in the content.
@@ -75,7 +74,7 @@ protected:
     world::PlacedObjectRegistry<T> registry {handlers, spawner};
     support::SquareViewGrid view;
     world::GroundProbeService ground;
-    world::WorldObjectMap<T> map;
+    world::WorldObjectMap<T> map {registry, handlers, view, ground};
 };
 
 using Kinds = ::testing::Types<world::WorldObjectK, world::WorldObjectS, world::WorldObjectW, world::WorldObjectH,
