@@ -1,5 +1,6 @@
 #include "app/GameInstaller.h"
 
+#include "app/BoardBundlePrefabs.h"
 #include "app/BoardCameraHandover.h"
 #include "app/ClientSceneWiring.h"
 #include "app/CoroutineHost.h"
@@ -26,6 +27,7 @@
 #include "foundation/content/ByteDownloader.h"
 #include "foundation/settings/ClientConfig.h"
 #include "foundation/content/ContentDownloader.h"
+#include "foundation/content/IPrefabSource.h"
 #include "foundation/settings/GraphicsQualitySetting.h"
 #include "foundation/IDialogPresenter.h"
 #include "foundation/logging/ILogSink.h"
@@ -181,6 +183,12 @@ bool GameInstaller::BindOptionalInstance(Container& container)
     if (m_fields.useBoardScene && m_fields.boardControllerPrefab) {
         container.BindInterfacesAndSelfTo<board::BoardController, ui::IBoardView, ui::IBoardResetHook>()
             .FromComponentInNewPrefab(m_fields.boardControllerPrefab)
+            .AsSingle();
+        container.BindInterfacesAndSelfTo<BoardBundlePrefabs>()
+            .FromMethod([](Container& c) {
+                return std::make_unique<BoardBundlePrefabs>(
+                    c.Resolve<foundation::IPrefabSource>(), c.Resolve<board::BoardController>());
+            })
             .AsSingle();
         return true;
     }
