@@ -24,7 +24,6 @@ inline constexpr std::string_view MapCellPrefabFormat = "Cell{0}";
 inline constexpr std::string_view WorldObjectSpawnFailed = "No {0} can be made for the name {1}";
 inline constexpr std::string_view MapCellPrefabMissing = "No map cell prefab for the kind {0}";
 inline constexpr std::string_view MapCellComponentMissing = "The map cell prefab of the kind {0} has no map cell object";
-inline constexpr std::string_view RegistryNotConstructedLog = "World object registry used before it was constructed, for ";
 
 // The stand-in object of an effect name that the catalogue lacks.
 inline constexpr std::string_view MissingEffectName = "MissingEffect_";

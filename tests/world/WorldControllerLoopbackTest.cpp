@@ -853,9 +853,9 @@ struct PlacedKind {
     PlacedKind(foundation::ContainerPrefabInstantiator& instantiator, support::FakePrefabSource& content,
         foundation::TypeHandlerRegistry& handlers, foundation::IViewGrid& view, foundation::IGroundProbe& ground)
         : content(content)
+        , registry(handlers, spawner)
     {
         spawner.Construct(instantiator, content);
-        registry.Construct(handlers, spawner);
         map.Construct(registry, handlers, view, ground);
     }
 
