@@ -22,7 +22,6 @@
 #include "ui/ports/IWeatherController.h"
 #include "ui/ports/IWorldClock.h"
 #include "ui/ports/IWorldController.h"
-#include "ui/widgets/HudToggleButton.h"
 #include "ui/ports/IWorldMapData.h"
 #include "ui/panels/LoginScreen.h"
 #include "ui/panels/MapPanel.h"
@@ -174,7 +173,7 @@ void BindWorldController(Container& container)
             ui::WorldHud* hud = c.TryResolve<ui::WorldHud>();
             ui::MapPanel* map = c.TryResolve<ui::MapPanel>();
             if (hud && map)
-                controller->InjectHud(*hud, *map, c.TryResolve<ui::HudToggleButton>());
+                controller->InjectHud(*hud, *map);
             return controller;
         })
         .AsSingle();

@@ -14,14 +14,37 @@
 
 namespace app {
 
+namespace {
+
+// Nothing asks for a registry: it registers itself with the handler registry when it is made.
+template<typename T>
+void BindPlacedObjectRegistry(engine::Container& container)
+{
+    container.Bind<world::PlacedObjectRegistry<T>>()
+        .FromMethod([](engine::Container& c) {
+            return std::make_unique<world::PlacedObjectRegistry<T>>(
+                c.Resolve<foundation::TypeHandlerRegistry>(), c.Resolve<world::WorldObjectSpawner<T>>());
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+} // namespace
+
 void WorldObjectRegistryInstaller::InstallBindings(engine::Container& container)
 {
-    container.Bind<world::WorldObjectKRegistry>().AsSingle().NonLazy();
-    container.Bind<world::WorldObjectSRegistry>().AsSingle().NonLazy();
-    container.Bind<world::WorldObjectWRegistry>().AsSingle().NonLazy();
-    container.Bind<world::WorldObjectHRegistry>().AsSingle().NonLazy();
-    container.Bind<world::WorldObjectMRegistry>().AsSingle().NonLazy();
-    container.Bind<world::MapCellRegistry>().AsSingle().NonLazy();
+    BindPlacedObjectRegistry<world::WorldObjectK>(container);
+    BindPlacedObjectRegistry<world::WorldObjectS>(container);
+    BindPlacedObjectRegistry<world::WorldObjectW>(container);
+    BindPlacedObjectRegistry<world::WorldObjectH>(container);
+    BindPlacedObjectRegistry<world::WorldObjectM>(container);
+    container.Bind<world::MapCellRegistry>()
+        .FromMethod([](engine::Container& c) {
+            return std::make_unique<world::MapCellRegistry>(
+                c.Resolve<foundation::TypeHandlerRegistry>(), c.Resolve<world::MapCellObjectFactory>());
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<world::UnitPrefabCatalog>().FromComponentInNewPrefab(m_fields.unitCataloguePrefab).AsSingle();
     container.Bind<world::TimedEffectCatalogue>()
         .FromComponentInNewPrefab(m_fields.effectCataloguePrefab)

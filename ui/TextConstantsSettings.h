@@ -121,6 +121,9 @@ inline constexpr std::string_view HudStatusName = "Status";
 inline constexpr std::string_view HudLocationName = "Location";
 inline constexpr std::string_view HudCompassDialName = "CompassDial";
 inline constexpr std::string_view HudCompassNeedleName = "CompassNeedle";
+// The run toggle's sprites among the shipped resources.
+inline constexpr std::string_view HudRunOnSpritePath = "Sprites/RunOn";
+inline constexpr std::string_view HudRunOffSpritePath = "Sprites/RunOff";
 
 // Object names of the parts that the settings and HUD prefabs are built from.
 inline constexpr std::string_view PartLabelName = "Label";

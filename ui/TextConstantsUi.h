@@ -5,9 +5,10 @@
 // Texts of the interface shell.
 namespace TextConstants {
 
-// Labels that callers of the dialog service put on their buttons.
+// Labels that callers of the dialog service put on their buttons: A closes a dialog without
+// choosing, B acknowledges a message.
 inline constexpr std::string_view ButtonLabelA = "OK";
-inline constexpr std::string_view ButtonLabelB = "Cancel";
+inline constexpr std::string_view ButtonLabelB = "OK";
 inline constexpr std::string_view ButtonLabelC = "Retry";
 
 // The analytics event that every notice reports, and the key its message goes under.

@@ -12,14 +12,10 @@
 
 namespace world {
 
-MapCellRegistry::MapCellRegistry()
+MapCellRegistry::MapCellRegistry(foundation::TypeHandlerRegistry& handlers, MapCellObjectFactory& factory)
     : WorldObjectRegistry(&engine::GameObject::Create(std::string(TextConstants::RegistryRoot5)))
+    , m_factory(factory)
 {
-}
-
-void MapCellRegistry::Construct(foundation::TypeHandlerRegistry& handlers, MapCellObjectFactory& factory)
-{
-    m_factory = &factory;
     handlers.RegisterHandler<MapCellObject>(static_cast<foundation::KindTypeHandler<MapCellObject>&>(*this));
     handlers.RegisterPool<MapCellObject>(m_pool);
 }
@@ -28,13 +24,9 @@ MapCellObject* MapCellRegistry::GetByKind(std::uint8_t kind)
 {
     if (MapCellObject* cell = m_pool.Get(kind))
         return cell;
-    if (!m_factory) {
-        detail::LogRegistryNotConstructed(TextConstants::RegistryRoot5);
-        return nullptr;
-    }
     MapCellObject* cell = nullptr;
     try {
-        cell = &m_factory->Create(kind);
+        cell = &m_factory.Create(kind);
     } catch (const std::exception&) {
         // The creator has logged why; the grid leaves the cell empty.
         return nullptr;

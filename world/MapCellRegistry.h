@@ -18,9 +18,7 @@ namespace world {
 class MapCellRegistry final : public foundation::WorldObjectRegistry<MapCellObject>,
                               public foundation::KindTypeHandler<MapCellObject> {
 public:
-    MapCellRegistry();
-
-    void Construct(foundation::TypeHandlerRegistry& handlers, MapCellObjectFactory& factory);
+    MapCellRegistry(foundation::TypeHandlerRegistry& handlers, MapCellObjectFactory& factory);
 
     // By name: the kind is the number after the name's first character.
     using foundation::WorldObjectRegistry<MapCellObject>::Get;
@@ -35,7 +33,7 @@ protected:
 
 private:
     foundation::PooledObjectStore<MapCellObject> m_pool;
-    MapCellObjectFactory* m_factory = nullptr;
+    MapCellObjectFactory& m_factory;
 };
 
 } // namespace world

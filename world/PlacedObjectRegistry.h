@@ -14,10 +14,6 @@
 
 namespace world {
 
-namespace detail {
-void LogRegistryNotConstructed(std::string_view name);
-}
-
 // The objects of one placed kind: hands out an idle one of the name's variant from the kind's
 // pool, or else has the kind's spawner make one (at the origin, on the ground for the kinds that
 // snap) and hangs it under the registry's root. Registers itself and its pool with the handler
@@ -25,14 +21,10 @@ void LogRegistryNotConstructed(std::string_view name);
 template<WorldObjectKind T>
 class PlacedObjectRegistry final : public foundation::WorldObjectRegistry<T> {
 public:
-    PlacedObjectRegistry()
+    PlacedObjectRegistry(foundation::TypeHandlerRegistry& handlers, WorldObjectSpawner<T>& spawner)
         : foundation::WorldObjectRegistry<T>(&engine::GameObject::Create(std::string(T::Traits.registryRoot)))
+        , m_spawner(spawner)
     {
-    }
-
-    void Construct(foundation::TypeHandlerRegistry& handlers, WorldObjectSpawner<T>& spawner)
-    {
-        m_spawner = &spawner;
         handlers.RegisterHandler<T>(*this);
         handlers.RegisterPool<T>(m_pool);
     }
@@ -45,11 +37,7 @@ protected:
         // An idle object is handed out as it is: it was made and parented before.
         if (T* item = m_pool.Get(variant))
             return item;
-        if (!m_spawner) {
-            detail::LogRegistryNotConstructed(name);
-            return nullptr;
-        }
-        T* item = m_spawner->TrySpawn(name, engine::Vector3::zero());
+        T* item = m_spawner.TrySpawn(name, engine::Vector3::zero());
         if (item && this->Root())
             item->transform().SetParent(&this->Root()->transform());
         return item;
@@ -57,7 +45,7 @@ protected:
 
 private:
     foundation::PooledObjectStore<T> m_pool;
-    WorldObjectSpawner<T>* m_spawner = nullptr;
+    WorldObjectSpawner<T>& m_spawner;
 };
 
 } // namespace world

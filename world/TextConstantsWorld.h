@@ -16,13 +16,10 @@ inline constexpr std::string_view WorldAnchorId5 = "world.anchor5";
 inline constexpr std::string_view QuitLabel = "Quit";
 inline constexpr std::string_view CancelLabel = "Cancel";
 inline constexpr std::string_view QuitMessage = "Leave the world and quit?";
-inline constexpr std::string_view ButtonLabelB = "OK";
 // The dialog of the exit marker: both leave buttons leave the world and quit.
 inline constexpr std::string_view ExitMessage = "Leave the world here?";
 inline constexpr std::string_view ExitLabelA = "Leave";
 inline constexpr std::string_view ExitLabelB = "Leave and quit";
-// Closes the exit dialog and stays in the world.
-inline constexpr std::string_view ExitStayLabel = "Stay";
 // The sub-type of a server message that the world shows in a dialog.
 inline constexpr std::string_view MessageTypeDialog = "worldDialog";
 inline constexpr std::string_view LoadingCaption = "Loading the world";

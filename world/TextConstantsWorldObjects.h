@@ -24,7 +24,6 @@ inline constexpr std::string_view MapCellPrefabFormat = "Cell{0}";
 inline constexpr std::string_view WorldObjectSpawnFailed = "No {0} can be made for the name {1}";
 inline constexpr std::string_view MapCellPrefabMissing = "No map cell prefab for the kind {0}";
 inline constexpr std::string_view MapCellComponentMissing = "The map cell prefab of the kind {0} has no map cell object";
-inline constexpr std::string_view RegistryNotConstructedLog = "World object registry used before it was constructed, for ";
 
 // The stand-in object of an effect name that the catalogue lacks.
 inline constexpr std::string_view MissingEffectName = "MissingEffect_";
@@ -55,6 +54,17 @@ inline constexpr std::string_view NameplatePrefabPath = "Prefabs/Nameplate";
 // The component type that prefab descriptions name for a nameplate, and for a character view.
 inline constexpr std::string_view NameplateComponentType = "Nameplate";
 inline constexpr std::string_view CharacterViewComponentType = "CharacterView";
+// The component types of the world's clickable marks and of the five placed kinds, with the
+// fields that set the usable and enterable flags.
+inline constexpr std::string_view ExitMarkerComponentType = "ExitMarker";
+inline constexpr std::string_view ClickableObjectComponentType = "ClickableObject";
+inline constexpr std::string_view WorldObjectKComponentType = "WorldObjectK";
+inline constexpr std::string_view WorldObjectSComponentType = "WorldObjectS";
+inline constexpr std::string_view WorldObjectWComponentType = "WorldObjectW";
+inline constexpr std::string_view WorldObjectHComponentType = "WorldObjectH";
+inline constexpr std::string_view WorldObjectMComponentType = "WorldObjectM";
+inline constexpr std::string_view UsableField = "usable";
+inline constexpr std::string_view EnterableField = "enterable";
 
 // The bones equipment hangs on, and the object that holds the equipment models.
 inline constexpr std::string_view FirstHandBone = "HandFirst";

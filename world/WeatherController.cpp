@@ -57,6 +57,13 @@ void WeatherController::Start()
     SetLightning(m_lightning);
     if (m_clock)
         m_subscriptions += m_clock->TimeChanged.Add([this](float t, const ui::DateTime& date) { OnTimeChanged(t, date); });
+    // Weather shown before the avatar came (the clock runs from the scene's start) moves onto it.
+    if (m_unitCommands)
+        m_subscriptions += m_unitCommands->AvatarAssigned.Add([this] {
+            for (int kind = 1; kind <= 3; ++kind)
+                if (engine::ParticleSystem* system = SystemOf(kind); system && system->gameObject().activeSelf())
+                    system->transform().SetParent(&m_unitCommands->Avatar()->transform(), false);
+        });
 }
 
 void WeatherController::OnDestroy() { m_subscriptions.Clear(); }

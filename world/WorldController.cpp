@@ -60,6 +60,7 @@
 #include "net/requests/WorldChoiceRequest.h"
 #include "net/requests/WorldCommandRequest.h"
 #include "net/requests/WorldIdleRequest.h"
+#include "ui/TextConstantsUi.h"
 #include "net/requests/RegionRequest.h"
 #include "net/requests/WorldButtonRequest.h"
 #include "net/requests/WorldPositionRequest.h"
@@ -196,14 +197,14 @@ void WorldController::Construct(net::ServerMessageHandler& messageHandler, ui::S
 
 void WorldController::SetParts(const WorldParts& parts) { m_parts = parts; }
 
-void WorldController::InjectHud(ui::WorldHud& hud, ui::MapPanel& map, ui::HudToggleButton* runToggle)
+void WorldController::InjectHud(ui::WorldHud& hud, ui::MapPanel& map)
 {
     m_hudSubscriptions.Clear();
     m_hud = &hud;
     m_mapPanel = &map;
-    m_runToggle = runToggle;
-    if (runToggle)
-        m_hudSubscriptions += runToggle->Toggled.Add([this](bool on) { OnRunToggled(on); });
+    m_runToggle = hud.RunToggle;
+    if (m_runToggle)
+        m_hudSubscriptions += m_runToggle->Toggled.Add([this](bool on) { OnRunToggled(on); });
     m_hudSubscriptions += map.CellClicked.Add([this](engine::Vector2Int cell) { OnMapCellClicked(cell); });
     m_hudSubscriptions += map.PointClicked.Add([this](engine::Vector2 point) { OnMapPointClicked(point); });
     m_hudSubscriptions += hud.FirstActionRequested.Add([this] { ToggleAutoWalk(); });
@@ -655,7 +656,7 @@ bool WorldController::OpenExitDialog(const std::vector<engine::RaycastHit>& hits
         std::vector<foundation::DialogChoice> buttons;
         buttons.push_back({std::string(TextConstants::ExitLabelA), [this] { LeaveAndQuit(); }});
         buttons.push_back({std::string(TextConstants::ExitLabelB), [this] { LeaveAndQuit(); }});
-        buttons.push_back({std::string(TextConstants::ExitStayLabel), [this] { GoBack(); }});
+        buttons.push_back({std::string(TextConstants::ButtonLabelA), [this] { GoBack(); }});
         ShowWorldDialog(std::string(TextConstants::ExitMessage), std::move(buttons));
         return true;
     }

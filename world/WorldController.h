@@ -90,10 +90,9 @@ public:
     // The scene objects and factories, given once before Start.
     void SetParts(const WorldParts& parts);
     // The HUD's actions: the first toggles the automatic walk, the second reports the avatar's
-    // position.
-    // A click on the map panel puts the avatar there.
-    // The run toggle is optional.
-    void InjectHud(ui::WorldHud& hud, ui::MapPanel& map, ui::HudToggleButton* runToggle = nullptr);
+    // position; its run toggle switches running (a HUD without one runs without it). A click on
+    // the map panel puts the avatar there.
+    void InjectHud(ui::WorldHud& hud, ui::MapPanel& map);
 
     // Subscribes to the connection and connects, shows the first screen, listens to the fill bar
     // and keeps the screen awake. Runs once.

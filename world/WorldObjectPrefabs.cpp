@@ -1,12 +1,19 @@
 #include "world/WorldObjectPrefabs.h"
 
 #include "world/CharacterView.h"
+#include "world/ClickableObject.h"
+#include "world/ExitMarker.h"
 #include "world/MapCellObject.h"
 #include "world/MapCoordinates.h"
 #include "world/Nameplate.h"
 #include "world/TextConstantsWorldObjects.h"
 #include "world/TimedEffect.h"
 #include "world/WorldLayerUtility.h"
+#include "world/WorldObjectH.h"
+#include "world/WorldObjectK.h"
+#include "world/WorldObjectM.h"
+#include "world/WorldObjectS.h"
+#include "world/WorldObjectW.h"
 
 #include "net/ServerMessageHandler.h"
 
@@ -22,6 +29,18 @@
 #include <nlohmann/json.hpp>
 
 namespace world {
+
+namespace {
+
+// {"type": "<name>"}: a component without settings.
+template<typename T>
+void RegisterPlain(std::string_view typeName)
+{
+    engine::PrefabComponentRegistry::Register(
+        std::string(typeName), [](engine::GameObject& object, const nlohmann::json&) { object.AddComponent<T>(); });
+}
+
+} // namespace
 
 void WorldObjectPrefabs::RegisterPrefabComponents()
 {
@@ -54,6 +73,23 @@ void WorldObjectPrefabs::RegisterPrefabComponents()
                 text = &object.AddComponent<engine::TextMesh>();
             object.AddComponent<Nameplate>().text = text;
         });
+    RegisterPlain<ExitMarker>(TextConstants::ExitMarkerComponentType);
+    RegisterPlain<ClickableObject>(TextConstants::ClickableObjectComponentType);
+    // {"type": "WorldObjectK", "usable": true} and {"type": "WorldObjectS", "enterable": true}: a
+    // click on a usable or enterable structure takes the avatar to work at it or into it.
+    engine::PrefabComponentRegistry::Register(std::string(TextConstants::WorldObjectKComponentType),
+        [](engine::GameObject& object, const nlohmann::json& fields) {
+            const bool usable = fields.value(std::string(TextConstants::UsableField), false);
+            object.AddComponent<WorldObjectK>().SetUsable(usable);
+        });
+    engine::PrefabComponentRegistry::Register(std::string(TextConstants::WorldObjectSComponentType),
+        [](engine::GameObject& object, const nlohmann::json& fields) {
+            const bool enterable = fields.value(std::string(TextConstants::EnterableField), false);
+            object.AddComponent<WorldObjectS>().SetEnterable(enterable);
+        });
+    RegisterPlain<WorldObjectW>(TextConstants::WorldObjectWComponentType);
+    RegisterPlain<WorldObjectH>(TextConstants::WorldObjectHComponentType);
+    RegisterPlain<WorldObjectM>(TextConstants::WorldObjectMComponentType);
 }
 
 engine::GameObject& WorldObjectPrefabs::MapCell(std::uint8_t kind)

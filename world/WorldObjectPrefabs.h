@@ -27,7 +27,9 @@ public:
         return prefab;
     }
     // Lets content prefabs name the world's ground pieces: {"type": "MapCellObject"} (its kind is
-    // set when the cell factory makes it) and the engine's colliders.
+    // set when the cell factory makes it), characters and nameplates, the exit marker, clickable
+    // objects, the five placed kinds (structures with their usable or enterable flag) and the
+    // engine's colliders.
     static void RegisterPrefabComponents();
     // A map cell object of the kind: a flat ground piece one grid cell wide, its top at height 0, on
     // the ground layer, named as the cell factory looks for it.

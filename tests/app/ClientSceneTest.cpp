@@ -11,6 +11,7 @@
 #include "board/BoardGridBuilder.h"
 #include "board/EquipmentPlacementTable.h"
 #include "board/CameraLayerSwitcher.h"
+#include "board/LayerUtility.h"
 #include "chat/ChatService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,8 +19,15 @@
 #include "engine/di/Container.h"
 #include "engine/io/Application.h"
 #include "engine/loop/Player.h"
+#include "engine/core/Transform.h"
+#include "engine/render/AudioMixer.h"
+#include "engine/render/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
 #include "foundation/settings/ArgumentTuple.h"
 #include "foundation/content/ByteCache.h"
 #include "foundation/settings/ClientConfig.h"
@@ -298,6 +306,45 @@ TEST_F(ClientSceneTest, EveryBindingResolvesAndFramesRunWithoutErrors)
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << Errors();
 }
 
+// The world scene as the player meets it: the day and night cycle lights it from the clock, and
+// the weather's systems wait hidden with their sounds on the client's mixer until a kind comes.
+TEST_F(ClientSceneTest, TheWorldSceneIsLitByTheClockAndItsWeatherIsReal)
+{
+    engine::Container& container = Load();
+    player.StepFrames(2, 1.0f / 60.0f);
+    auto& cycle = container.Resolve<world::DayNightCycle>();
+    auto& clock = container.Resolve<world::WorldClock>();
+    ASSERT_TRUE(cycle.sunLight && cycle.moonLight && cycle.daySky && cycle.nightSky);
+    clock.SetDateTime({2024, 7, 1, 12, 0, 0});
+    EXPECT_EQ(engine::RenderSettings::sun().get(), cycle.sunLight.get());
+    EXPECT_EQ(engine::RenderSettings::skybox()->GetColor("_Tint"), cycle.daySky->GetColor("_Tint"));
+    EXPECT_GT(cycle.sunLight->intensity(), 0.5f);
+    clock.SetDateTime({2024, 7, 1, 0, 30, 0});
+    EXPECT_EQ(engine::RenderSettings::sun().get(), cycle.moonLight.get());
+    EXPECT_EQ(engine::RenderSettings::skybox()->GetColor("_Tint"), cycle.nightSky->GetColor("_Tint"));
+    EXPECT_EQ(cycle.sunLight->intensity(), 0.0f);
+
+    auto& weather = container.Resolve<world::WeatherController>();
+    for (int kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        ASSERT_NE(weather.SystemOf(kind), nullptr);
+        EXPECT_NE(&weather.SystemOf(kind)->gameObject(), &assets.worldPrefabB->transform().GetChild(kind - 1).gameObject())
+            << "the scene's copy, not the prefab's";
+        ASSERT_NE(weather.SoundOf(kind), nullptr);
+        EXPECT_EQ(weather.SoundOf(kind)->outputAudioMixerGroup(), assets.audioMixer->masterGroup());
+        EXPECT_NE(weather.SoundOf(kind)->clip(), nullptr);
+    }
+    weather.SetWeatherOverride(1, 0.0f);
+    engine::ParticleSystem& rain = *weather.SystemOf(1);
+    EXPECT_TRUE(rain.gameObject().activeInHierarchy());
+    EXPECT_EQ(rain.emission().rateOverTime, 1000.0f);
+    EXPECT_TRUE(weather.SoundOf(1)->isPlaying());
+    player.StepFrames(30, 1.0f / 60.0f);
+    EXPECT_GT(rain.particleCount(), 0) << "it rains";
+    EXPECT_EQ(cycle.Overcast(), 1.0f);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << Errors();
+}
+
 TEST_F(ClientSceneTest, BoardChoiceSetsLaunchFlagZero)
 {
     struct Case {
@@ -345,6 +392,40 @@ TEST_F(ClientSceneTest, BoardChoiceSetsLaunchFlagZero)
         EXPECT_EQ(log.Count(engine::LogType::Error), c.errors) << Errors();
         EXPECT_EQ(log.Contains(engine::LogType::Error, TextConstants::BoardPrefabMissing), c.errors > 0);
     }
+}
+
+// While the board runs only the board camera draws the board: the world camera is off, and once
+// the board has been shown it never draws the board layer again.
+TEST_F(ClientSceneTest, TheBoardCameraTakesTheScreenWhileTheBoardRuns)
+{
+    app::GameInstaller::Fields fields;
+    fields.useBoardScene = true;
+    fields.boardControllerPrefab = assets.boardControllerPrefab;
+    engine::Container& container = Load(fields);
+    player.StepFrames(2, 1.0f / 60.0f);
+    auto& board = container.Resolve<board::BoardController>();
+    auto* worldCamera = container.Resolve<world::CameraRig>().GetComponent<engine::Camera>();
+    ASSERT_TRUE(worldCamera && board.BoardCamera);
+    auto& switcher = container.Resolve<board::CameraLayerSwitcher>();
+    EXPECT_FALSE(switcher.enabled());
+    EXPECT_TRUE(worldCamera->enabled());
+
+    board.SetVisible(true);
+    player.Step(1.0f / 60.0f);
+    EXPECT_TRUE(switcher.IsActive());
+    EXPECT_EQ(switcher.WorldCamera(), worldCamera);
+    EXPECT_FALSE(worldCamera->enabled());
+    EXPECT_EQ(worldCamera->cullingMask() & board::LayerUtility::BoardLayerMask, 0);
+    EXPECT_TRUE(board.BoardCamera->enabled());
+    EXPECT_EQ(board.BoardCamera->cullingMask(), board::LayerUtility::BoardLayerMask);
+
+    board.SetVisible(false);
+    player.Step(1.0f / 60.0f);
+    EXPECT_FALSE(switcher.IsActive());
+    EXPECT_TRUE(worldCamera->enabled());
+    EXPECT_EQ(worldCamera->cullingMask() & board::LayerUtility::BoardLayerMask, 0);
+    EXPECT_FALSE(board.BoardCamera->enabled());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << Errors();
 }
 
 TEST_F(ClientSceneTest, TheSilentLogSinkDiscardsEverything)

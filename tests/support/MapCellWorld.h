@@ -31,9 +31,6 @@ public:
             AddPrefab("Cell" + std::to_string(kind));
         for (const std::string& name : extraPrefabs)
             AddPrefab(name);
-        container.BindFactory<world::MapCellObjectFactory>().FromMethod(
-            [this](engine::Container&, std::uint8_t kind) -> world::MapCellObject& { return creator.Create(kind); });
-        registry.Construct(handlers, container.Resolve<world::MapCellObjectFactory>());
     }
 
     // Gives the grid this world's content and pools.
@@ -45,10 +42,18 @@ public:
     FakePrefabSource content;
     world::MapCellObjectCreator creator{instantiator, content};
     foundation::TypeHandlerRegistry handlers;
-    world::MapCellRegistry registry;
+    world::MapCellRegistry registry {handlers, CellFactory()};
     foundation::SilentLogSink log;
 
 private:
+    // The cell factory over this world's creator, bound in its container; the registry takes it.
+    world::MapCellObjectFactory& CellFactory()
+    {
+        container.BindFactory<world::MapCellObjectFactory>().FromMethod(
+            [this](engine::Container&, std::uint8_t kind) -> world::MapCellObject& { return creator.Create(kind); });
+        return container.Resolve<world::MapCellObjectFactory>();
+    }
+
     void AddPrefab(std::string name)
     {
         const auto kind = static_cast<std::uint8_t>(content.names.size());

@@ -1,6 +1,7 @@
 #include "ui/panels/WorldHud.h"
 #include "engine/core/Subscription.h"
 
+#include "engine/content/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
@@ -17,6 +18,7 @@
 #include "ui/ports/IChatWindow.h"
 #include "ui/screens/ScreenSwitcher.h"
 #include "ui/TextConstantsSettings.h"
+#include "ui/widgets/HudToggleButton.h"
 
 #include "tests/net/FakeTransport.h"
 #include "tests/ui/SettingsTestSupport.h"
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,6 +213,27 @@ TEST_F(WorldHudTest, TheActionButtonsRaiseTheirEventsWhenSomeoneListens)
     Click(*hud.FirstActionButton);
 
     EXPECT_EQ(raised, (std::vector<std::string> {"second", "first"}));
+}
+
+// The run toggle ends the button row with the shipped sprites; a click flips it.
+TEST_F(WorldHudTest, TheRunToggleShowsTheShippedSpritesAndFlipsOnAClick)
+{
+    engine::Application::SetDataPath(std::filesystem::path(CLIENT_SOURCE_DIR) / "content" / "demo");
+    WorldHud& hud = StartHud();
+    ASSERT_TRUE(hud.RunToggle);
+    EXPECT_TRUE(hud.RunToggle->transform().IsChildOf(hud.transform())) << "the copy's own toggle";
+    ASSERT_TRUE(hud.RunToggle->OnSprite && hud.RunToggle->OffSprite);
+    EXPECT_NE(hud.RunToggle->OnSprite->texture(), nullptr);
+    const engine::Image& image = *hud.RunToggle->Image;
+    EXPECT_EQ(image.sprite(), hud.RunToggle->OffSprite) << "off at the start";
+
+    std::vector<bool> states;
+    engine::Subscriptions subscriptions;
+    subscriptions += hud.RunToggle->Toggled.Add([&states](bool on) { states.push_back(on); });
+    Click(*hud.RunToggle);
+    EXPECT_EQ(image.sprite(), hud.RunToggle->OnSprite);
+    Click(*hud.RunToggle);
+    EXPECT_EQ(states, (std::vector<bool> {true, false}));
 }
 
 TEST_F(WorldHudTest, TheMapButtonSendsTheMapRequest)

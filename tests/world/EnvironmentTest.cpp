@@ -257,6 +257,12 @@ TEST_F(WeatherTest, TheFadesDriveTheParticleSystemsAndTheirSoundsOnTheAvatarsVie
     EXPECT_EQ(rain.transform().parent(), &weather.transform()) << "hidden, it goes back under the controller";
     EXPECT_TRUE(sky.Lightning());
 
+    auto& next = engine::GameObject::Create("Avatar").AddComponent<world::CharacterView>();
+    next.SetSnapToGround(false);
+    units.SetAvatar(next);
+    EXPECT_EQ(systems[2]->transform().parent(), &next.transform()) << "the storm moves onto the new avatar";
+    EXPECT_EQ(rain.transform().parent(), &weather.transform()) << "hidden weather stays";
+
     weather.SetWeatherOverride(0, 0.0f);
     EXPECT_FALSE(systems[2]->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(sky.Overcast(), 0.0f);

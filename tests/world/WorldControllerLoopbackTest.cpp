@@ -28,10 +28,12 @@
 #include "foundation/content/ContainerPrefabInstantiator.h"
 #include "foundation/TypeHandlerRegistry.h"
 #include "ui/panels/MapPanel.h"
+#include "ui/TextConstantsUi.h"
 #include "ui/panels/WorldHud.h"
 #include "ui/widgets/HudToggleButton.h"
 #include "tests/support/PlacementWorldFakes.h"
 
+#include "engine/content/PrefabLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -851,9 +853,9 @@ struct PlacedKind {
     PlacedKind(foundation::ContainerPrefabInstantiator& instantiator, support::FakePrefabSource& content,
         foundation::TypeHandlerRegistry& handlers, foundation::IViewGrid& view, foundation::IGroundProbe& ground)
         : content(content)
+        , registry(handlers, spawner)
     {
         spawner.Construct(instantiator, content);
-        registry.Construct(handlers, spawner);
         map.Construct(registry, handlers, view, ground);
     }
 
@@ -899,7 +901,8 @@ protected:
         hud->SecondActionButton = &engine::GameObject::Create("section").AddComponent<engine::Button>();
         mapPanel = &hudObject.AddComponent<ui::MapPanel>();
         runToggle = &ui::HudToggleButton::Create(engine::GameObject::Create("toggles").transform());
-        controller->InjectHud(*hud, *mapPanel, runToggle);
+        hud->RunToggle = runToggle;
+        controller->InjectHud(*hud, *mapPanel);
     }
 
     // The texts of the envelopes the server received whose payload names the sub-command.
@@ -1190,7 +1193,7 @@ TEST_F(WorldPipelineTest, ClicksTakeTheExitThenAClickableThenAPlacedObjectBefore
     ASSERT_EQ(dialogs.OpenDialogs().size(), 1u);
     EXPECT_EQ(dialogs.Last().message, TextConstants::ExitMessage);
     EXPECT_EQ(dialogs.Last().Labels(), (std::vector<std::string> {std::string(TextConstants::ExitLabelA),
-                                           std::string(TextConstants::ExitLabelB), std::string(TextConstants::ExitStayLabel)}));
+                                           std::string(TextConstants::ExitLabelB), std::string(TextConstants::ButtonLabelA)}));
     EXPECT_EQ(clicks, 0);
     dialogs.Last().Click(2);
     EXPECT_TRUE(switcher.IsShown(&world)) << "staying goes back";
@@ -1228,6 +1231,63 @@ TEST_F(WorldPipelineTest, TheExitMarkerAsksNothingWhileTheGuideWalksWithTheAvata
     controller->OnWorldHits({HitOn(exit, {})});
     EXPECT_TRUE(dialogs.OpenDialogs().empty());
     EXPECT_TRUE(switcher.IsShown(&world));
+}
+
+// Content names the click marks and the placed kinds with their flags; an instantiated copy
+// keeps the flags, and the clicks read them.
+TEST(WorldClicks, ContentPrefabsNameTheClickMarksAndThePlacedFlags)
+{
+    using world::CharacterCommand;
+    engine::Player player;
+    world::WorldObjectPrefabs::RegisterPrefabComponents();
+    const engine::GameObject* prefab = engine::PrefabLoader::FromJson(R"({"name": "Marks", "children": [
+        {"name": "Exit", "components": [{"type": "ExitMarker"}]},
+        {"name": "Lever", "components": [{"type": "ClickableObject"}]},
+        {"name": "Mill", "components": [{"type": "WorldObjectK", "usable": true}]},
+        {"name": "Shed", "components": [{"type": "WorldObjectK"}]},
+        {"name": "Hall", "components": [{"type": "WorldObjectS", "enterable": true},
+            {"type": "BoxCollider", "size": [4, 2, 8]}]},
+        {"name": "Hut", "components": [{"type": "WorldObjectS", "enterable": false}]},
+        {"name": "Bush", "components": [{"type": "WorldObjectW"}]},
+        {"name": "Den", "components": [{"type": "WorldObjectH"}]},
+        {"name": "Rock", "components": [{"type": "WorldObjectM"}]},
+        {"name": "Odd", "components": [{"type": "WorldObjectK", "usable": "yes"}]}]})",
+        "Marks");
+    ASSERT_NE(prefab, nullptr);
+    const engine::GameObject& copy = engine::GameObject::Instantiate(*prefab);
+    const auto child = [&copy](std::string_view name) -> const engine::GameObject& {
+        const engine::Transform* found = copy.transform().Find(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found->gameObject();
+    };
+    EXPECT_NE(child("Exit").GetComponent<world::ExitMarker>(), nullptr);
+    EXPECT_NE(child("Lever").GetComponent<world::ClickableObject>(), nullptr);
+    EXPECT_EQ(child("Odd").GetComponent<world::WorldObjectK>(), nullptr) << "an unreadable flag skips the component";
+    struct Case {
+        const char* name;
+        std::optional<CharacterCommand> kind;
+        float stop;
+    };
+    const Case cases[] = {
+        {"Mill", CharacterCommand::HoldFirst, 0.0f},
+        {"Shed", std::nullopt, 0.0f},
+        {"Hall", CharacterCommand::HoldSecond, 4.0f},
+        {"Hut", std::nullopt, 0.0f},
+        {"Bush", CharacterCommand::Act, 0.0f},
+        {"Den", CharacterCommand::Act, 0.0f},
+        {"Rock", CharacterCommand::Act, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* object = child(c.name).GetComponent<world::WorldObject>();
+        ASSERT_NE(object, nullptr);
+        const auto command = world::WorldController::CommandFor(*object);
+        ASSERT_EQ(command.has_value(), c.kind.has_value());
+        if (!command)
+            continue;
+        EXPECT_EQ(command->kind, *c.kind);
+        EXPECT_FLOAT_EQ(command->stopDistance, c.stop);
+    }
 }
 
 TEST_F(WorldPipelineTest, TheRunToggleTellsTheServerAndMapClicksPutTheAvatarThere)

@@ -53,8 +53,7 @@ TEST_F(WorldFactoriesTest, MapCellsAreMadeByKindAndReusedThroughTheHandlers)
     container.BindFactory<world::MapCellObjectFactory>().FromMethod(
         [&](engine::Container&, std::uint8_t kind) -> world::MapCellObject& { return creator.Create(kind); });
     foundation::TypeHandlerRegistry handlers;
-    world::MapCellRegistry registry;
-    registry.Construct(handlers, container.Resolve<world::MapCellObjectFactory>());
+    world::MapCellRegistry registry(handlers, container.Resolve<world::MapCellObjectFactory>());
     world::MapCellObject* first = handlers.Get<world::MapCellObject>(std::uint8_t { 7 });
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->transform().parent(), &registry.Root()->transform());

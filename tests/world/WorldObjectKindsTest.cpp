@@ -51,7 +51,6 @@ protected:
     {
         MakeGround();
         spawner.Construct(instantiator, content);
-        registry.Construct(handlers, spawner);
         map.Construct(registry, handlers, view, ground);
     }
 
@@ -72,8 +71,8 @@ protected:
     foundation::ContainerPrefabInstantiator instantiator{container};
     support::FakePrefabSource content;
     world::WorldObjectSpawner<T> spawner;
-    world::PlacedObjectRegistry<T> registry;
     foundation::TypeHandlerRegistry handlers;
+    world::PlacedObjectRegistry<T> registry {handlers, spawner};
     support::SquareViewGrid view;
     world::GroundProbeService ground;
     world::WorldObjectMap<T> map;

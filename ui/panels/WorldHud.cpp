@@ -1,5 +1,7 @@
 #include "ui/panels/WorldHud.h"
 
+#include "engine/content/Resources.h"
+#include "engine/content/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -19,6 +21,7 @@
 #include "ui/prefabs/PrefabParts.h"
 #include "ui/screens/ScreenSwitcher.h"
 #include "ui/TextConstantsSettings.h"
+#include "ui/widgets/HudToggleButton.h"
 
 #include <functional>
 #include <utility>
@@ -224,6 +227,13 @@ engine::GameObject& WorldHud::CreatePrefab()
     hud.SecondActionButton = button(TextConstants::HudSecondActionName, TextConstants::HudSecondActionLabel);
     hud.MapButton = button(TextConstants::HudMapButtonName, TextConstants::HudMapButtonLabel);
     hud.ChatButton = button(TextConstants::HudChatButtonName, TextConstants::HudChatButtonLabel);
+    // The run toggle ends the row, a square showing its state; it starts off.
+    HudToggleButton& runToggle = HudToggleButton::Create(root.transform());
+    PrefabParts::Place(runToggle.gameObject(), {0.0f, 0.0f}, {buttonSize.y, buttonSize.y}, {left, 10.0f});
+    runToggle.OnSprite = engine::Resources::Load<engine::Sprite>(TextConstants::HudRunOnSpritePath);
+    runToggle.OffSprite = engine::Resources::Load<engine::Sprite>(TextConstants::HudRunOffSpritePath);
+    runToggle.Image->SetSprite(runToggle.OffSprite);
+    hud.RunToggle = runToggle;
 
     // The status and location lines at the top left, the compass at the top right.
     const Vector2 topLeft {0.0f, 1.0f};

@@ -26,6 +26,7 @@ class ServerConnection;
 
 namespace ui {
 
+class HudToggleButton;
 class IChatService;
 class IChatWindow;
 class IScreen;
@@ -74,6 +75,8 @@ public:
     engine::Ref<engine::Transform> CompassNeedle;
     engine::Ref<engine::Button> ScreenButton6;
     engine::Ref<engine::Button> ScreenButton7;
+    // The run toggle: the world controller listens to it and flips and locks it from code.
+    engine::Ref<HudToggleButton> RunToggle;
     // The world camera: the yaw of its transform drives the compass.
     engine::Ref<engine::Component> CompassSource;
     // Runs the flash.
@@ -85,7 +88,8 @@ public:
     std::array<engine::Color, 2> FlashColours {engine::Color::white(), engine::Color::red()};
 
     // WorldHud on a root that fills its parent, its own coroutine host. The compass source is the
-    // scene's world camera, which the composition root sets.
+    // scene's world camera, which the composition root sets. The run toggle's sprites are the
+    // shipped resources at TextConstants::HudRunOnSpritePath and HudRunOffSpritePath.
     static engine::GameObject& CreatePrefab();
 
     // The chat service and the chat window may be absent: the HUD then does without them.
