@@ -91,6 +91,7 @@ void GameInstaller::BindServices(Container& container)
     BindWorldObjectViewFactory(container);
     BindTimedEffectFactory(container);
     BindMapCellGrid(container);
+    BindPlacementList(container);
     BindServerMessageHandler(container, m_fields.messageHandlerPrefab);
     BindPlacementMaps(container);
     container.Bind<ModeFlag>().AsSingle();
