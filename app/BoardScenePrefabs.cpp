@@ -1,6 +1,7 @@
 #include "app/BoardScenePrefabs.h"
 
 #include "app/TextConstantsApp.h"
+#include "board/BoardCameraController.h"
 #include "board/BoardCellTag.h"
 #include "board/BoardController.h"
 #include "board/BoardGridBuilder.h"
@@ -9,9 +10,13 @@
 #include "board/LayerUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/PrimitiveFactory.h"
+#include "engine/render/Shader.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,6 +41,13 @@ engine::GameObject& ShapePrefab(std::string_view name, engine::PrimitiveType sha
     }
     board::LayerUtility::SetLayerRecursive(root, board::LayerUtility::BoardLayer);
     return root;
+}
+
+std::shared_ptr<engine::Material> TileMaterial(engine::Color colour)
+{
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find(TextConstants::SandboxModelShader));
+    material->SetColor(colour);
+    return material;
 }
 
 board::EquipmentPlacementTable& EquipmentTable(engine::GameObject& host)
@@ -67,13 +79,23 @@ engine::GameObject& BoardScenePrefabs::BuildBoardController()
     // flag follows the grid builder's kind so that the two agree.
     controller.boardModelPrefabA = model;
     controller.boardModelPrefabB = model;
-    if (controller.gridBuilder)
+    if (controller.gridBuilder) {
         controller.offsetRowModel = controller.gridBuilder->IsOffsetRows();
+        // Wooden tiles: the played block lighter than the rest of the layout.
+        controller.gridBuilder->insideMaterial = TileMaterial({ 0.62f, 0.5f, 0.34f, 1.0f });
+        controller.gridBuilder->outsideMaterial = TileMaterial({ 0.3f, 0.26f, 0.2f, 1.0f });
+    }
     controller.selectionMarkerPrefab = BuildSelectionMarker();
     controller.prefabCatalog.defaultPrefab = ShapePrefab(TextConstants::BoardObjectPrefabName,
         engine::PrimitiveType::Cube, { 0.0f, 0.6f, 0.0f }, engine::Vector3::one(), true);
     controller.prefabCatalog.extraPrefab = ShapePrefab(TextConstants::BoardMarkPrefabName,
         engine::PrimitiveType::Cylinder, { 0.0f, 0.2f, 0.0f }, { 1.2f, 0.02f, 1.2f }, false);
+    // The client's battles are small boards: the board camera's default view stands nearer
+    // than the controller's own (a larger board still shows whole, farther out).
+    if (controller.cameraController) {
+        controller.cameraController->defaultPosition = CameraDefaultPosition;
+        controller.cameraController->defaultAngles = CameraDefaultAngles;
+    }
     controller.equipmentTable = EquipmentTable(root);
     controller.markerParent
         = engine::GameObject::Create(std::string(TextConstants::UnitMarkerParentName), &root.transform()).transform();

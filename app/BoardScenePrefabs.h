@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 class GameObject;
 }
@@ -17,6 +19,9 @@ public:
     static constexpr int ModelColumns = 20;
     static constexpr int ModelRows = 20;
     static constexpr float ModelTileSize = 2.0f;
+    // The board camera's default view: 8 from the board's plane, looking down at 64 degrees.
+    static constexpr engine::Vector3 CameraDefaultPosition { 0.0f, 7.7f, -3.5f };
+    static constexpr engine::Vector3 CameraDefaultAngles { 64.0f, 0.0f, 0.0f };
 
     static engine::GameObject& BuildBoardController();
     // A flat disc whose collider carries the action target: a click on it sends the cell.

@@ -58,8 +58,12 @@ int AddClientScene(engine::SceneManager& scenes, SceneAssets& assets, GameInstal
         main.soundVolumeHost = &volume;
         main.messageHandlerPrefab = assets.messageHandlerPrefab;
         main.boardViewPrefab = assets.boardViewPrefab;
-        if (main.useBoardScene && main.boardControllerPrefab && !main.boardCameraHost)
-            main.boardCameraHost = &engine::GameObject::Create("BoardCamera").AddComponent<board::CameraLayerSwitcher>();
+        if (main.useBoardScene && main.boardControllerPrefab && !main.boardCameraHost) {
+            // Off until the board runs (BoardCameraHandover switches it).
+            auto& switcher = engine::GameObject::Create("BoardCamera").AddComponent<board::CameraLayerSwitcher>();
+            switcher.SetEnabled(false);
+            main.boardCameraHost = &switcher;
+        }
         main.interfaceRoot = &canvas.transform();
 
         scene.SetContext(std::make_unique<engine::SceneContext>(std::make_unique<GameInstaller>(main),

@@ -1,5 +1,6 @@
 #include "app/GameInstaller.h"
 
+#include "app/BoardCameraHandover.h"
 #include "app/ClientSceneWiring.h"
 #include "app/CoroutineHost.h"
 #include "app/ModeFlag.h"
@@ -56,6 +57,7 @@
 #include "ui/screens/ScreenNavigator.h"
 #include "ui/screens/ScreenSwitcher.h"
 #include "ui/screens/WorldPanelScreen.h"
+#include "world/CameraRig.h"
 #include "world/UnitCommandController.h"
 
 #include <memory>
@@ -209,6 +211,15 @@ void GameInstaller::BindLaunchOptions(Container& container, bool boardScene)
     if (m_fields.boardCameraHost) {
         container.BindInterfacesAndSelfTo<board::CameraLayerSwitcher>()
             .FromComponentOn(&m_fields.boardCameraHost->gameObject())
+            .AsSingle();
+    }
+    if (m_fields.boardCameraHost && boardScene) {
+        // The world is seen through the camera rig's camera until the board runs.
+        container.BindInterfacesAndSelfTo<BoardCameraHandover>()
+            .FromMethod([](Container& c) {
+                return std::make_unique<BoardCameraHandover>(c.Resolve<board::CameraLayerSwitcher>(),
+                    c.Resolve<board::BoardController>(), c.Resolve<world::CameraRig>());
+            })
             .AsSingle();
     }
 }

@@ -148,13 +148,11 @@ engine::GameObject* FindFrom(engine::GameObject& object, const std::vector<Input
 }
 
 // The camera that shows an object: the last drawn of the enabled cameras that draw its layer over
-// the picture (clearing only depth, as the board's camera draws the board over the world), else
-// the main camera. Nothing without a main camera.
+// the picture (clearing only depth, as the board's camera draws the board over the world, and
+// while the board shows the world camera is off), else the main camera.
 const engine::Camera* CameraFor(const engine::GameObject& object)
 {
     const engine::Camera* main = engine::Camera::main();
-    if (!main)
-        return nullptr;
     const engine::Camera* over = nullptr;
     for (const engine::Camera* camera : engine::Camera::allCameras()) {
         if (camera != main && camera->clearFlags() == engine::CameraClearFlags::Depth

@@ -115,6 +115,35 @@ void BoardCameraController::RecomputeLimits()
         reach = std::max(alongView, minDistance + 0.01f);
     }
     m_maxDistance = std::max(reach, minDistance + 0.01f);
+    // The farthest view shows the whole board, however far the default view stands.
+    if (*m_hasBoard)
+        m_maxDistance = std::max(*m_maxDistance, DistanceShowingBoard());
+}
+
+float BoardCameraController::DistanceShowingBoard() const
+{
+    const engine::Camera* camera = m_camera.value.get();
+    if (!camera)
+        return 0.0f;
+    const float tanVertical = std::tan(camera->fieldOfView() * 0.5f * engine::Mathf::Deg2Rad);
+    const float aspect = camera->aspect();
+    const float tanHorizontal = tanVertical * (std::isfinite(aspect) && aspect > 0.0f ? aspect : 1.0f);
+    if (!(tanVertical > 0.0f) || !std::isfinite(tanVertical))
+        return 0.0f;
+    // Each corner of the board's bounds, seen from the orbit's rotation about the board centre: a
+    // camera at distance d looks along +z, so the corner lies in view once d + z covers its
+    // sideways and upward offsets.
+    const engine::Quaternion toView = engine::Quaternion::Inverse(engine::Quaternion::Euler(*m_pitch, *m_yaw, 0.0f));
+    const engine::Bounds& bounds = *m_boardBounds;
+    float distance = 0.0f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 point { bounds.center.x + ((corner & 1) ? bounds.extents.x : -bounds.extents.x),
+            bounds.center.y + ((corner & 2) ? bounds.extents.y : -bounds.extents.y),
+            bounds.center.z + ((corner & 4) ? bounds.extents.z : -bounds.extents.z) };
+        const engine::Vector3 local = toView * (point - *m_boardCentre);
+        distance = std::max({ distance, std::abs(local.x) / tanHorizontal - local.z, std::abs(local.y) / tanVertical - local.z });
+    }
+    return distance;
 }
 
 void BoardCameraController::FitToBoard(engine::Bounds bounds)

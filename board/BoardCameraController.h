@@ -80,6 +80,8 @@ public:
 
 private:
     engine::Vector3 DefaultFocusPoint() const;
+    // The least distance at which the camera, at the current angles, has the board's bounds in view.
+    float DistanceShowingBoard() const;
     void HandleMouse();
     void HandleTouch();
 

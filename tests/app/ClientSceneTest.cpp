@@ -11,6 +11,7 @@
 #include "board/BoardGridBuilder.h"
 #include "board/EquipmentPlacementTable.h"
 #include "board/CameraLayerSwitcher.h"
+#include "board/LayerUtility.h"
 #include "chat/ChatService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -372,6 +373,40 @@ TEST_F(ClientSceneTest, BoardChoiceSetsLaunchFlagZero)
         EXPECT_EQ(log.Count(engine::LogType::Error), c.errors) << Errors();
         EXPECT_EQ(log.Contains(engine::LogType::Error, TextConstants::BoardPrefabMissing), c.errors > 0);
     }
+}
+
+// While the board runs only the board camera draws the board: the world camera is off, and once
+// the board has been shown it never draws the board layer again.
+TEST_F(ClientSceneTest, TheBoardCameraTakesTheScreenWhileTheBoardRuns)
+{
+    app::GameInstaller::Fields fields;
+    fields.useBoardScene = true;
+    fields.boardControllerPrefab = assets.boardControllerPrefab;
+    engine::Container& container = Load(fields);
+    player.StepFrames(2, 1.0f / 60.0f);
+    auto& board = container.Resolve<board::BoardController>();
+    auto* worldCamera = container.Resolve<world::CameraRig>().GetComponent<engine::Camera>();
+    ASSERT_TRUE(worldCamera && board.BoardCamera);
+    auto& switcher = container.Resolve<board::CameraLayerSwitcher>();
+    EXPECT_FALSE(switcher.enabled());
+    EXPECT_TRUE(worldCamera->enabled());
+
+    board.SetVisible(true);
+    player.Step(1.0f / 60.0f);
+    EXPECT_TRUE(switcher.IsActive());
+    EXPECT_EQ(switcher.WorldCamera(), worldCamera);
+    EXPECT_FALSE(worldCamera->enabled());
+    EXPECT_EQ(worldCamera->cullingMask() & board::LayerUtility::BoardLayerMask, 0);
+    EXPECT_TRUE(board.BoardCamera->enabled());
+    EXPECT_EQ(board.BoardCamera->cullingMask(), board::LayerUtility::BoardLayerMask);
+
+    board.SetVisible(false);
+    player.Step(1.0f / 60.0f);
+    EXPECT_FALSE(switcher.IsActive());
+    EXPECT_TRUE(worldCamera->enabled());
+    EXPECT_EQ(worldCamera->cullingMask() & board::LayerUtility::BoardLayerMask, 0);
+    EXPECT_FALSE(board.BoardCamera->enabled());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << Errors();
 }
 
 TEST_F(ClientSceneTest, TheSilentLogSinkDiscardsEverything)

@@ -75,6 +75,49 @@ TEST_F(BoardCameraTest, EmptyBoundsAreFramedAsABoxOfTenButDoNotUpdateTheBoard)
     EXPECT_EQ(controller->Yaw(), 0.0f);
 }
 
+// The default view stands about 17.6 from the board: a board that fits in that view keeps it; a
+// larger one (or a wider one on a narrow screen) is framed farther out, so that it shows whole.
+TEST_F(BoardCameraTest, TheFarthestViewShowsTheWholeBoard)
+{
+    struct Case {
+        const char* name;
+        Vector3 size;
+        float aspect;
+        bool defaultView;
+    };
+    const Case cases[] = {
+        { "a small board keeps the default view", { 6.6f, 1.0f, 4.0f }, 16.0f / 9.0f, true },
+        { "a 14-unit board too", { 14.0f, 1.0f, 14.0f }, 16.0f / 9.0f, true },
+        { "the 8 x 8 board of scaled cells", { 27.6f, 1.0f, 24.2f }, 16.0f / 9.0f, false },
+        { "a 40-unit board", { 40.0f, 1.0f, 40.0f }, 16.0f / 9.0f, false },
+        { "a 20-unit board on a tall screen", { 20.0f, 1.0f, 20.0f }, 9.0f / 16.0f, false },
+    };
+    const float defaultDistance = controller->MaxDistance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->Camera()->SetAspect(c.aspect);
+        const Bounds bounds({ 3.0f, 0.5f, -2.0f }, c.size);
+        controller->FitToBoard(bounds);
+        if (c.defaultView)
+            EXPECT_NEAR(controller->MaxDistance(), defaultDistance, 0.5f);
+        else
+            EXPECT_GT(controller->MaxDistance(), defaultDistance + 0.5f);
+        EXPECT_FLOAT_EQ(controller->Distance(), controller->MaxDistance());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point = bounds.center
+                + Vector3 { (corner & 1) ? bounds.extents.x : -bounds.extents.x,
+                      (corner & 2) ? bounds.extents.y : -bounds.extents.y,
+                      (corner & 4) ? bounds.extents.z : -bounds.extents.z };
+            const Vector3 seen = controller->Camera()->WorldToViewportPoint(point);
+            EXPECT_GT(seen.z, 0.0f) << corner;
+            EXPECT_GE(seen.x, -1e-3f) << corner;
+            EXPECT_LE(seen.x, 1.0f + 1e-3f) << corner;
+            EXPECT_GE(seen.y, -1e-3f) << corner;
+            EXPECT_LE(seen.y, 1.0f + 1e-3f) << corner;
+        }
+    }
+}
+
 TEST_F(BoardCameraTest, APanAtTheFarthestDistanceIsUndoneInTheSameFrame)
 {
     controller->FitToBoard(Bounds(Vector3::zero(), { 10.0f, 1.0f, 10.0f }));
