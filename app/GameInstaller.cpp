@@ -1,5 +1,6 @@
 #include "app/GameInstaller.h"
 
+#include "app/BoardBundlePrefabs.h"
 #include "app/BoardCameraHandover.h"
 #include "app/ClientSceneWiring.h"
 #include "app/CoroutineHost.h"
@@ -26,6 +27,7 @@
 #include "foundation/content/ByteDownloader.h"
 #include "foundation/settings/ClientConfig.h"
 #include "foundation/content/ContentDownloader.h"
+#include "foundation/content/IPrefabSource.h"
 #include "foundation/settings/GraphicsQualitySetting.h"
 #include "foundation/IDialogPresenter.h"
 #include "foundation/logging/ILogSink.h"
@@ -89,6 +91,7 @@ void GameInstaller::BindServices(Container& container)
     BindWorldObjectViewFactory(container);
     BindTimedEffectFactory(container);
     BindMapCellGrid(container);
+    BindPlacementList(container);
     BindServerMessageHandler(container, m_fields.messageHandlerPrefab);
     BindPlacementMaps(container);
     container.Bind<ModeFlag>().AsSingle();
@@ -181,6 +184,12 @@ bool GameInstaller::BindOptionalInstance(Container& container)
     if (m_fields.useBoardScene && m_fields.boardControllerPrefab) {
         container.BindInterfacesAndSelfTo<board::BoardController, ui::IBoardView, ui::IBoardResetHook>()
             .FromComponentInNewPrefab(m_fields.boardControllerPrefab)
+            .AsSingle();
+        container.BindInterfacesAndSelfTo<BoardBundlePrefabs>()
+            .FromMethod([](Container& c) {
+                return std::make_unique<BoardBundlePrefabs>(
+                    c.Resolve<foundation::IPrefabSource>(), c.Resolve<board::BoardController>());
+            })
             .AsSingle();
         return true;
     }

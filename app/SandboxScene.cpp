@@ -1,5 +1,7 @@
 #include "app/SandboxScene.h"
 
+#include "app/BoardScenePrefabs.h"
+
 #include "app/TextConstantsApp.h"
 #include "board/BoardController.h"
 #include "board/BoardLayout.h"
@@ -25,9 +27,6 @@
 namespace app {
 namespace {
 
-// The layout covers the largest board the sandbox builds.
-constexpr int kLayoutSide = board::BoardSandbox::MaxSide;
-constexpr float kTileSize = 2.0f;
 // Unit types 1 .. 6, each with the sandbox's variants 1 .. 3.
 constexpr int kUnitTypes = 6;
 constexpr int kVariants = 3;
@@ -64,16 +63,6 @@ engine::GameObject& UnitCatalogue()
     return world::WorldObjectPrefabs::UnitCatalogue(std::move(entries));
 }
 
-engine::GameObject& ControllerPrefab()
-{
-    engine::GameObject& prefab = board::BoardController::CreatePrefab();
-    auto& controller = *prefab.GetComponent<board::BoardController>();
-    engine::GameObject& layout = board::BoardLayout::CreatePrefab(kLayoutSide, kLayoutSide, kTileSize).gameObject();
-    controller.boardModelPrefabA = layout;
-    controller.boardModelPrefabB = layout;
-    return prefab;
-}
-
 } // namespace
 
 int AddSandboxScene(engine::SceneManager& scenes)
@@ -89,7 +78,8 @@ int AddSandboxScene(engine::SceneManager& scenes)
         // Set up as a prefab, so that the sandbox wakes with its settings.
         engine::GameObject& setUp = engine::GameObject::CreatePrefab(std::string(TextConstants::SandboxObjectName));
         auto& sandbox = setUp.AddComponent<board::BoardSandbox>();
-        sandbox.controllerPrefab = ControllerPrefab();
+        // The client's own board, so that the sandbox shows the board that battles show.
+        sandbox.controllerPrefab = BoardScenePrefabs::BuildBoardController();
         sandbox.unitSource = engine::Ref<engine::Component>(units.GetComponent<world::UnitPrefabCatalog>());
         engine::GameObject::Instantiate(setUp).SetName(std::string(TextConstants::SandboxObjectName));
     });

@@ -16,6 +16,10 @@ inline constexpr std::string_view SelectionMarkerHitName = "Hit";
 inline constexpr std::string_view EquipmentPrefabName = "Blade";
 inline constexpr std::string_view UnitMarkerParentName = "UnitMarkers";
 inline constexpr std::string_view ContentDownloaderPrefabMissing = "The content downloader prefab is missing";
+// The content prefabs of the points of interest, kinds 0 to 2 of the placement list.
+inline constexpr std::string_view PointOfInterestPrefab0 = "E1";
+inline constexpr std::string_view PointOfInterestPrefab1 = "E2";
+inline constexpr std::string_view PointOfInterestPrefab2 = "A1";
 inline constexpr std::string_view ClientSceneName = "Client";
 inline constexpr std::string_view StartSceneName = "Start";
 inline constexpr std::string_view StartPanelName = "StartPanel";

@@ -1,5 +1,7 @@
 #include "app/WorldCoreBindings.h"
 
+#include "app/TextConstantsApp.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "foundation/content/IContentTexts.h"
@@ -83,6 +85,27 @@ void BindMapCellGrid(Container& container, world::MapGridSettings settings)
         })
         .AsSingle();
     BindAlias<ui::IWorldMapData, world::MapCellGrid>(container);
+}
+
+std::vector<world::PlacementPrefabName> PlacementCatalogue()
+{
+    using foundation::BundleKey;
+    return {{BundleKey::Props, std::string(TextConstants::PointOfInterestPrefab0)},
+        {BundleKey::Props, std::string(TextConstants::PointOfInterestPrefab1)},
+        {BundleKey::Structures, std::string(TextConstants::PointOfInterestPrefab2)}};
+}
+
+void BindPlacementList(Container& container, std::vector<world::PlacementPrefabName> catalogue)
+{
+    container.Bind<world::PlacementList>()
+        .FromMethod([catalogue = std::move(catalogue)](Container& c) {
+            auto list = std::make_unique<world::PlacementList>();
+            list->contentCatalogue = catalogue;
+            list->Construct(c.TryResolve<foundation::IPrefabSource>());
+            list->Load();
+            return list;
+        })
+        .AsSingle();
 }
 
 void BindUnitCommandController(Container& container)

@@ -2,7 +2,10 @@
 
 #include "engine/core/Ref.h"
 #include "world/MapGridSettings.h"
+#include "world/PlacementList.h"
 #include "world/WorldScreens.h"
+
+#include <vector>
 
 namespace engine {
 class Component;
@@ -21,6 +24,11 @@ world::MapGridSettings WorldMapSettings();
 // MapCellGrid (self, new), and ui::IWorldMapData to it. Needs foundation::ILogSink, the content
 // (foundation::IContentTexts, foundation::IPrefabSource) and foundation::TypeHandlerRegistry.
 void BindMapCellGrid(engine::Container& container, world::MapGridSettings settings = WorldMapSettings());
+// The prefabs of the points of interest, by the kind (second number) of the placement list's lines.
+std::vector<world::PlacementPrefabName> PlacementCatalogue();
+// world::PlacementList with its catalogue, loaded from its text resource; the catalogue's prefabs
+// come from the content (foundation::IPrefabSource) once it is loaded.
+void BindPlacementList(engine::Container& container, std::vector<world::PlacementPrefabName> catalogue = PlacementCatalogue());
 // UnitCommandController (interfaces and self: ui::IUnitCommandController, net::IPlayerStartState).
 void BindUnitCommandController(engine::Container& container);
 // CameraRig from the prefab (its ViewRangeController is injected with it), and ui::ICameraRig.

@@ -6,6 +6,8 @@
 #include "engine/content/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "foundation/content/IPrefabSource.h"
 #include "foundation/text/CompositeFormat.h"
 
 #include <array>
@@ -79,14 +81,35 @@ void PlacementList::LoadText(std::string_view text)
     }
 }
 
-engine::Component* PlacementList::InstantiatePrefab(int index) const
+engine::Component* PlacementList::CataloguePrefab(std::size_t index)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= catalogue.size() || !catalogue[static_cast<std::size_t>(index)]) {
-        engine::Debug::LogError(
-            foundation::CompositeFormat::Format(TextConstants::PlacementIndexOutOfRangeLog, { std::to_string(index) }));
+    if (index < catalogue.size() && catalogue[index])
+        return catalogue[index].get();
+    if (!m_content || index >= contentCatalogue.size())
         return nullptr;
-    }
-    return &engine::GameObject::Instantiate(*catalogue[static_cast<std::size_t>(index)]);
+    const PlacementPrefabName& named = contentCatalogue[index];
+    engine::GameObject* prefab = m_content->FindPrefab(named.bundle, named.name);
+    if (!prefab)
+        return nullptr;
+    if (catalogue.size() <= index)
+        catalogue.resize(index + 1);
+    catalogue[index] = engine::Ref<engine::Component>(&prefab->transform());
+    return catalogue[index].get();
+}
+
+engine::Component* PlacementList::InstantiatePrefab(int index)
+{
+    engine::Component* prefab = index < 0 ? nullptr : CataloguePrefab(static_cast<std::size_t>(index));
+    if (prefab)
+        return &engine::GameObject::Instantiate(*prefab);
+    const bool named = index >= 0 && m_content && static_cast<std::size_t>(index) < contentCatalogue.size();
+    if (named)
+        engine::Debug::LogError(foundation::CompositeFormat::Format(TextConstants::PlacementPrefabNotInContentLog,
+            {std::to_string(index), contentCatalogue[static_cast<std::size_t>(index)].name}));
+    else
+        engine::Debug::LogError(
+            foundation::CompositeFormat::Format(TextConstants::PlacementIndexOutOfRangeLog, {std::to_string(index)}));
+    return nullptr;
 }
 
 } // namespace world

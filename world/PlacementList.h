@@ -2,13 +2,20 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "foundation/content/BundleCatalogue.h"
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class Component;
+}
+
+namespace foundation {
+class IPrefabSource;
 }
 
 namespace world {
@@ -23,11 +30,23 @@ struct PlacementLine {
     static std::optional<PlacementLine> Parse(std::string_view line);
 };
 
+// A catalogue prefab that comes with the downloaded content: its bundle and asset name.
+struct PlacementPrefabName {
+    foundation::BundleKey bundle = foundation::BundleKey::Props;
+    std::string name;
+};
+
 // The placement list of the world and the prefabs it instantiates by index.
 class PlacementList {
 public:
     // The prefabs, by index.
     std::vector<engine::Ref<engine::Component>> catalogue;
+    // The catalogue's prefabs named in the content, by the same index: an index without a prefab
+    // of its own takes the named one once the content holds it.
+    std::vector<PlacementPrefabName> contentCatalogue;
+
+    // The content the named prefabs come from; optional.
+    void Construct(foundation::IPrefabSource* content) { m_content = content; }
 
     // Reads the list from its text resource. A final line feed and CR LF line ends are fine; a
     // line that is not four whole numbers is logged and skipped alone.
@@ -36,12 +55,16 @@ public:
     void LoadText(std::string_view text);
     const std::vector<PlacementLine>& Lines() const { return m_lines; }
 
-    // A new copy of the catalogue's prefab; null (logged) for an index outside it or a prefab
-    // that is gone.
-    engine::Component* InstantiatePrefab(int index) const;
+    // A new copy of the catalogue's prefab; null (logged) for an index outside it, a prefab that
+    // is gone or a named prefab the content does not hold (yet).
+    engine::Component* InstantiatePrefab(int index);
 
 private:
+    // The catalogue's prefab at the index, taken from the content when it has none of its own.
+    engine::Component* CataloguePrefab(std::size_t index);
+
     std::vector<PlacementLine> m_lines;
+    foundation::IPrefabSource* m_content = nullptr;
 };
 
 } // namespace world

@@ -10,6 +10,7 @@ inline constexpr std::string_view PlacementListPath = "PlacementList";
 inline constexpr std::string_view PlacementListMissingLog = "Placement list missing: ";
 inline constexpr std::string_view PlacementLineMalformedLog = "Placement list line {0} is not four whole numbers, skipped: {1}";
 inline constexpr std::string_view PlacementIndexOutOfRangeLog = "Placement catalogue has no prefab {0}";
+inline constexpr std::string_view PlacementPrefabNotInContentLog = "Placement catalogue prefab {0} is not in the content: {1}";
 
 // The map point generator's output, under the data path: one line "first kind x z" a point.
 inline constexpr std::string_view PointFileFolder = "MapPoints";

@@ -12,8 +12,6 @@ bool g_paused = false;
 
 AudioListener::AudioListener() = default;
 
-AudioListener::AudioListener(const AudioListener& other) = default;
-
 AudioListener::~AudioListener() = default;
 
 float AudioListener::volume() { return g_volume; }

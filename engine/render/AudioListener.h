@@ -9,7 +9,6 @@ namespace engine {
 class AudioListener : public Behaviour {
 public:
     AudioListener();
-    AudioListener(const AudioListener& other);
     ~AudioListener() override;
 
     static float volume();

@@ -25,8 +25,6 @@ constexpr Matrix4x4 kFlipZ = Matrix4x4::Scale({ 1.0f, 1.0f, -1.0f });
 
 Camera::Camera() = default;
 
-Camera::Camera(const Camera& other) = default;
-
 Camera::~Camera() { std::erase(Enabled(), this); }
 
 void Camera::OnEnable() { Enabled().push_back(this); }

@@ -28,7 +28,6 @@ enum class CameraClearFlags {
 class Camera : public Behaviour {
 public:
     Camera();
-    Camera(const Camera& other);
     ~Camera() override;
 
     // The vertical field of view in degrees, kept within 0.00001..179.

@@ -10,15 +10,12 @@ namespace engine {
 
 // The "own copy on first access" rule of renderers, mesh filters and volumes: the first time an
 // owner asks for its own version of a shared asset, the asset is copied into the owner's slot;
-// later calls hand out that same copy. A copied owner starts with no copies of its own, so a
-// holder's copy constructor leaves its tracker default-constructed.
+// later calls hand out that same copy. A copied owner starts with no copies of its own: a holder
+// keeps its tracker in a Transient (`Transient<InstanceTracker<Mesh>> m_instances;`), so that its
+// copy constructor stays defaulted and a copy's tracker is empty.
 template<typename T>
 class InstanceTracker {
 public:
-    InstanceTracker() = default;
-    InstanceTracker(const InstanceTracker&) { }
-    InstanceTracker& operator=(const InstanceTracker&) { return *this; }
-
     // The slot's asset when this owner made it, else a copy named with the suffix that replaces
     // it in the slot. Null for an empty slot.
     std::shared_ptr<T> Own(std::shared_ptr<T>& slot, std::string_view nameSuffix)

@@ -8,8 +8,6 @@ namespace engine {
 
 LODGroup::LODGroup() = default;
 
-LODGroup::LODGroup(const LODGroup& other) = default;
-
 LODGroup::~LODGroup() = default;
 
 bool LODGroup::SetLODs(std::vector<LOD> lods)

@@ -30,7 +30,6 @@ struct LOD {
 class LODGroup : public Component {
 public:
     LODGroup();
-    LODGroup(const LODGroup& other);
     ~LODGroup() override;
 
     bool enabled() const { return m_enabled; }

@@ -4,8 +4,6 @@ namespace engine {
 
 Light::Light() = default;
 
-Light::Light(const Light& other) = default;
-
 Light::~Light() = default;
 
 void Light::SetIntensity(float intensity) { m_intensity = Mathf::Max(intensity, 0.0f); }

@@ -14,7 +14,6 @@ enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
 class Light : public Behaviour {
 public:
     Light();
-    Light(const Light& other);
     ~Light() override;
 
     LightType type() const { return m_type; }

@@ -7,8 +7,6 @@ namespace engine {
 
 LineRenderer::LineRenderer() = default;
 
-LineRenderer::LineRenderer(const LineRenderer& other) = default;
-
 LineRenderer::~LineRenderer() = default;
 
 void LineRenderer::SetPositionCount(int count)

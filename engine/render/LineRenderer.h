@@ -16,7 +16,6 @@ enum class LineTextureMode { Stretch, Tile, DistributePerSegment, RepeatPerSegme
 class LineRenderer : public Renderer {
 public:
     LineRenderer();
-    LineRenderer(const LineRenderer& other);
     ~LineRenderer() override;
 
     int positionCount() const { return static_cast<int>(m_positions.size()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 #include "engine/render/InstanceTracker.h"
 
 #include <memory>
@@ -13,8 +14,6 @@ class Mesh;
 class MeshFilter : public Component {
 public:
     MeshFilter();
-    // The copy shares the mesh and makes its own instance on mesh().
-    MeshFilter(const MeshFilter& other);
     ~MeshFilter() override;
 
     const std::shared_ptr<Mesh>& sharedMesh() const { return m_mesh; }
@@ -26,7 +25,8 @@ public:
 
 private:
     std::shared_ptr<Mesh> m_mesh;
-    InstanceTracker<Mesh> m_instances;
+    // The copies this owner made; a copied owner shares the slots and makes its own on first access.
+    Transient<InstanceTracker<Mesh>> m_instances;
 };
 
 } // namespace engine

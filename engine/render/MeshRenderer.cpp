@@ -8,8 +8,6 @@ namespace engine {
 
 MeshRenderer::MeshRenderer() = default;
 
-MeshRenderer::MeshRenderer(const MeshRenderer& other) = default;
-
 MeshRenderer::~MeshRenderer() = default;
 
 Bounds MeshRenderer::localBounds() const

@@ -8,7 +8,6 @@ namespace engine {
 class MeshRenderer : public Renderer {
 public:
     MeshRenderer();
-    MeshRenderer(const MeshRenderer& other);
     ~MeshRenderer() override;
 
     // The filter's mesh bounds; a zero box without a filter or a live mesh.

@@ -10,7 +10,6 @@ enum class ParticleSystemRenderMode { Billboard, Stretch, HorizontalBillboard, V
 class ParticleSystemRenderer : public Renderer {
 public:
     ParticleSystemRenderer() = default;
-    ParticleSystemRenderer(const ParticleSystemRenderer& other) = default;
     ~ParticleSystemRenderer() override = default;
 
     ParticleSystemRenderMode renderMode() const { return m_renderMode; }

@@ -6,8 +6,6 @@ namespace engine {
 
 PostProcessLayer::PostProcessLayer() = default;
 
-PostProcessLayer::PostProcessLayer(const PostProcessLayer& other) = default;
-
 PostProcessLayer::~PostProcessLayer() = default;
 
 } // namespace engine

@@ -22,7 +22,6 @@ struct FastApproximateAntialiasing {
 class PostProcessLayer : public Behaviour {
 public:
     PostProcessLayer();
-    PostProcessLayer(const PostProcessLayer& other);
     ~PostProcessLayer() override;
 
     Antialiasing antialiasingMode() const { return m_antialiasingMode; }

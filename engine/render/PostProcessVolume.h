@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/InstanceTracker.h"
 
@@ -15,8 +16,6 @@ class PostProcessProfile;
 class PostProcessVolume : public Behaviour {
 public:
     PostProcessVolume();
-    // The copy shares the profile and makes its own instance on profile().
-    PostProcessVolume(const PostProcessVolume& other);
     ~PostProcessVolume() override;
 
     bool isGlobal() const { return m_isGlobal; }
@@ -37,7 +36,8 @@ public:
 
 private:
     std::shared_ptr<PostProcessProfile> m_profile;
-    InstanceTracker<PostProcessProfile> m_instances;
+    // The copies this owner made; a copied owner shares the slots and makes its own on first access.
+    Transient<InstanceTracker<PostProcessProfile>> m_instances;
     float m_weight = 1.0f;
     float m_priority = 0.0f;
     float m_blendDistance = 0.0f;

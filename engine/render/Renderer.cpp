@@ -7,8 +7,6 @@ namespace engine {
 
 Renderer::Renderer() = default;
 
-Renderer::Renderer(const Renderer& other) = default;
-
 Renderer::~Renderer() = default;
 
 bool Renderer::isVisible() const { return m_enabled && gameObject().activeInHierarchy(); }
@@ -33,14 +31,14 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material)
 
 std::shared_ptr<Material> Renderer::material()
 {
-    return m_materials.empty() ? nullptr : m_instances.Own(m_materials.front(), " (Instance)");
+    return m_materials.empty() ? nullptr : m_instances->Own(m_materials.front(), " (Instance)");
 }
 
 std::vector<std::shared_ptr<Material>> Renderer::materials()
 {
     std::vector<std::shared_ptr<Material>> result;
     for (auto& slot : m_materials)
-        result.push_back(m_instances.Own(slot, " (Instance)"));
+        result.push_back(m_instances->Own(slot, " (Instance)"));
     return result;
 }
 

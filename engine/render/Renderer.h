@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/InstanceTracker.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -79,13 +80,14 @@ public:
 protected:
     Renderer();
     // Settings and materials are copied; the copy makes its own material instances.
-    Renderer(const Renderer& other);
+    Renderer(const Renderer& other) = default;
 
     virtual const Transform& BoundsSpace() const;
 
 private:
     std::vector<std::shared_ptr<Material>> m_materials;
-    InstanceTracker<Material> m_instances;
+    // The copies this owner made; a copied owner shares the slots and makes its own on first access.
+    Transient<InstanceTracker<Material>> m_instances;
     std::optional<MaterialPropertyBlock> m_propertyBlock;
     ShadowCastingMode m_shadowCastingMode = ShadowCastingMode::On;
     LightProbeUsage m_lightProbeUsage = LightProbeUsage::BlendProbes;

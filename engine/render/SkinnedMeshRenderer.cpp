@@ -7,8 +7,6 @@ namespace engine {
 
 SkinnedMeshRenderer::SkinnedMeshRenderer() = default;
 
-SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other) = default;
-
 SkinnedMeshRenderer::~SkinnedMeshRenderer() = default;
 
 void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh)

@@ -16,7 +16,6 @@ class Transform;
 class SkinnedMeshRenderer : public Renderer {
 public:
     SkinnedMeshRenderer();
-    SkinnedMeshRenderer(const SkinnedMeshRenderer& other);
     ~SkinnedMeshRenderer() override;
 
     const std::shared_ptr<Mesh>& sharedMesh() const { return m_mesh; }

@@ -6,8 +6,6 @@ namespace engine {
 
 SpriteRenderer::SpriteRenderer() = default;
 
-SpriteRenderer::SpriteRenderer(const SpriteRenderer& other) = default;
-
 SpriteRenderer::~SpriteRenderer() = default;
 
 Bounds SpriteRenderer::localBounds() const

@@ -13,7 +13,6 @@ class Sprite;
 class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer();
-    SpriteRenderer(const SpriteRenderer& other);
     ~SpriteRenderer() override;
 
     const std::shared_ptr<Sprite>& sprite() const { return m_sprite; }

@@ -4,8 +4,6 @@ namespace engine {
 
 TextMesh::TextMesh() = default;
 
-TextMesh::TextMesh(const TextMesh& other) = default;
-
 TextMesh::~TextMesh() = default;
 
 } // namespace engine

@@ -15,7 +15,6 @@ enum class TextAlignment { Left, Center, Right };
 class TextMesh : public Component {
 public:
     TextMesh();
-    TextMesh(const TextMesh& other);
     ~TextMesh() override;
 
     const std::string& text() const { return m_text; }

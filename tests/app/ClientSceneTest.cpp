@@ -37,6 +37,7 @@
 #include "foundation/content/DeferredPrefabSpawner.h"
 #include "foundation/content/DiskSpaceInfo.h"
 #include "foundation/settings/GraphicsQualitySetting.h"
+#include "foundation/content/BundleCatalogue.h"
 #include "foundation/content/IByteDownloader.h"
 #include "foundation/IDialogPresenter.h"
 #include "foundation/placement/IGroundProbe.h"
@@ -130,6 +131,7 @@
 #include "world/MapCellGrid.h"
 #include "world/MapCellObjectFactory.h"
 #include "world/MinimapCamera.h"
+#include "world/PlacementList.h"
 #include "world/ModeGauge.h"
 #include "world/ModePanel.h"
 #include "world/SkyDomeFollower.h"
@@ -154,22 +156,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
 // The client scene against a fake game server on loopback, so that the world controller's
 // connection at start succeeds; the content addresses lead nowhere, and the first frames end
-// before a fetch could fail.
+// before a fetch could fail. The shipped assets are the demo's.
 class ClientSceneTest : public ::testing::Test {
 protected:
     ClientSceneTest()
     {
+        engine::Application::SetDataPath(std::filesystem::path(CLIENT_SOURCE_DIR) / "content" / "demo");
         foundation::ClientConfig config;
         config.serverAddress = server.Url();
         config.scramblingKeyText = server.KeyText();
         foundation::ClientConfig::SetCurrent(config);
     }
-    ~ClientSceneTest() override { foundation::ClientConfig::ClearCurrentForTests(); }
+    ~ClientSceneTest() override
+    {
+        foundation::ClientConfig::ClearCurrentForTests();
+        engine::Application::SetDataPath({});
+    }
 
     // Loads the client scene with the given installer fields; the log capture sees the installers.
     engine::Container& Load(app::GameInstaller::Fields fields = {})
@@ -271,6 +279,17 @@ TEST_F(ClientSceneTest, EveryBindingResolvesAndFramesRunWithoutErrors)
         EXPECT_NE(container.TryResolve<world::AreaFollower>(id), nullptr) << id;
     // Without the board camera host there is no board camera switcher.
     EXPECT_FALSE(container.HasBinding<board::CameraLayerSwitcher>());
+    // The points of interest: the shipped list, and for every kind it gives a catalogue prefab
+    // that the content's name lists hold.
+    const auto& placements = container.Resolve<world::PlacementList>();
+    EXPECT_FALSE(placements.Lines().empty());
+    for (const world::PlacementLine& line : placements.Lines()) {
+        SCOPED_TRACE(line.second);
+        ASSERT_TRUE(line.second >= 0 && static_cast<std::size_t>(line.second) < placements.contentCatalogue.size());
+        const world::PlacementPrefabName& named = placements.contentCatalogue[static_cast<std::size_t>(line.second)];
+        EXPECT_GE(foundation::BundleCatalogue::Make(named.bundle, "http://127.0.0.1:9/")->IndexOf(named.name), 0)
+            << named.name;
+    }
 
     // The connection's tick is what delivers received messages, so it must be in the tick list.
     const auto tickables = container.ResolveAll<engine::ITickable>();

@@ -15,6 +15,7 @@
 #include "tests/support/TempDirectory.h"
 #include "tools/DemoScenario.h"
 #include "ui/TextConstantsPanels.h"
+#include "ui/TextConstantsUi.h"
 #include "world/TextConstantsMap.h"
 #include "world/TextConstantsWorld.h"
 
@@ -418,6 +419,7 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     EXPECT_NEAR(avatar[1][2], 2472.0f, 0.5f);
     EXPECT_EQ(avatar[1][3], 1.0f);
     std::vector<nlohmann::json> targets;
+    std::vector<bool> runFlags;
     std::optional<nlohmann::json> choice;
     for (auto message : game.ReceivedRaw()) {
         support::Scramble(message.data, scenario.serverKey);
@@ -429,6 +431,9 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
         if (type == TextConstants::MessageType && payload != json.end() && payload->is_object()
             && payload->value(std::string(TextConstants::MemberSubCommand), "") == TextConstants::MessageTypeUnit2)
             targets.push_back(*payload);
+        if (type == TextConstants::MessageType && payload != json.end() && payload->is_object()
+            && payload->value(std::string(TextConstants::MemberSubCommand), "") == TextConstants::MessageTypeWorld8)
+            runFlags.push_back(payload->value(std::string(TextConstants::MemberFlag), false));
         if (type == TextConstants::WorldChoiceType)
             choice = std::move(json);
     }
@@ -446,6 +451,13 @@ TEST_F(EndToEndTest, SignsInThroughTheLoginScreenAndReachesTheWorld)
     EXPECT_NEAR(avatar.back()[0], 0.0f, 0.5f);
     EXPECT_EQ(avatar.back()[2], -2450.0f);
     EXPECT_EQ(avatar.back()[3], 0.0f);
+    // The gate beside the arrival point asked whether to leave the world; staying kept the avatar
+    // where it landed. The HUD's run toggle told the server running was on, then off.
+    EXPECT_TRUE(Contains(printed,
+        Line("dialog: ") + std::string(TextConstants::ExitMessage) + " [" + std::string(TextConstants::ExitLabelA) + " | "
+            + std::string(TextConstants::ExitLabelB) + " | " + std::string(TextConstants::ButtonLabelA) + "]"))
+        << printed;
+    EXPECT_EQ(runFlags, (std::vector<bool> {true, false})) << printed;
     // Each map picture of the areas is in the content.
     EXPECT_FALSE(Contains(printed, TextConstants::MapIndexOutOfRangeLog)) << printed;
 

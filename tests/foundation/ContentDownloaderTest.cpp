@@ -241,7 +241,7 @@ TEST_F(ContentDownloaderTest, AssetsAreHandedOutByKindAndName)
     auto byIndex = downloader.GetAssetAt<engine::GameObject>(BundleKey::CellObjects, 2);
     ASSERT_TRUE(byIndex);
     EXPECT_EQ(byIndex->name(), "C2");
-    EXPECT_FALSE(downloader.GetAssetAt<engine::GameObject>(BundleKey::CellObjects, 4)) << "past the list";
+    EXPECT_FALSE(downloader.GetAssetAt<engine::GameObject>(BundleKey::CellObjects, 5)) << "past the list of five";
 
     engine::LogCapture log;
     EXPECT_EQ(downloader.IndexOfAsset(BundleKey::Vegetation, "C2"), 1);

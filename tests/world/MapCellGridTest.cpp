@@ -400,7 +400,7 @@ TEST(MapCellPrefabs, TheDemoCellPrefabsAreGroundWithAMapCellObject)
         const char* name;
         float top;
     };
-    for (const Case c : {Case {"C0", 0.0f}, {"C1", 0.0f}, {"C2", 0.0f}, {"Bridge", 1.0f}}) {
+    for (const Case c : {Case {"C0", 0.0f}, {"C1", 0.0f}, {"C2", 0.0f}, {"Bridge", 1.0f}, {"Gate", 0.0f}}) {
         SCOPED_TRACE(c.name);
         std::ifstream file(folder / (std::string(c.name) + ".json"));
         const std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

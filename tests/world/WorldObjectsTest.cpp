@@ -26,6 +26,7 @@
 #include "net/TextConstantsNet.h"
 
 #include "tests/net/LoopbackWorld.h"
+#include "tests/support/PlacementWorldFakes.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,40 @@ TEST(PlacementList, LinesLoadWithAndWithoutAFinalLineFeedAndABadLineIsSkippedAlo
     EXPECT_EQ(list.Lines()[0].first, 0);
     EXPECT_EQ(list.Lines()[0].second, 5);
     EXPECT_EQ(list.InstantiatePrefab(0), nullptr) << "an empty catalogue";
+}
+
+TEST(PlacementList, NamedCataloguePrefabsComeFromTheContentOnceItHoldsThem)
+{
+    engine::Player player;
+    engine::LogCapture log;
+    support::FakePrefabSource content;
+    world::PlacementList list;
+    list.Construct(&content);
+    engine::GameObject& own = engine::GameObject::CreatePrefab("Own");
+    list.catalogue = {engine::Ref<engine::Component>(&own.transform())};
+    list.contentCatalogue = {{foundation::BundleKey::Props, "Skipped"}, {foundation::BundleKey::Structures, "Tower"}};
+
+    EXPECT_EQ(list.InstantiatePrefab(1), nullptr) << "the content is not loaded yet";
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Tower"));
+    engine::GameObject& tower = engine::GameObject::CreatePrefab("Tower");
+    content.prefabs["Tower"] = &tower;
+    for (int round = 0; round < 2; ++round) {
+        engine::Component* point = list.InstantiatePrefab(1);
+        ASSERT_NE(point, nullptr);
+        EXPECT_NE(&point->gameObject(), &tower) << "a copy, not the prefab";
+        EXPECT_EQ(point->gameObject().name(), "Tower (Clone)");
+    }
+    engine::Component* first = list.InstantiatePrefab(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject().name(), "Own (Clone)") << "an index with a prefab of its own keeps it";
+    const std::vector<std::pair<foundation::BundleKey, std::string>> asked {
+        {foundation::BundleKey::Structures, "Tower"}, {foundation::BundleKey::Structures, "Tower"}};
+    EXPECT_EQ(content.asked, asked) << "asked until found, then kept";
+
+    log.Clear();
+    EXPECT_EQ(list.InstantiatePrefab(2), nullptr);
+    EXPECT_EQ(list.InstantiatePrefab(-1), nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2u);
 }
 
 TEST(MapPointGenerator, ItsPointsLieOnTheMapAndItsFileLoadsBack)
