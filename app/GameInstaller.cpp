@@ -108,13 +108,12 @@ void GameInstaller::BindServices(Container& container)
         .AsSingle();
     container.Bind<net::ConnectionFlowController>()
         .FromMethod([](Container& c) {
-            auto flow = std::make_unique<net::ConnectionFlowController>(c.Resolve<net::ServerConnection>(),
+            return std::make_unique<net::ConnectionFlowController>(c.Resolve<net::ServerConnection>(),
                 c.Resolve<net::IScreenNavigator>(), c.Resolve<ui::CallbackPanelScreen>(),
                 c.Resolve<world::UnitCommandController>(), c.Resolve<net::IDialogService>(),
-                c.Resolve<foundation::ArgumentTuple>(), c.Resolve<foundation::TextSubstitutionTable>(),
-                c.Resolve<net::ConnectionSettings>(), engine::Ref<engine::Behaviour>(&c.Resolve<CoroutineHost>()));
-            flow->SetSession(&c.Resolve<net::PlayerSession>());
-            return flow;
+                c.Resolve<net::PlayerSession>(), c.Resolve<foundation::ArgumentTuple>(),
+                c.Resolve<foundation::TextSubstitutionTable>(), c.Resolve<net::ConnectionSettings>(),
+                engine::Ref<engine::Behaviour>(&c.Resolve<CoroutineHost>()));
         })
         .AsSingle();
     container.BindInterfacesAndSelfTo<chat::ChatService, ui::IChatService>()

@@ -31,6 +31,17 @@ using engine::Container;
 namespace {
 
 template<typename T>
+void BindWorldObjectSpawner(Container& container)
+{
+    container.Bind<world::WorldObjectSpawner<T>>()
+        .FromMethod([](Container& c) {
+            return std::make_unique<world::WorldObjectSpawner<T>>(
+                c.Resolve<foundation::IPrefabInstantiator>(), c.Resolve<foundation::IPrefabSource>());
+        })
+        .AsSingle();
+}
+
+template<typename T>
 void BindPlacementMap(Container& container)
 {
     container.Bind<world::WorldObjectMap<T>>()
@@ -54,11 +65,11 @@ void BindMapCellObjectFactory(Container& container)
 
 void BindWorldObjectSpawners(Container& container)
 {
-    container.BindFactory<world::WorldObjectKSpawner>();
-    container.BindFactory<world::WorldObjectSSpawner>();
-    container.BindFactory<world::WorldObjectWSpawner>();
-    container.BindFactory<world::WorldObjectHSpawner>();
-    container.BindFactory<world::WorldObjectMSpawner>();
+    BindWorldObjectSpawner<world::WorldObjectK>(container);
+    BindWorldObjectSpawner<world::WorldObjectS>(container);
+    BindWorldObjectSpawner<world::WorldObjectW>(container);
+    BindWorldObjectSpawner<world::WorldObjectH>(container);
+    BindWorldObjectSpawner<world::WorldObjectM>(container);
 }
 
 void BindCharacterViewFactory(Container& container)

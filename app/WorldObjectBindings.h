@@ -16,7 +16,8 @@ namespace app {
 
 // The factory of map cell objects by kind (world::MapCellObjectFactory).
 void BindMapCellObjectFactory(engine::Container& container);
-// The five placed kinds' spawners (world::WorldObjectKSpawner and the others), each its own creator.
+// The five placed kinds' spawners (world::WorldObjectKSpawner and the others), one each, which their
+// registries make their new objects with.
 void BindWorldObjectSpawners(engine::Container& container);
 // Character models by unit type, variant and side (world::CharacterViewFactory).
 void BindCharacterViewFactory(engine::Container& container);

@@ -66,13 +66,15 @@ private:
 
 ConnectionFlowController::ConnectionFlowController(ServerConnection& connection, IScreenNavigator& screens,
     IConnectionScreen& connectionScreen, IPlayerStartState& playerState, IDialogService& dialogs,
-    foundation::ArgumentTuple addressChoice, const foundation::TextSubstitutionTable& textLookup,
-    ConnectionSettings settings, engine::Ref<engine::Behaviour> coroutineHost)
+    PlayerSession& session, foundation::ArgumentTuple addressChoice,
+    const foundation::TextSubstitutionTable& textLookup, ConnectionSettings settings,
+    engine::Ref<engine::Behaviour> coroutineHost)
     : m_connection(connection)
     , m_screens(screens)
     , m_connectionScreen(connectionScreen)
     , m_playerState(playerState)
     , m_dialogs(dialogs)
+    , m_session(session)
     , m_addressChoice(addressChoice)
     , m_textLookup(textLookup)
     , m_settings(std::move(settings))
@@ -96,8 +98,8 @@ void ConnectionFlowController::OnLoginReply(const ServerMessage& reply, std::str
         ShowErrorDialog(ComposeText(std::string(TextConstants::LoginReplyUnreadableText) + loginReply.Error(), reply));
         return;
     }
-    if (m_session && login.UserName)
-        m_session->Name = *login.UserName;
+    if (login.UserName)
+        m_session.Name = *login.UserName;
     if (!CheckMinimumVersion(*loginReply))
         m_screens.Show(ScreenRole::Next);
     ApplyProfile(*loginReply);

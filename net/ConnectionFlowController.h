@@ -48,8 +48,9 @@ public:
 
     ConnectionFlowController(ServerConnection& connection, IScreenNavigator& screens,
         IConnectionScreen& connectionScreen, IPlayerStartState& playerState, IDialogService& dialogs,
-        foundation::ArgumentTuple addressChoice, const foundation::TextSubstitutionTable& textLookup,
-        ConnectionSettings settings, engine::Ref<engine::Behaviour> coroutineHost);
+        PlayerSession& session, foundation::ArgumentTuple addressChoice,
+        const foundation::TextSubstitutionTable& textLookup, ConnectionSettings settings,
+        engine::Ref<engine::Behaviour> coroutineHost);
     // Stops the countdown: the routine refers to the controller.
     ~ConnectionFlowController();
     ConnectionFlowController(const ConnectionFlowController&) = delete;
@@ -60,8 +61,6 @@ public:
     void OnLoginReply(const ServerMessage& reply, std::string_view text, const LoginRequest& login);
     // Ends a wait and closes the flow's dialog.
     void HideWaitDialog() { Reset(); }
-    // A good login reply names the signed-in player in the session by the login's user name.
-    void SetSession(PlayerSession* session) { m_session = session; }
     // Opens the wait dialog (closing the flow's other dialog) and starts the countdown unless it
     // runs already.
     void ShowWaitDialog(const LoginRequest& login, WaitReason reason);
@@ -115,6 +114,8 @@ private:
     IConnectionScreen& m_connectionScreen;
     IPlayerStartState& m_playerState;
     IDialogService& m_dialogs;
+    // A good login reply names the signed-in player here by the login's user name.
+    PlayerSession& m_session;
     foundation::ArgumentTuple m_addressChoice;
     const foundation::TextSubstitutionTable& m_textLookup;
     ConnectionSettings m_settings;
@@ -126,7 +127,6 @@ private:
     engine::Coroutine m_countdown;
     int m_waitSeconds = 0;
     std::optional<LoginRequest> m_pendingLogin;
-    PlayerSession* m_session = nullptr;
 };
 
 } // namespace net

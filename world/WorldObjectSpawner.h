@@ -8,7 +8,6 @@
 #include "foundation/placement/WorldObjectRegistry.h"
 
 #include "engine/core/Transform.h"
-#include "engine/di/Factory.h"
 
 #include <concepts>
 #include <string>
@@ -35,20 +34,17 @@ concept WorldObjectKind = std::derived_from<T, WorldObject> && requires {
     { T::Traits } -> std::convertible_to<WorldObjectTraits>;
 };
 
-// Makes new objects of one placed kind from the kind's content, by name: the factory of the kind
-// and its own creator. Construct (inherited) takes the prefab instantiator and the content.
+// Makes new objects of one placed kind from the kind's content, by name, through the prefab
+// instantiator. The kind's registry makes its new objects with it.
 template<WorldObjectKind T>
-class WorldObjectSpawner final : private detail::CatalogueHolder,
-                                 public foundation::PlacementSpawnerBase<T>,
-                                 public engine::Factory<T, std::string, engine::Vector3> {
+class WorldObjectSpawner final : private detail::CatalogueHolder, public foundation::PlacementSpawnerBase<T> {
 public:
-    WorldObjectSpawner()
+    // The instantiator and the content must outlive the spawner.
+    WorldObjectSpawner(foundation::IPrefabInstantiator& instantiator, foundation::IPrefabSource& content)
         : CatalogueHolder(T::Traits.letter)
-        , foundation::PlacementSpawnerBase<T>(catalogue, T::Traits.content)
+        , foundation::PlacementSpawnerBase<T>(catalogue, T::Traits.content, instantiator, content)
     {
     }
-
-    using foundation::PlacementSpawnerBase<T>::Construct;
 
     // The new object, or null (logged) when the name has no variant or the content no prefab.
     // Kinds that snap stand on the ground under the position; the others stay where the copy
@@ -71,8 +67,8 @@ public:
         return item;
     }
 
-    // As TrySpawn; a name that gives no object throws (the factory hands out references).
-    T& Create(std::string name, engine::Vector3 position) override
+    // As TrySpawn; a name that gives no object throws.
+    T& Create(std::string name, engine::Vector3 position)
     {
         if (T* item = TrySpawn(name, position))
             return *item;

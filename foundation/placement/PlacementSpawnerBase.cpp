@@ -14,9 +14,4 @@ void LogSpawnPrefabMissing(const std::type_info& type, std::string_view name)
         CompositeFormat::Format(TextConstants::SpawnPrefabMissing, { engine::detail::ShortTypeName(type), name }));
 }
 
-void LogSpawnerNotConstructed()
-{
-    engine::Debug::LogError(TextConstants::SpawnerNotConstructedLog);
-}
-
 } // namespace foundation::detail

@@ -16,7 +16,6 @@ namespace foundation {
 
 namespace detail {
 void LogSpawnPrefabMissing(const std::type_info& type, std::string_view name);
-void LogSpawnerNotConstructed();
 } // namespace detail
 
 // Makes new world objects of one class from the prefab that the kind's catalogue names. The
@@ -25,33 +24,26 @@ template<typename T>
     requires std::derived_from<T, engine::Component>
 class PlacementSpawnerBase {
 public:
-    // The catalogue must outlive the spawner.
-    PlacementSpawnerBase(const IPrefabCatalogue& catalogue, BundleKey kind)
+    // The catalogue, the instantiator and the content must outlive the spawner.
+    PlacementSpawnerBase(
+        const IPrefabCatalogue& catalogue, BundleKey kind, IPrefabInstantiator& instantiator, IPrefabSource& content)
         : m_catalogue(catalogue)
         , m_kind(kind)
+        , m_instantiator(instantiator)
+        , m_content(content)
     {
     }
     virtual ~PlacementSpawnerBase() = default;
 
-    void Construct(IPrefabInstantiator& instantiator, IPrefabSource& content)
-    {
-        m_instantiator = &instantiator;
-        m_content = &content;
-    }
-
     // A new injected copy of the name's prefab, or null (logged) when the content has none.
     T* Spawn(std::string_view name)
     {
-        if (!m_instantiator || !m_content) {
-            detail::LogSpawnerNotConstructed();
-            return nullptr;
-        }
-        T* prefab = PrefabCatalogueLookup::FindComponent<T>(m_catalogue, *m_content, name, m_kind);
+        T* prefab = PrefabCatalogueLookup::FindComponent<T>(m_catalogue, m_content, name, m_kind);
         if (!prefab) {
             detail::LogSpawnPrefabMissing(typeid(T), name);
             return nullptr;
         }
-        engine::GameObject* instance = m_instantiator->InstantiatePrefab(prefab->gameObject());
+        engine::GameObject* instance = m_instantiator.InstantiatePrefab(prefab->gameObject());
         return instance ? instance->GetComponent<T>() : nullptr;
     }
 
@@ -60,8 +52,8 @@ public:
 private:
     const IPrefabCatalogue& m_catalogue;
     BundleKey m_kind;
-    IPrefabInstantiator* m_instantiator = nullptr;
-    IPrefabSource* m_content = nullptr;
+    IPrefabInstantiator& m_instantiator;
+    IPrefabSource& m_content;
 };
 
 } // namespace foundation

@@ -14,7 +14,6 @@ inline constexpr std::string_view PoolKeyNeverAskedLog = "Pooled object released
 inline constexpr std::string_view PoolItemAlreadyIdleLog = "Pooled object released twice: ";
 inline constexpr std::string_view VariantNotNumberLog = "Object name does not end in a variant from 0 to 255: ";
 inline constexpr std::string_view SpawnPrefabMissing = "No prefab of {0} in the content for the object {1}";
-inline constexpr std::string_view SpawnerNotConstructedLog = "Placement spawner used before it was constructed";
 
 // The input axes that move an AxisMover.
 inline constexpr std::string_view InputAxisA = "Horizontal";

@@ -61,9 +61,8 @@ protected:
         settings.Address2 = "https://two.example/";
         settings.Address5 = "https://five.example/";
         flow = std::make_unique<net::ConnectionFlowController>(*connection, screens, connectionScreen, playerState,
-            dialogs, foundation::ArgumentTuple {addressChoice}, routing.lookup, settings,
+            dialogs, session, foundation::ArgumentTuple {addressChoice}, routing.lookup, settings,
             engine::Ref<engine::Behaviour>(host));
-        flow->SetSession(&session);
     }
 
     // Connects, sends the login and pumps until the server's reply to it has been handled.
@@ -98,9 +97,9 @@ protected:
     nettest::FakeNotices& notices = routing.notices;
     nettest::FakeConnectionScreen connectionScreen;
     nettest::FakePlayerState playerState;
+    net::PlayerSession session;
     std::unique_ptr<net::ConnectionFlowController> flow;
     net::LoginRequest login;
-    net::PlayerSession session;
     int received = 0;
     std::vector<std::string> opened;
     engine::Subscriptions subscriptions;

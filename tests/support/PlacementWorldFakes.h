@@ -189,11 +189,10 @@ class PlacementWorld {
 public:
     PlacementWorld()
         : root(engine::GameObject::Create("PlacedObjects"))
-        , spawner(catalogue, foundation::BundleKey::CellObjects)
+        , spawner(catalogue, foundation::BundleKey::CellObjects, instantiator, content)
         , registry(root, pool, spawner)
     {
         container.RegisterInjectable<FakePlacedObject>();
-        spawner.Construct(instantiator, content);
         handlers.RegisterHandler<FakePlacedObject>(registry);
         handlers.RegisterPool<FakePlacedObject>(pool);
     }

@@ -49,6 +49,7 @@
 #include "foundation/placement/PositionKey.h"
 #include "foundation/text/TextSubstitutionTable.h"
 #include "net/ConnectionFlowController.h"
+#include "net/PlayerSession.h"
 #include "net/ServerMessageHandler.h"
 #include "net/TextConstantsGate.h"
 #include "ui/ports/IScreen.h"
@@ -107,7 +108,8 @@ protected:
         fillBar.Construct(switcher);
         fillBar.SetNextScreen(&world);
         flow = std::make_unique<net::ConnectionFlowController>(*connection, navigator, connectionScreen, units, dialogs,
-            foundation::ArgumentTuple {1}, lookup, net::ConnectionSettings {}, engine::Ref<engine::Behaviour>(host));
+            session, foundation::ArgumentTuple {1}, lookup, net::ConnectionSettings {},
+            engine::Ref<engine::Behaviour>(host));
         controller = std::make_unique<world::WorldController>(*connection, grid, settings, units, log,
             world::WorldScreens {&world, &dialog, &first, &requestA, &requestB, &loading, &error});
         controller->Construct(handler, switcher, dialogs, fillBar, *login, notices, *flow, nullptr);
@@ -193,6 +195,7 @@ protected:
     support::FakePrefabSource gridContent;
     foundation::TypeHandlerRegistry gridPools;
     world::MapCellGrid grid {{}, log, gridContent, gridContent, gridPools};
+    net::PlayerSession session;
     std::unique_ptr<net::ConnectionFlowController> flow;
     std::unique_ptr<world::WorldController> controller;
     engine::Container container;
@@ -856,10 +859,10 @@ struct PlacedKind {
     PlacedKind(foundation::ContainerPrefabInstantiator& instantiator, support::FakePrefabSource& content,
         foundation::TypeHandlerRegistry& handlers, foundation::IViewGrid& view, foundation::IGroundProbe& ground)
         : content(content)
+        , spawner(instantiator, content)
         , registry(handlers, spawner)
         , map(registry, handlers, view, ground)
     {
-        spawner.Construct(instantiator, content);
     }
 
     // A new object of the kind placed in the map at (x, 0, z), with a box a click can hit.

@@ -50,7 +50,6 @@ protected:
     WorldObjectKindTest()
     {
         MakeGround();
-        spawner.Construct(instantiator, content);
     }
 
     // The name of the kind with the variant, and its prefab in the content.
@@ -69,7 +68,7 @@ protected:
     engine::Container container;
     foundation::ContainerPrefabInstantiator instantiator{container};
     support::FakePrefabSource content;
-    world::WorldObjectSpawner<T> spawner;
+    world::WorldObjectSpawner<T> spawner {instantiator, content};
     foundation::TypeHandlerRegistry handlers;
     world::PlacedObjectRegistry<T> registry {handlers, spawner};
     support::SquareViewGrid view;
