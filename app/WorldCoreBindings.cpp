@@ -112,9 +112,8 @@ void BindUnitCommandController(Container& container)
 {
     container.BindInterfacesAndSelfTo<world::UnitCommandController, ui::IUnitCommandController, net::IPlayerStartState>()
         .FromMethod([](Container& c) {
-            auto controller = std::make_unique<world::UnitCommandController>(c.Resolve<net::ServerConnection>());
-            controller->SetMarker(c.TryResolve<world::TargetMarker>());
-            return controller;
+            return std::make_unique<world::UnitCommandController>(
+                c.Resolve<net::ServerConnection>(), c.Resolve<world::TargetMarker>());
         })
         .AsSingle();
 }

@@ -40,8 +40,9 @@ void from_json(const foundation::JsonValue& json, UnitMoveReply& reply)
 
 } // namespace
 
-UnitCommandController::UnitCommandController(net::ServerConnection& connection)
-    : m_connection(connection)
+UnitCommandController::UnitCommandController(net::ServerConnection& connection, TargetMarker& marker)
+    : m_marker(&marker)
+    , m_connection(connection)
 {
     m_subscriptions += m_connection.On(TextConstants::MessageTypeUnit1,
         [this](const net::ServerMessage& message, const std::string& text) { OnMoveReply(message, text); });
@@ -55,7 +56,6 @@ void UnitCommandController::Send(const Request& request)
     m_connection.Send(net::JsonHelper::Serialize(request));
 }
 
-void UnitCommandController::SetMarker(TargetMarker* marker) { m_marker = marker; }
 
 void UnitCommandController::SetAvatar(CharacterView& avatar)
 {

@@ -34,7 +34,8 @@ class TargetMarker;
 // are refused. Commands without an avatar are dropped.
 class UnitCommandController final : public ui::IUnitCommandController, public net::IPlayerStartState {
 public:
-    explicit UnitCommandController(net::ServerConnection& connection);
+    // The marker is the scene's, shown at walk targets; once its object is destroyed it is left alone.
+    UnitCommandController(net::ServerConnection& connection, TargetMarker& marker);
     UnitCommandController(const UnitCommandController&) = delete;
     UnitCommandController& operator=(const UnitCommandController&) = delete;
 
@@ -53,8 +54,6 @@ public:
     // Raised when the server refuses a hold: the avatar gives the command up.
     engine::Event<> CommandCancelled;
 
-    // The marker shown at walk targets; optional.
-    void SetMarker(TargetMarker* marker);
     // Takes the avatar and listens to its completions, push-aways and run ticks.
     void SetAvatar(CharacterView& avatar);
     CharacterView* Avatar() const;

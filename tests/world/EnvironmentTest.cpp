@@ -3,6 +3,7 @@
 #include "world/WorldClock.h"
 
 #include "world/CharacterView.h"
+#include "world/TargetMarker.h"
 #include "world/UnitCommandController.h"
 
 #include "engine/core/GameObject.h"
@@ -213,7 +214,8 @@ TEST_F(WeatherTest, TheFadesDriveTheParticleSystemsAndTheirSoundsOnTheAvatarsVie
     weather.weatherC = systems[2];
     foundation::SilentLogSink sink;
     net::ServerConnection connection {sink};
-    world::UnitCommandController units {connection};
+    world::TargetMarker& targetMarker = engine::GameObject::Create("TargetMarker").AddComponent<world::TargetMarker>();
+    world::UnitCommandController units {connection, targetMarker};
     auto& view = engine::GameObject::Create("Avatar").AddComponent<world::CharacterView>();
     view.SetSnapToGround(false);
     view.transform().SetPosition({5.0f, 0.0f, -3.0f});

@@ -1,5 +1,6 @@
 #include "world/MinimapCamera.h"
 #include "world/CharacterView.h"
+#include "world/TargetMarker.h"
 #include "world/UnitCommandController.h"
 #include "world/WorldLayerUtility.h"
 
@@ -38,7 +39,8 @@ protected:
     engine::Player player;
     foundation::SilentLogSink log;
     net::ServerConnection connection {log};
-    world::UnitCommandController units {connection};
+    world::TargetMarker& targetMarker = engine::GameObject::Create("TargetMarker").AddComponent<world::TargetMarker>();
+    world::UnitCommandController units {connection, targetMarker};
     engine::GameObject& object = engine::GameObject::Create("minimap");
     engine::Camera& camera = object.AddComponent<engine::Camera>();
     world::MinimapCamera& minimap = object.AddComponent<world::MinimapCamera>();

@@ -1,5 +1,6 @@
 #include "world/CameraRig.h"
 #include "world/CharacterView.h"
+#include "world/TargetMarker.h"
 #include "world/UnitCommandController.h"
 
 #include "engine/core/GameObject.h"
@@ -151,7 +152,8 @@ protected:
     engine::InputDriver driver {player, input};
     foundation::SilentLogSink log;
     net::ServerConnection connection {log};
-    world::UnitCommandController units {connection};
+    world::TargetMarker& targetMarker = engine::GameObject::Create("TargetMarker").AddComponent<world::TargetMarker>();
+    world::UnitCommandController units {connection, targetMarker};
     ui::ScreenSwitcher screens;
     StillScreen worldScreen;
     StillScreen otherScreen;

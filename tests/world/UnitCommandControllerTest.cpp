@@ -33,7 +33,6 @@ protected:
     {
         FrameTimer::ResetForTests();
         avatar.SetSnapToGround(false);
-        units.SetMarker(&marker);
         units.SetAvatar(avatar);
         subscriptions += units.CommandModeChanged.Add([this](bool on, float seconds) { modes.emplace_back(on, seconds); });
         marker.Hide();
@@ -76,7 +75,7 @@ protected:
     engine::GameObject& avatarObject = engine::GameObject::Create("Avatar");
     world::CharacterView& avatar = avatarObject.AddComponent<world::CharacterView>();
     world::TargetMarker& marker = engine::GameObject::Create("Marker").AddComponent<world::TargetMarker>();
-    world::UnitCommandController units { *connection };
+    world::UnitCommandController units { *connection, marker };
     std::vector<std::pair<bool, float>> modes;
     engine::Subscriptions subscriptions;
 };

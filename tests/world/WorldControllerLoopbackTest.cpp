@@ -6,6 +6,7 @@
 #include "world/IWorldObjectViewFactory.h"
 #include "world/MapCellGrid.h"
 #include "world/TextConstantsWorld.h"
+#include "world/TargetMarker.h"
 #include "world/UnitCommandController.h"
 #include "world/WorldObjectView.h"
 #include "world/PlacementList.h"
@@ -190,7 +191,8 @@ protected:
     foundation::TextSubstitutionTable lookup;
     RecordingSink log;
     ui::WorldSettings settings;
-    world::UnitCommandController units {*connection};
+    world::TargetMarker& targetMarker = engine::GameObject::Create("TargetMarker").AddComponent<world::TargetMarker>();
+    world::UnitCommandController units {*connection, targetMarker};
     // The grid's content and pools: empty, the map is not read here.
     support::FakePrefabSource gridContent;
     foundation::TypeHandlerRegistry gridPools;
