@@ -12,7 +12,7 @@ namespace world {
 void MinimapCamera::Start()
 {
     if (auto* camera = gameObject().GetComponent<engine::Camera>())
-        camera->SetCullingMask(camera->cullingMask() & ~WorldLayerUtility::CharacterMask);
+        camera->SetCullingMask(camera->cullingMask() & ~(WorldLayerUtility::CharacterMask | WorldLayerUtility::BoardMask));
     if (marker)
         WorldLayerUtility::SetLayerRecursive(marker->gameObject(), WorldLayerUtility::MinimapMarkerLayer);
 }

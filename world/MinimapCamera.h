@@ -12,7 +12,7 @@ namespace world {
 class UnitCommandController;
 
 // The minimap camera: held above the avatar, with a heading marker that turns with the avatar.
-// Characters are not drawn on it; the marker is drawn only on it.
+// Characters and the battle board are not drawn on it; the marker is drawn only on it.
 class MinimapCamera final : public engine::Behaviour {
 public:
     static constexpr float CameraHeight = 30.0f;

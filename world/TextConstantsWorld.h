@@ -66,6 +66,7 @@ inline constexpr char WorldScreenId[] = "world.screen";
 // Scene object and prefab names.
 inline constexpr std::string_view CameraRigName = "CameraRig";
 inline constexpr std::string_view MainCameraTag = "MainCamera";
+inline constexpr std::string_view OverlayCameraName = "OverlayCamera";
 inline constexpr std::string_view WorldInputName = "WorldInput";
 inline constexpr std::string_view WeatherName = "Weather";
 inline constexpr std::string_view ClockHostName = "WorldClock";

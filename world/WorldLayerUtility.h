@@ -21,6 +21,12 @@ public:
     // minimap camera the other way round.
     static constexpr int CharacterMask = 1 << CharacterLayer;
     static constexpr int MinimapMarkerMask = 1 << MinimapMarkerLayer;
+    // The overlay layer: the camera rig's overlay camera draws it, and the sky behind the board.
+    static constexpr int OverlayLayer = 10;
+    static constexpr int OverlayMask = 1 << OverlayLayer;
+    // The battle board's layer: only the board camera draws it.
+    static constexpr int BoardLayer = 11;
+    static constexpr int BoardMask = 1 << BoardLayer;
 
     // Puts the object and everything under it on the layer.
     static void SetLayerRecursive(engine::GameObject& object, int layer);

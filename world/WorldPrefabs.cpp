@@ -20,6 +20,7 @@
 #include "world/ViewRangeController.h"
 #include "world/WeatherController.h"
 #include "world/WorldInput.h"
+#include "world/WorldLayerUtility.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -212,6 +213,15 @@ engine::GameObject& WorldPrefabs::BuildCameraRig()
     // The scene's main camera: the one the world is seen and clicked through.
     rig.SetTag(std::string(TextConstants::MainCameraTag));
     rig.AddComponent<engine::Camera>();
+    // The overlay camera, under the world camera: it draws the overlay layer on the sky. The
+    // board's camera switcher turns it on with the board, so the sky stays behind the board
+    // while the world camera is off; the world camera, drawn after it, covers it in the world.
+    auto& overlay = engine::GameObject::Create(std::string(TextConstants::OverlayCameraName), &rig.transform())
+                        .AddComponent<engine::Camera>();
+    overlay.SetCullingMask(WorldLayerUtility::OverlayMask);
+    overlay.SetClearFlags(engine::CameraClearFlags::Skybox);
+    overlay.SetDepth(-1.0f);
+    overlay.SetEnabled(false);
     rig.AddComponent<CameraRig>();
     // The world is seen farthest at noon and least far at midnight.
     rig.AddComponent<ViewRangeController>().timeCurve = {{0.0f, 0.6f}, {0.5f, 1.0f}, {1.0f, 0.6f}};

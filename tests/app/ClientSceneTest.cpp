@@ -396,7 +396,8 @@ TEST_F(ClientSceneTest, BoardChoiceSetsLaunchFlagZero)
 }
 
 // While the board runs only the board camera draws the board: the world camera is off, and once
-// the board has been shown it never draws the board layer again.
+// the board has been shown it never draws the board layer again. The rig's overlay camera clears
+// the screen to the sky behind the board; the minimap never shows the board.
 TEST_F(ClientSceneTest, TheBoardCameraTakesTheScreenWhileTheBoardRuns)
 {
     app::GameInstaller::Fields fields;
@@ -405,11 +406,19 @@ TEST_F(ClientSceneTest, TheBoardCameraTakesTheScreenWhileTheBoardRuns)
     engine::Container& container = Load(fields);
     player.StepFrames(2, 1.0f / 60.0f);
     auto& board = container.Resolve<board::BoardController>();
-    auto* worldCamera = container.Resolve<world::CameraRig>().GetComponent<engine::Camera>();
+    auto& rig = container.Resolve<world::CameraRig>();
+    auto* worldCamera = rig.GetComponent<engine::Camera>();
     ASSERT_TRUE(worldCamera && board.BoardCamera);
     auto& switcher = container.Resolve<board::CameraLayerSwitcher>();
     EXPECT_FALSE(switcher.enabled());
     EXPECT_TRUE(worldCamera->enabled());
+    const auto rigCameras = rig.GetComponentsInChildren<engine::Camera>(true);
+    ASSERT_EQ(rigCameras.size(), 2u);
+    engine::Camera* overlay = rigCameras[0] == worldCamera ? rigCameras[1] : rigCameras[0];
+    EXPECT_FALSE(overlay->enabled()) << "not needed before the first battle";
+    auto* minimap = container.Resolve<world::MinimapCamera>().GetComponent<engine::Camera>();
+    ASSERT_TRUE(minimap);
+    EXPECT_EQ(minimap->cullingMask() & board::LayerUtility::BoardLayerMask, 0);
 
     board.SetVisible(true);
     player.Step(1.0f / 60.0f);
@@ -419,6 +428,16 @@ TEST_F(ClientSceneTest, TheBoardCameraTakesTheScreenWhileTheBoardRuns)
     EXPECT_EQ(worldCamera->cullingMask() & board::LayerUtility::BoardLayerMask, 0);
     EXPECT_TRUE(board.BoardCamera->enabled());
     EXPECT_EQ(board.BoardCamera->cullingMask(), board::LayerUtility::BoardLayerMask);
+    EXPECT_EQ(board.BoardCamera->clearFlags(), engine::CameraClearFlags::Depth);
+    // What is drawn first clears to the sky: the overlay camera, under the board camera.
+    EXPECT_EQ(switcher.OverlayCamera(), overlay);
+    const auto drawn = engine::Camera::allCameras();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), overlay);
+    EXPECT_EQ(overlay->clearFlags(), engine::CameraClearFlags::Skybox);
+    EXPECT_EQ(overlay->cullingMask() & board::LayerUtility::BoardLayerMask, 0);
+    EXPECT_LT(overlay->depth(), board.BoardCamera->depth());
+    EXPECT_EQ(minimap->cullingMask() & board::LayerUtility::BoardLayerMask, 0);
 
     board.SetVisible(false);
     player.Step(1.0f / 60.0f);
@@ -426,6 +445,10 @@ TEST_F(ClientSceneTest, TheBoardCameraTakesTheScreenWhileTheBoardRuns)
     EXPECT_TRUE(worldCamera->enabled());
     EXPECT_EQ(worldCamera->cullingMask() & board::LayerUtility::BoardLayerMask, 0);
     EXPECT_FALSE(board.BoardCamera->enabled());
+    // The overlay camera stays on, drawn before the world camera, which clears over it.
+    EXPECT_TRUE(overlay->enabled());
+    EXPECT_LT(overlay->depth(), worldCamera->depth());
+    EXPECT_NE(worldCamera->clearFlags(), engine::CameraClearFlags::Depth);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << Errors();
 }
 

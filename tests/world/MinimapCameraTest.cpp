@@ -48,9 +48,9 @@ protected:
     engine::GameObject& markerTip = engine::GameObject::Create("tip", &marker.transform());
 };
 
-TEST_F(MinimapCameraTest, DrawsTheMarkerButNoCharacters)
+TEST_F(MinimapCameraTest, DrawsTheMarkerButNoCharactersNorTheBoard)
 {
-    EXPECT_EQ(camera.cullingMask(), ~world::WorldLayerUtility::CharacterMask);
+    EXPECT_EQ(camera.cullingMask(), ~(world::WorldLayerUtility::CharacterMask | world::WorldLayerUtility::BoardMask));
     EXPECT_EQ(marker.layer(), world::WorldLayerUtility::MinimapMarkerLayer);
     EXPECT_EQ(markerTip.layer(), world::WorldLayerUtility::MinimapMarkerLayer);
 }
