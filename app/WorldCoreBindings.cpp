@@ -99,9 +99,8 @@ void BindPlacementList(Container& container, std::vector<world::PlacementPrefabN
 {
     container.Bind<world::PlacementList>()
         .FromMethod([catalogue = std::move(catalogue)](Container& c) {
-            auto list = std::make_unique<world::PlacementList>();
+            auto list = std::make_unique<world::PlacementList>(c.TryResolve<foundation::IPrefabSource>());
             list->contentCatalogue = catalogue;
-            list->Construct(c.TryResolve<foundation::IPrefabSource>());
             list->Load();
             return list;
         })

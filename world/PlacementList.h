@@ -45,8 +45,12 @@ public:
     // of its own takes the named one once the content holds it.
     std::vector<PlacementPrefabName> contentCatalogue;
 
-    // The content the named prefabs come from; optional.
-    void Construct(foundation::IPrefabSource* content) { m_content = content; }
+    PlacementList() = default;
+    // The content the named prefabs come from; without it only the catalogue's own prefabs exist.
+    explicit PlacementList(foundation::IPrefabSource* content)
+        : m_content(content)
+    {
+    }
 
     // Reads the list from its text resource. A final line feed and CR LF line ends are fine; a
     // line that is not four whole numbers is logged and skipped alone.

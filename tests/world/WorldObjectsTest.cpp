@@ -160,8 +160,7 @@ TEST(PlacementList, NamedCataloguePrefabsComeFromTheContentOnceItHoldsThem)
     engine::Player player;
     engine::LogCapture log;
     support::FakePrefabSource content;
-    world::PlacementList list;
-    list.Construct(&content);
+    world::PlacementList list(&content);
     engine::GameObject& own = engine::GameObject::CreatePrefab("Own");
     list.catalogue = {engine::Ref<engine::Component>(&own.transform())};
     list.contentCatalogue = {{foundation::BundleKey::Props, "Skipped"}, {foundation::BundleKey::Structures, "Tower"}};
